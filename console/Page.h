@@ -1,0 +1,16 @@
+#pragma once
+// The off-screen page: 80 x 50 cells composed by the tools, shown with PageShow.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+extern std::array<uint8_t, 8000> OffscreenPage;
+
+void PageWrite(int x, int y, std::string_view text);
+void PageWriteCentred(int col, int row, std::string_view text);
+void PagePutChar(int x, int y, char ch);
+void PageFill(int x1, int y1, int x2, int y2, char ch);
+void PageClearRow(int row);
+void PageShow();
+// Copies the display's first 8000 bytes into the page.
+void PageFromDisplay();

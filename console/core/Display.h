@@ -1,0 +1,36 @@
+#pragma once
+// The emulated VGA text state. Holds what the adapter holds; does no I/O.
+#include <array>
+#include <cstdint>
+
+struct Display {
+    static constexpr int kColumns = 80;
+    static constexpr int kCellBufferBytes = 16000;  // room for 100 rows of 80 cells
+    static constexpr int kPaletteBytes = 768;
+    static constexpr int kFontBytes = 4096;
+
+    // Row by row, character then attribute; cell (x, y) at (y-1)*160 + (x-1)*2.
+    std::array<uint8_t, kCellBufferBytes> cells{};
+    // 256 entries of red, green, blue, each 0..63.
+    std::array<uint8_t, kPaletteBytes> palette{};
+    // 256 glyphs of 16 rows, most significant bit leftmost.
+    std::array<uint8_t, kFontBytes> font{};
+
+    int rows = 25;                  // rows shown, 25..50
+    bool nineDotCells = true;       // cell width 9 (true) or 8 pixels
+    bool brightBackgrounds = false; // attribute bit 7: bright background, else blink
+    int cursorX = 1;                // hardware cursor, absolute, 1-based
+    int cursorY = 1;
+    uint8_t cursorTop = 6;          // scan lines of an 8-line cell; bit 5 of top hides it
+    uint8_t cursorBottom = 7;
+
+    bool CursorHidden() const { return (cursorTop & 0x20) != 0; }
+    uint8_t& Char(int x, int y) { return cells[(y - 1) * 160 + (x - 1) * 2]; }
+    uint8_t& Attr(int x, int y) { return cells[(y - 1) * 160 + (x - 1) * 2 + 1]; }
+    uint8_t Char(int x, int y) const { return cells[(y - 1) * 160 + (x - 1) * 2]; }
+    uint8_t Attr(int x, int y) const { return cells[(y - 1) * 160 + (x - 1) * 2 + 1]; }
+};
+
+// Palette entry that shows text colour c (0..15).
+inline constexpr std::array<uint8_t, 16> TextColourDacIndex = {0,  1,  2,  3,  4,  5,  20, 7,
+                                                               56, 57, 58, 59, 60, 61, 62, 63};

@@ -1,0 +1,37 @@
+#pragma once
+// The BIOS key buffer: host key events become character codes and extended
+// codes (0 followed by the scan code), the extra Ctrl/Alt codes included.
+#include <cstdint>
+#include <deque>
+
+#include "console/core/KeyEvent.h"
+
+class Keyboard {
+public:
+    // Queues the PC codes of one key press. Key::Break sets the break flag
+    // and discards every waiting key instead.
+    void Press(const KeyEvent& event);
+    // Queues a raw PC code sequence (a character, or 0 and a scan code).
+    void PushChar(uint8_t ch);
+    void PushExtended(uint8_t scan);
+
+    bool HasKey() const { return !queue_.empty(); }
+    uint8_t TakeKey();  // caller checks HasKey first
+    bool BreakPending() const { return break_; }
+    void ClearBreak() { break_ = false; }
+    void Reset();
+
+private:
+    std::deque<uint8_t> queue_;  // extended keys take two entries, 0 first
+    bool break_ = false;
+};
+
+// The PC codes for one key event: {ch} or {0, scan}; empty when the key has
+// no PC code. Exposed for the decoder's table tests.
+struct PcCode {
+    uint8_t ch = 0;
+    uint8_t scan = 0;
+    bool valid = false;
+    bool operator==(const PcCode&) const = default;
+};
+PcCode TranslateKey(const KeyEvent& event);

@@ -1,0 +1,26 @@
+#pragma once
+// The ways a program ends early: a run-time error carrying its number, and
+// Ctrl-Break. Each program's main runs its body through RunProgram.
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+class RunTimeError : public std::runtime_error {
+public:
+    RunTimeError(int number, const std::string& detail)
+        : std::runtime_error(detail), number_(number) {}
+    int Number() const { return number_; }
+
+private:
+    int number_;
+};
+
+struct CtrlBreak {};
+
+// Error number for a file shorter than its records.
+inline constexpr int kErrorReadPastEnd = 100;
+
+// Runs body and returns its exit code. A RunTimeError restores the host and
+// prints "Runtime error N: detail"; CtrlBreak restores the host, prints "^C"
+// and returns 255.
+int RunProgram(const std::function<int()>& body);
