@@ -1,0 +1,44 @@
+#pragma once
+// Turns the bytes a terminal sends into key presses, pointer reports and
+// replies to our queries. Pure: no I/O, no clock; the host tells it when the
+// lone-Esc timeout has passed.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "console/core/KeyEvent.h"
+
+struct InputEvent {
+    enum class Kind : uint8_t {
+        KeyPress,      // key
+        Pointer,       // column, row (1-based cells), buttons (bit 0 left, 1 right, 2 middle)
+        KittyFlags,    // reply to the kitty keyboard query: value = flags
+        DeviceAttributes,  // reply to the primary device attributes query
+        CursorPosition,    // reply to a cursor position request: column, row
+    };
+    Kind kind = Kind::KeyPress;
+    KeyEvent key{};
+    int column = 0;
+    int row = 0;
+    uint8_t buttons = 0;
+    int value = 0;
+    bool operator==(const InputEvent&) const = default;
+};
+
+class KeyDecoder {
+public:
+    // Feeds bytes; returns the events that are complete. A sequence split
+    // across calls is kept until its end arrives.
+    std::vector<InputEvent> Feed(std::string_view bytes);
+    // The Esc timeout passed with no more bytes: whatever is pending is
+    // decided now (a lone ESC is the Esc key).
+    std::vector<InputEvent> Flush();
+    // True while bytes are held back waiting for more.
+    bool Pending() const;
+    // Cursor position reports are taken as such only while one is asked for.
+    void ExpectCursorPosition(bool on);
+
+private:
+    std::vector<uint8_t> held_;
+    bool expectCursorPosition_ = false;
+};
