@@ -1,0 +1,50 @@
+#pragma once
+// setup's pull-down menu bar: up to 10 menus of up to 19 items, drawn into
+// the off-screen page and driven by the keyboard only. Program-wide state.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+inline constexpr int kMaxMenus = 10;
+inline constexpr int kMaxMenuItems = 19;
+inline constexpr int kMenuTitleWidth = 15;
+inline constexpr int kMenuItemWidth = 20;
+
+// Extended key codes the menu bar and the palette editor act on.
+inline constexpr uint8_t kScanUp = 72;
+inline constexpr uint8_t kScanDown = 80;
+inline constexpr uint8_t kScanLeft = 75;
+inline constexpr uint8_t kScanRight = 77;
+inline constexpr uint8_t kScanAltX = 45;
+inline constexpr uint8_t kKeyEnter = 13;
+inline constexpr uint8_t kKeyEsc = 27;
+
+// One key as NextKey delivers it: a character code, or an extended code.
+struct PcKey {
+    uint8_t code = 0;
+    bool extended = false;
+};
+PcKey ReadPcKey();
+
+// The open menu and its highlighted item, both from 1.
+struct MenuCursor {
+    int menu = 1;
+    int item = 1;
+};
+
+// Applies one key to the cursor; itemCounts holds one count per menu.
+// True when the key makes a choice (Enter, or Esc / Alt-X meaning File / Exit).
+bool ApplyMenuKey(MenuCursor& cursor, PcKey key, std::span<const int> itemCounts);
+
+void InitMenus();
+void AddMenu(std::string_view name);
+void AddMenuItem(std::string_view text);
+void DrawMenus();
+// Returns when a choice is made; the choice is CurrentMenu / CurrentItem.
+void ChooseMenuItem();
+void DoneMenus();
+int CurrentMenu();
+int CurrentItem();
+
+// A filled, framed window with a drop shadow in CurrentAttr, into the page.
+void ShadowWindow(int x1, int y1, int x2, int y2, std::string_view title);

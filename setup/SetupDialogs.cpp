@@ -1,0 +1,52 @@
+#include "setup/SetupDialogs.h"
+
+#include "console/Crt.h"
+#include "console/NumberText.h"
+#include "console/Page.h"
+#include "console/Screen.h"
+#include "setup/MenuBar.h"
+
+std::optional<std::string> StoredLordPath(std::string_view entry) {
+    std::string path = UpperText(WithBackslash(entry));
+    // Cutting would drop the final backslash and the editor would glue the
+    // directory's last name to every file name.
+    if (path.size() > kLordPathMax) return std::nullopt;
+    return path;
+}
+
+void LordPathDialog(ConfigRecord& record) {
+    Screen::SetColors(13, 5);
+    ShadowWindow(5, 12, 75, 14, " Enter Path To LORD ");
+    PageShow();
+    std::string entry = record.LordPath.Value();
+    MoveCursor(7, 13);
+    Screen::InputField(entry, ' ', '\xB1', kLordPathMax, 15, 5, 13);
+    if (const auto stored = StoredLordPath(entry)) {
+        record.LordPath.Set(*stored);
+    } else {
+        PutText("\a");
+    }
+}
+
+void AboutBox() {
+    Screen::SetColors(7, 1);
+    ShadowWindow(20, 8, 60, 16, " About VEX... ");
+    struct Line {
+        int row;
+        int colour;
+        std::string_view text;
+    };
+    static constexpr Line kLines[] = {
+        {9, 15, "VEX v1.5"},
+        {10, 11, "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4"},
+        {12, 9, "Written by the Vexillum developers"},
+        {13, 7, "Free software, (c) 2026"},
+        {15, 9, "Press any key to exit"},
+    };
+    for (const Line& line : kLines) {
+        Screen::SetColors(line.colour, 1);
+        PageWriteCentred(40, line.row, line.text);
+    }
+    PageShow();
+    ReadPcKey();  // both halves of an extended key, so none is left for the menus
+}

@@ -1,0 +1,19 @@
+#pragma once
+// setup's two small dialogs: the LORD directory and the about box.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "setup/ConfigRecord.h"
+
+inline constexpr int kLordPathMax = 67;
+
+// The stored form of a typed LORD directory: upper case, ending in one
+// backslash, or empty for the current directory. Nothing when that form
+// does not fit in the record's 67 characters.
+std::optional<std::string> StoredLordPath(std::string_view entry);
+
+// Edits the record's LordPath; an entry that does not fit is refused with
+// a beep and the stored path is kept.
+void LordPathDialog(ConfigRecord& record);
+void AboutBox();

@@ -1,0 +1,69 @@
+#include "setup/SetupFlow.h"
+
+#include "console/Crt.h"
+#include "console/FileTools.h"
+#include "console/Screen.h"
+#include "setup/ConfigRecord.h"
+#include "setup/MenuBar.h"
+#include "setup/PaletteEditor.h"
+#include "setup/SetupDialogs.h"
+
+namespace {
+
+ConfigRecord RecordToEdit() {
+    if (FileTools::Exists(kConfigFileName)) return ReadConfigFile();
+    return ConfigRecord::NewDefault();
+}
+
+void BuildMenus() {
+    AddMenu("File");
+    AddMenuItem("About VEX...");
+    AddMenuItem("Exit");
+    AddMenu("Settings");
+    AddMenuItem("LORD Path");
+    AddMenuItem("Palette Editor");
+}
+
+// Acts on the chosen menu item; false when it is File / Exit.
+bool ActOnChoice(ConfigRecord& record) {
+    const int menu = CurrentMenu();
+    const int item = CurrentItem();
+    if (menu == 1 && item == 1) AboutBox();
+    if (menu == 1 && item == 2) return false;
+    if (menu == 2 && item == 1) LordPathDialog(record);
+    if (menu == 2 && item == 2) PaletteEditor(record.Palette);
+    return true;
+}
+
+}  // namespace
+
+int RunSetup() {
+    PaletteBytes startupPalette{};
+    Screen::GetPalette(startupPalette.data(), 0, 256);
+    const bool narrowCells = !Screen::Is9DotCells();
+
+    // A file that cannot be read ends the program here, before anything is drawn.
+    ConfigRecord record = RecordToEdit();
+
+    InitMenus();
+    Screen::ShowCursor(false);
+    BuildMenus();
+    Screen::SetPalette(record.Palette.data(), 0, 256);
+    Screen::SetBrightBackgrounds(true);
+    Screen::Set8DotCells();
+
+    do {
+        ChooseMenuItem();
+    } while (ActOnChoice(record));
+
+    WriteConfigFile(record);
+
+    DoneMenus();
+    Screen::ShowCursor(true);
+    Screen::SetColor(7);
+    ClearTextWindow();
+    if (!narrowCells) Screen::Set9DotCells();
+    Screen::SetPalette(startupPalette.data(), 0, 256);
+    Screen::Done();
+    return 0;
+}
