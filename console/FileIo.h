@@ -1,6 +1,9 @@
 #pragma once
-// Whole-file reads and writes. Every failure throws RunTimeError with the
-// run-time error number (100 for a file shorter than asked, errno otherwise).
+// Whole-file reads and writes. Names are matched without case (ResolvePath).
+// Every failure throws RunTimeError with a run-time error number:
+//   open, delete, rename, create: the host's errno (2 for a missing file)
+//   read, or a file shorter than asked: 100
+//   write, flush or close of a file being written: 101
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,12 +11,15 @@
 
 #include "console/core/ProgramEnd.h"
 
+inline constexpr int kErrorWrite = 101;
+
 // Reads exactly count bytes from the start of the file (RunTimeError 100 if shorter).
 std::vector<uint8_t> ReadFilePrefix(const std::string& path, size_t count);
 std::vector<uint8_t> ReadWholeFile(const std::string& path);
 // Replaces the file in one step: a temporary file in the same directory,
 // flushed, given the original's permissions (and owner where allowed),
-// renamed over it. A failure leaves the original as it was.
+// renamed over it. A failure leaves the original as it was. A file without
+// any write permission is refused (errno EACCES), as a read-only file is.
 void ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 // Appends bytes with one write, creating the file when missing.
 void AppendFile(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -1,0 +1,176 @@
+#include "console/FileIo.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "console/FileTools.h"
+
+namespace {
+
+[[noreturn]] void Fail(int number, const std::string& path, const char* what) {
+    throw RunTimeError(number, path + ": " + what);
+}
+
+// The host's error number, never 0: a failure must not end as success.
+[[noreturn]] void FailWithErrno(int fallback, const std::string& path, const char* what) {
+    const int number = errno != 0 ? errno : fallback;
+    throw RunTimeError(number, path + ": " + what + " (" + std::strerror(number) + ")");
+}
+
+// Owns a descriptor; closing is explicit so its failure can be reported.
+class Descriptor {
+public:
+    // name is the caller's spelling of path, for the error report.
+    Descriptor(const std::string& path, const std::string& name, int flags, mode_t mode = 0)
+        : fd_(open(path.c_str(), flags | O_CLOEXEC, mode)) {
+        if (fd_ < 0) FailWithErrno(ENOENT, name, "cannot open");
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) close(fd_);
+    }
+    int Get() const { return fd_; }
+    // Returns false when the host reports a failure.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// Reads up to count bytes; stops early only at the end of the file.
+std::vector<uint8_t> ReadUpTo(const std::string& path, size_t count) {
+    Descriptor file(ResolvePath(path), path, O_RDONLY);
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[65536];
+    while (bytes.size() < count) {
+        const size_t want = std::min(sizeof chunk, count - bytes.size());
+        const ssize_t got = read(file.Get(), chunk, want);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) Fail(kErrorReadPastEnd, path, "read failed");
+        if (got == 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    file.Close();
+    return bytes;
+}
+
+void WriteAll(int fd, const std::string& path, const std::vector<uint8_t>& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) Fail(kErrorWrite, path, "write failed");
+        done += static_cast<size_t>(put);
+    }
+}
+
+// A symbolic link is replaced at its target, so the link itself survives.
+std::string ReplaceTarget(const std::string& path) {
+    char target[PATH_MAX];
+    if (realpath(path.c_str(), target) != nullptr) return target;
+    return path;
+}
+
+std::string DirectoryOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A name beside the target that does not exist yet.
+std::string TemporaryName(const std::string& target, int attempt) {
+    const size_t slash = target.rfind('/');
+    const std::string directory = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    return directory + "." + base + "." + std::to_string(getpid()) + "." + std::to_string(attempt) + ".tmp";
+}
+
+// Owner and group where the process may give them away; otherwise its own stay.
+bool KeepOwner(int fd, const struct stat& original) {
+    return fchown(fd, original.st_uid, original.st_gid) == 0 ||
+           fchown(fd, static_cast<uid_t>(-1), original.st_gid) == 0;
+}
+
+// Writes bytes to a new temporary file beside target and returns its name.
+// name is the caller's spelling, for the error report.
+std::string WriteTemporary(const std::string& name, const std::string& target,
+                           const struct stat* original, const std::vector<uint8_t>& bytes) {
+    for (int attempt = 0;; ++attempt) {
+        const std::string temporary = TemporaryName(target, attempt);
+        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST && attempt < 100) continue;
+        if (fd < 0) FailWithErrno(EACCES, name, "cannot create");
+        try {
+            if (original != nullptr) {
+                KeepOwner(fd, *original);  // before the mode: a change of owner clears set-id bits
+                if (fchmod(fd, original->st_mode & 07777) != 0)
+                    FailWithErrno(kErrorWrite, name, "cannot keep permissions");
+            }
+            WriteAll(fd, name, bytes);
+            if (fsync(fd) != 0) Fail(kErrorWrite, name, "flush failed");
+        } catch (...) {
+            close(fd);
+            unlink(temporary.c_str());
+            throw;
+        }
+        if (close(fd) != 0) {
+            unlink(temporary.c_str());
+            Fail(kErrorWrite, name, "close failed");
+        }
+        return temporary;
+    }
+}
+
+}  // namespace
+
+std::vector<uint8_t> ReadFilePrefix(const std::string& path, size_t count) {
+    auto bytes = ReadUpTo(path, count);
+    if (bytes.size() < count) Fail(kErrorReadPastEnd, path, "file shorter than its record");
+    return bytes;
+}
+
+std::vector<uint8_t> ReadWholeFile(const std::string& path) {
+    return ReadUpTo(path, SIZE_MAX);
+}
+
+void ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    const std::string target = ReplaceTarget(ResolvePath(path));
+    struct stat original;
+    const bool exists = stat(target.c_str(), &original) == 0;
+    if (exists && (original.st_mode & 0222) == 0) {
+        errno = EACCES;
+        FailWithErrno(EACCES, path, "file is read-only");
+    }
+    const std::string temporary = WriteTemporary(path, target, exists ? &original : nullptr, bytes);
+    if (rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        unlink(temporary.c_str());
+        errno = error;
+        FailWithErrno(EACCES, path, "cannot rename");
+    }
+    // The new name is durable only once the directory is flushed too.
+    const int dir = open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+}
+
+void AppendFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    Descriptor file(ResolvePath(path), path, O_WRONLY | O_APPEND | O_CREAT, 0666);
+    const ssize_t put = write(file.Get(), bytes.data(), bytes.size());
+    if (put < 0 || static_cast<size_t>(put) != bytes.size()) Fail(kErrorWrite, path, "write failed");
+    if (!file.Close()) Fail(kErrorWrite, path, "close failed");
+}
