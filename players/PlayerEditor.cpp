@@ -1,0 +1,246 @@
+#include "players/PlayerEditor.h"
+
+#include <string_view>
+
+#include "console/Crt.h"
+#include "console/Mouse.h"
+#include "console/NumberText.h"
+#include "console/Page.h"
+#include "console/Screen.h"
+#include "players/FramedBox.h"
+#include "players/PageColourText.h"
+#include "players/PlayerEditorFields.h"
+#include "players/PlayerFile.h"
+#include "setup/Configuration.h"
+
+namespace {
+
+PlayerTable table;
+bool ready = false;
+int rows = 25;
+// Outlives each run: the Esc that leaves sets it, so every run starts drawn.
+bool redraw = true;
+uint16_t previousButtons = 0;
+int currentField = 1;
+int currentSlot = 0;
+bool leave = false;
+
+constexpr uint8_t kUp = 0x48, kDown = 0x50, kLeft = 0x4B, kRight = 0x4D, kDel = 0x53;
+
+std::string PlayerPath() { return LordFile(kPlayerFileName); }
+
+// A key with both halves of an extended key, so no half is left to be
+// taken for another key.
+uint8_t ReadWholeKey() {
+    uint8_t ch = NextKey();
+    if (ch == 0) NextKey();
+    return ch;
+}
+
+void ProblemBox(std::string_view line1, std::string_view line2) {
+    PageFromDisplay();
+    Screen::SetColors(13, 5);
+    FramedBox(15, 10, 64, 15, " A Little Problem ");
+    Screen::SetColors(15, 5);
+    PageWriteCentred(40, 11, line1);
+    PageWriteCentred(40, 12, line2);
+    Screen::SetColors(7, 5);
+    PageWriteCentred(40, 14, "Press Any Key To Return");
+    PageShow();
+    ReadWholeKey();
+}
+
+void ShowPage() {
+    if (MousePresent) Mouse::Hide();
+    PageShow();
+    if (MousePresent) Mouse::Show();
+}
+
+void DrawFrame() {
+    Screen::SetColors(11, 3);
+    FramedBox(1, 1, 80, rows, " Player Editor ");
+    Screen::SetColors(9, 1);
+    FramedBox(1, rows - 3, 80, rows, " Miscellaneous Keys And Their Uses ");
+    Screen::SetColors(7, 1);
+    PageWrite(3, rows - 1, "*    : New Day");
+    PageWrite(22, rows - 1, "Del  : Delete");
+    PageWrite(41, rows - 1, "+    : Next User");
+    PageWrite(60, rows - 1, "-    : Previous User");
+    Screen::SetColors(15, 3);
+    for (const EditorField& field : EditorFieldTable()) PageWrite(field.column, field.row, field.label);
+    const EditorField& current = EditorFieldAt(currentField);
+    Screen::SetColors(15, 1);
+    PageWrite(current.column, current.row, current.label);
+    Screen::SetColors(7, 0);
+    PageWrite(17, 2, RepeatChar(22, ' '));
+    PageWrite(55, 11, RepeatChar(22, ' '));
+}
+
+void Redraw(PlayerEditor& editor) {
+    DrawFrame();
+    PlayerRecord& record = table.slots[static_cast<size_t>(currentSlot)];
+    record.SetText(PlayerFields::RealName, UpperText(record.Text(PlayerFields::RealName)));
+    editor.ShowPlayer(currentSlot);
+    ShowPage();
+}
+
+void DeleteDialog() {
+    Screen::SetColors(10, 2);
+    FramedBox(28, 11, 52, 13);
+    Screen::SetColors(15, 2);
+    PageWriteCentred(40, 12, "Confirm Delete (y/N)");
+    PageShow();
+    uint8_t answer = ReadWholeKey();
+    if (answer == 'Y' || answer == 'y') table.slots[static_cast<size_t>(currentSlot)].MarkDeleted();
+}
+
+void ActOnKey(PlayerEditor& editor) {
+    int last = table.LastUsedSlot();
+    uint8_t ch = NextKey();
+    if (ch == 0) {
+        uint8_t scan = NextKey();
+        if (scan == kDel)
+            DeleteDialog();
+        else if (scan == kUp || scan == kDown || scan == kLeft || scan == kRight)
+            currentField = FieldAfterArrow(currentField, scan);
+        return;
+    }
+    switch (ch) {
+        case 13: editor.EditField(); break;
+        case 27: leave = true; break;
+        case '+': currentSlot = currentSlot < last ? currentSlot + 1 : 0; break;
+        case '-': currentSlot = currentSlot > 0 ? currentSlot - 1 : last; break;
+        case '*':
+        case '8': NewDay(table.slots[static_cast<size_t>(currentSlot)]); break;
+        default: break;
+    }
+}
+
+void MouseStep(PlayerEditor& editor) {
+    uint16_t noted = MouseY;
+    Mouse::Poll();
+    int r = MouseY / 8;
+    int c = MouseX / 8;
+    if (r >= 1 && r <= 20 && MouseY != noted) {
+        if (c >= 1 && c <= 39)
+            currentField = r;
+        else if (c >= 40 && c <= 79 && r <= 19)
+            currentField = r + 20;
+        redraw = true;
+    }
+    int buttons = MouseButtons & 0xFF;
+    if (previousButtons == 0 && buttons >= 1 && buttons <= 7) {
+        editor.EditField();
+        redraw = true;
+    }
+    previousButtons = MouseButtons;
+}
+
+}  // namespace
+
+void PlayerEditor::Init() {
+    rows = Screen::Rows();
+    table = {};
+    PlayerTableLoad load = LoadPlayerTable(PlayerPath());
+    ready = load.outcome == PlayerTableLoad::Outcome::Loaded && !load.table.slots.empty();
+    if (load.outcome == PlayerTableLoad::Outcome::TooManyPlayers) {
+        ProblemBox(std::string(kPlayerFileName) + " holds " + NumberText(load.livePlayers) +
+                       " players, more than the",
+                   NumberText(kPlayerTableSlots) + " this editor can take. Nothing was changed.");
+    } else if (!ready) {
+        // Also for a file whose records are all deleted: there is no one to show.
+        ProblemBox("Sorry, you cannot run a player editor when there",
+                   "are not any payers to edit!");
+    } else {
+        table = std::move(load.table);
+        if (MousePresent) Mouse::SetArea(2, 2, 79, rows - 4);
+    }
+}
+
+void PlayerEditor::Run() {
+    if (MousePresent) Mouse::Show();
+    if (!ready) return;
+    SetTextWindow(1, 1, 80, rows);
+    currentField = 1;
+    currentSlot = 0;
+    previousButtons = 0;
+    leave = false;
+    while (!leave) {
+        if (redraw) {
+            Redraw(*this);
+            redraw = false;
+        }
+        if (MousePresent) MouseStep(*this);
+        if (KeyWaiting()) {
+            ActOnKey(*this);
+            redraw = true;
+        }
+    }
+    SavePlayerTable(PlayerPath(), table);
+}
+
+void PlayerEditor::Done() {
+    table = {};
+    ready = false;
+    if (MousePresent) {
+        Mouse::Hide();
+        Mouse::SetArea(2, 2, 79, 6);
+        Mouse::MoveTo(0, 0);
+    }
+}
+
+void PlayerEditor::ShowPlayer(int slot) {
+    const PlayerRecord& record = table.slots[static_cast<size_t>(slot)];
+    const auto& fields = EditorFieldTable();
+    PageWriteColoured(fields[0].ValueColumn(), fields[0].row, FieldValueText(record, fields[0], table));
+    Screen::SetColors(11, 3);
+    for (const EditorField& field : fields) {
+        if (&field == &fields[0]) continue;
+        std::string value = FieldValueText(record, field, table);
+        if (field.form == ValueForm::Spouse) {
+            PageWriteColoured(field.ValueColumn(), field.row, value);
+            Screen::SetColors(11, 3);
+        } else {
+            PageWrite(field.ValueColumn(), field.row, value);
+        }
+    }
+}
+
+void PlayerEditor::EditField() {
+    if (MousePresent) Mouse::Hide();
+    const EditorField& field = EditorFieldAt(currentField);
+    PlayerRecord& record = table.slots[static_cast<size_t>(currentSlot)];
+    switch (field.edit) {
+        case EditKind::Text:
+            record.SetText(field.text, EditText(field.ValueColumn(), field.row, record.Text(field.text)));
+            break;
+        case EditKind::Number:
+            record.SetNumber(field.number, EditNumber(field.ValueColumn(), field.row, field.low,
+                                                      NumberHigh(record, field),
+                                                      record.Number(field.number)));
+            break;
+        case EditKind::Toggle: ToggleField(record, field); break;
+        case EditKind::NextClass: NextClass(record); break;
+    }
+    if (MousePresent) Mouse::Show();
+}
+
+std::string PlayerEditor::EditText(int column, int row, std::string text) {
+    Screen::SetCursorShape(7, 7);
+    MoveCursor(column, row);
+    Screen::InputField(text, ' ', '\xB1', 20, 15, 1, 7);
+    Screen::ShowCursor(false);
+    return text;
+}
+
+int32_t PlayerEditor::EditNumber(int column, int row, int32_t low, int32_t high, int32_t value) {
+    Screen::SetCursorShape(7, 7);
+    MoveCursor(column, row);
+    Screen::SetColors(11, 3);
+    PutText(RepeatChar(20, ' '));
+    MoveCursor(column, row);
+    std::string text = NumberText(value);
+    Screen::InputField(text, ' ', '\xB1', NumberRoom(high), 15, 1, 7);
+    Screen::ShowCursor(false);
+    return ClampNumber(NumberValue(text), low, high);
+}
