@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "console/FileIo.h"
+#include "tests/console/FileTestDirectory.h"
+
+namespace {
+
+int ErrorNumberOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RunTimeError& e) {
+        return e.Number();
+    }
+    return 0;
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+const std::vector<uint8_t> kOld = {1, 2, 3, 4, 5};
+const std::vector<uint8_t> kNew = {9, 8, 7};
+
+TEST(FileRead, PrefixNeedsTheWholeRecordAndIgnoresTheRest) {
+    FileTestDirectory dir;
+    dir.Write("Rec.dat", kOld);
+    EXPECT_EQ(ReadFilePrefix(dir / "REC.DAT", 3), std::vector<uint8_t>({1, 2, 3}));
+    EXPECT_EQ(ReadFilePrefix(dir / "rec.dat", 5), kOld);
+    EXPECT_EQ(ReadWholeFile(dir / "REC.DAT"), kOld);
+    EXPECT_EQ(ErrorNumberOf([&] { ReadFilePrefix(dir / "REC.DAT", 6); }), kErrorReadPastEnd);
+    EXPECT_EQ(ErrorNumberOf([&] { ReadFilePrefix(dir / "MISSING.DAT", 1); }), ENOENT);
+    EXPECT_EQ(ErrorNumberOf([&] { ReadWholeFile(dir / "MISSING.DAT"); }), ENOENT);
+}
+
+TEST(FileReplace, KeepsThePermissionsAndLeavesNoTemporaryFile) {
+    for (mode_t mode : {0600, 0640, 0644, 0755, 0200}) {
+        FileTestDirectory dir;
+        dir.Write("PLAYER.DAT", kOld);
+        chmod((dir / "PLAYER.DAT").c_str(), mode);
+        ReplaceFile(dir / "player.dat", kNew);
+        EXPECT_EQ(dir.Read("PLAYER.DAT"), kNew) << std::oct << mode;
+        EXPECT_EQ(ModeOf(dir / "PLAYER.DAT"), mode) << std::oct << mode;
+        EXPECT_EQ(dir.Names(), std::vector<std::string>({"PLAYER.DAT"})) << std::oct << mode;
+    }
+}
+
+TEST(FileReplace, KeepsOwnerAndGroupWherePermitted) {
+    if (geteuid() != 0) GTEST_SKIP() << "only a privileged process may give a file away";
+    FileTestDirectory dir;
+    dir.Write("LENEMY.DAT", kOld);
+    ASSERT_EQ(chown((dir / "LENEMY.DAT").c_str(), 4321, 4322), 0);
+    ReplaceFile(dir / "LENEMY.DAT", kNew);
+    struct stat st {};
+    ASSERT_EQ(stat((dir / "LENEMY.DAT").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
+}
+
+TEST(FileReplace, CreatesAMissingFileWithTheSpeltName) {
+    FileTestDirectory dir;
+    ReplaceFile(dir / "VEX.CFG", kNew);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>({"VEX.CFG"}));
+    EXPECT_EQ(dir.Read("VEX.CFG"), kNew);
+}
+
+TEST(FileReplace, ReplacesALinkedFileAtItsTarget) {
+    FileTestDirectory dir;
+    dir.Write("real.cfg", kOld);
+    std::filesystem::create_symlink("real.cfg", dir / "VEX.CFG");
+    ReplaceFile(dir / "VEX.CFG", kNew);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "VEX.CFG"));
+    EXPECT_EQ(dir.Read("real.cfg"), kNew);
+}
+
+TEST(FileReplace, AFailureLeavesTheOriginalAsItWas) {
+    FileTestDirectory dir;
+    dir.Write("READONLY.DAT", kOld);
+    chmod((dir / "READONLY.DAT").c_str(), 0444);
+    dir.MakeDirectory("ADIR");
+    const struct {
+        const char* name;
+        int number;
+    } cases[] = {
+        {"READONLY.DAT", EACCES},
+        {"ADIR", EISDIR},
+        {"NODIR/NEW.DAT", ENOENT},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ErrorNumberOf([&] { ReplaceFile(dir / c.name, kNew); }), c.number) << c.name;
+    }
+    EXPECT_EQ(dir.Read("READONLY.DAT"), kOld);
+    EXPECT_EQ(ModeOf(dir / "READONLY.DAT"), 0444u);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "ADIR"));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>({"ADIR", "READONLY.DAT"}));
+}
+
+TEST(FileAppend, AddsToTheEndAndCreatesWhenMissing) {
+    FileTestDirectory dir;
+    AppendFile(dir / "MAIL1.DAT", kOld);
+    dir.Write("mail2.dat", kOld);
+    AppendFile(dir / "MAIL2.DAT", kNew);
+    EXPECT_EQ(dir.Read("MAIL1.DAT"), kOld);
+    EXPECT_EQ(dir.Read("mail2.dat"), std::vector<uint8_t>({1, 2, 3, 4, 5, 9, 8, 7}));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>({"MAIL1.DAT", "mail2.dat"}));
+}
+
+}  // namespace
