@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "setup/Configuration.h"
+#include "tests/console/FileTestDirectory.h"
+
+namespace {
+
+TEST(EditorConfiguration, TakesTheLordDirectoryFromTheRecord) {
+    FileTestDirectory dir;
+    dir.Enter();
+    dir.MakeDirectory("Lord");
+    dir.Write("Lord/player.dat", {1});
+    ConfigRecord record = ConfigRecord::NewDefault();
+    record.LordPath.Set("LORD\\");
+    dir.Write("VEX.CFG", record.ToBytes());
+
+    ReadConfiguration();
+    TakeLordDirectory();
+    EXPECT_EQ(LordDirectory(), "LORD\\");
+    EXPECT_EQ(Configuration().Palette, DefaultPalette());
+    EXPECT_EQ(LordFile("PLAYER.DAT"), "Lord/player.dat");
+    EXPECT_EQ(LordFile("LENEMY.DAT"), "Lord/LENEMY.DAT");
+
+    SetLordDirectory("");
+    EXPECT_EQ(LordFile("PLAYER.DAT"), "PLAYER.DAT");
+    SetLordDirectory(std::string(70, 'A'));
+    EXPECT_EQ(LordDirectory(), std::string(67, 'A'));
+}
+
+}  // namespace
