@@ -1,8 +1,280 @@
 #include "shell/MainMenu.h"
 
-// Placeholder until the main menu lands: the editor ends after loading.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "console/ColourText.h"
+#include "console/Crt.h"
+#include "console/Mouse.h"
+#include "console/NumberText.h"
+#include "console/Screen.h"
+#include "players/PlayerEditor.h"
+#include "setup/Configuration.h"
+#include "shell/ResourceImage.h"
+
+namespace {
+
+constexpr int kLineCount = 5;
+constexpr int kLineWidth = 78;  // visible characters: the bar spans columns 2 to 79
+constexpr int kQuitLine = 5;
+constexpr uint8_t kUp = 0x48, kDown = 0x50;
+
+constexpr std::array<std::string_view, kLineCount> kLineTexts = {
+    " `%E`7dit `%LORD P`7layers `%S`7tatistics",
+    " `%E`7dit `%LORD E`7nemy `!& `%M`7onster `%S`7ettings",
+    " `%LORDTXT`7.`%DAT `!& `%LORDEXT`7.`%DAT M`7enu`!/`%A`7nsi `%E`7ditor "
+    "`!(`%LORDEXT`7.`%DAT `7is for `%LORD`!3`7.`!5`!+)",
+    " `%LORD M`7ailer",
+    " `%Q`7uit `%V`7exillum `%V`!1`7.`!60",
+};
+
+// A rule of "\xC4" that fades from white to black and back.
+std::string Rule(int edge, int middle) {
+    std::string e = RepeatChar(edge, '\xC4');
+    return "`%" + e + "`!" + e + "`9" + e + "`^" + RepeatChar(middle, '\xC4') + "`9" + e + "`!" + e +
+           "`%" + e;
+}
+
+// Each ends in a line end but the last.
+std::array<std::string, 10> Credits() {
+    return {
+        "`%V`7exillum `!1.60 `7- the LORD data toolkit of the `%V`7exillum developers\r\n",
+        Rule(2, 33) + "\r\n",
+        "`7Written by the `%V`7exillum developers, free software under the MIT licence\r\n",
+        "\r\n",
+        "`%LORD `7is the work of `%LORD's author`7, published by `%LORD's publisher\r\n",
+        "\r\n",
+        "`%T`7hanx `%G`7o `%T`7o:\r\n",
+        Rule(1, 6) + "\r\n",
+        "  `%LORD's author `7for creating `%LORD`7, a game still played today,\r\n",
+        "  `7and for publishing its data structures, which made this toolkit possible.",
+    };
+}
+
+// Program-wide menu and display state.
+std::array<std::string, kLineCount> lines;
+int sel = 1;
+int prev = kQuitLine;
+bool redraw = true;
+bool quit = false;
+uint16_t rememberedButtons = 0;
+int rows = 25;
+std::array<uint8_t, 768> startupPalette{};
+bool startedWith9DotCells = false;
+
+int VisibleLength(std::string_view text) {
+    int length = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '`') ++i;
+        else ++length;
+    }
+    return length;
+}
+
+std::string Padded(std::string_view text) {
+    return std::string(text) + RepeatChar(kLineWidth - VisibleLength(text), ' ');
+}
+
+void WriteLine(int line, int fore, int back) {
+    Screen::SetColors(fore, back);
+    MoveCursor(2, line + 1);
+    WriteColoured(lines[static_cast<size_t>(line - 1)]);
+}
+
+void ShowEditorFont() { LoadFont(&ResourceImage().EditorFont[0], 4095); }
+
+void ShowConfiguredPalette() { Screen::SetPalette(Configuration().Palette.data(), 0, 256); }
+
+// Blank screen in the user's own cell width, palette and character set.
+void ClearToUserDisplay() {
+    Screen::SetColor(7);
+    ClearTextWindow();
+    if (startedWith9DotCells) Screen::Set9DotCells();
+    Screen::SetPalette(startupPalette.data(), 0, 256);
+    LoadFont(&ResourceImage().StandardFont[0], 4095);
+}
+
+void CheckMouse() {
+    PutText("Checking for mouse...");
+    Mouse::Init();
+    int buttons = MouseButtonCount & 0xFF;
+    MousePresent = buttons >= 1 && buttons <= 3;
+    if (MousePresent) {
+        PutText("Passed :)\r\n");
+    } else {
+        PutText("Failed :_(\r\n");
+        PutText("Mouse not detected, mouse support not enabled\r\n");
+    }
+}
+
+void Draw() {
+    Screen::SetColors(9, 1);
+    Screen::Box(1, 1, 80, 7, 6);
+    Screen::SetColors(8, 7);
+    Screen::Box(1, 8, 80, 10, 6);
+    Screen::SetColors(9, 1);
+    Screen::Box(1, 11, 80, rows, 6);
+    for (int line = 1; line <= kLineCount; ++line) WriteLine(line, 15, 1);
+    SetTextWindow(3, 12, 78, rows - 1);
+    MoveCursor(1, 1);
+    for (const std::string& credit : Credits()) WriteColoured(credit);
+    SetTextWindow(1, 1, 80, rows);
+    sel = 1;
+    prev = kQuitLine;
+    quit = false;
+    redraw = true;
+}
+
+void Redraw() {
+    if (MousePresent) Mouse::Hide();
+    WriteLine(prev, 15, 1);
+    WriteLine(sel, 15, 7);
+    MoveCursor(3, rows - 1);
+    Screen::SetColors(15, 1);
+    WriteColoured("`%A`7vailable `%M`7emory: `!" + GroupedNumber(FreeMemory()) + " `7bytes");
+    redraw = false;
+    if (MousePresent) Mouse::Show();
+}
+
+// A whole key, both halves of an extended one.
+void WaitForKey() {
+    if (NextKey() == 0) NextKey();
+}
+
+// The tools that are still to come show this instead.
+void NotBuiltYet(std::string_view tool) {
+    Screen::ShowCursor(false);
+    Screen::SetColors(9, 1);
+    Screen::Box(20, 10, 60, 14, 1);
+    Screen::SetColors(15, 1);
+    Screen::WriteCentred(11, std::string(tool) + " is not built yet.");
+    Screen::WriteCentred(13, "Press any key to return.");
+    WaitForKey();
+}
+
+void RunPlayerEditor() {
+    PlayerEditor editor;
+    editor.Init();
+    editor.Run();
+    editor.Done();
+}
+
+void RunEnemyEditor() { NotBuiltYet("The monster editor"); }
+void RunMailer() { NotBuiltYet("The mailer"); }
+void RunDrawer() { NotBuiltYet("The menu drawer"); }
+
+void RunTool(void (*tool)()) {
+    if (MousePresent) Mouse::Hide();
+    Screen::SaveScreen(1);
+    tool();
+    Screen::RestoreScreen(1);
+    if (MousePresent) Mouse::Show();
+}
+
+// The drawer shows menus as LORD players see them: the user's own display.
+void RunDrawerTool() {
+    if (MousePresent) Mouse::Hide();
+    Screen::SaveScreen(1);
+    ClearToUserDisplay();
+    RunDrawer();
+    Screen::SetColor(7);
+    ClearTextWindow();
+    Screen::Set8DotCells();
+    ShowConfiguredPalette();
+    ShowEditorFont();
+    Screen::ShowCursor(false);
+    Screen::RestoreScreen(1);
+    if (MousePresent) {
+        Mouse::SetArea(2, 2, 79, 6);
+        Mouse::Show();
+    }
+}
+
+void Choose(int line) {
+    switch (line) {
+        case 1: RunTool(RunPlayerEditor); break;
+        case 2: RunTool(RunEnemyEditor); break;
+        case 3: RunDrawerTool(); break;
+        case 4: RunTool(RunMailer); break;
+        default: quit = true; break;
+    }
+}
+
+void MouseStep() {
+    uint16_t noted = MouseY;
+    Mouse::Poll();
+    if (MouseY != noted) {
+        prev = sel;
+        sel = MouseY / 8;
+        redraw = true;
+    }
+    int buttons = MouseButtons & 0xFF;
+    if (rememberedButtons == 0 && buttons >= 1 && buttons <= 7) {
+        prev = sel;
+        Choose(sel);
+    }
+    rememberedButtons = static_cast<uint16_t>(buttons);
+}
+
+void KeyStep() {
+    redraw = true;
+    uint8_t ch = NextKey();
+    if (ch == 0) {
+        uint8_t scan = NextKey();
+        if (scan == kDown) {
+            prev = sel;
+            sel = sel >= kLineCount ? 1 : sel + 1;
+        } else if (scan == kUp) {
+            prev = sel;
+            sel = sel <= 1 ? kLineCount : sel - 1;
+        }
+    } else if (ch == 13) {
+        Choose(sel);
+    }
+}
+
+}  // namespace
+
 namespace MainMenu {
-void Init() {}
-void Run() {}
-void Done() {}
+
+void Init() {
+    rows = Screen::Rows();
+    for (int i = 0; i < kLineCount; ++i) lines[static_cast<size_t>(i)] = Padded(kLineTexts[static_cast<size_t>(i)]);
+    CheckMouse();
+    Screen::SetColor(7);
+    ClearTextWindow();
+    startedWith9DotCells = Screen::Is9DotCells();
+    Screen::Set8DotCells();
+    Screen::GetPalette(startupPalette.data(), 0, 256);
+    ShowEditorFont();
+    ReadConfiguration();
+    ShowConfiguredPalette();
+    Screen::Set8DotCells();
+    Screen::ShowCursor(false);
+    Draw();
+    TakeLordDirectory();
+}
+
+void Run() {
+    if (MousePresent) Mouse::Show();
+    rememberedButtons = 0;
+    if (MousePresent) Mouse::SetArea(2, 2, 79, 6);
+    while (!quit) {
+        if (redraw) Redraw();
+        if (MousePresent) MouseStep();
+        if (KeyWaiting()) KeyStep();
+    }
+}
+
+void Done() {
+    if (MousePresent) {
+        Mouse::Hide();
+        Mouse::SetArea(1, 1, 80, rows);
+    }
+    ClearToUserDisplay();
+    Screen::ShowCursor(true);
+}
+
 }  // namespace MainMenu

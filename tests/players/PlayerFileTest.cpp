@@ -1,0 +1,105 @@
+#include "players/PlayerFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "PlayerFixtures.h"
+#include "console/FileIo.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PlayerFileOnDisk : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("vex-players-" + std::to_string(::getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string Path() const { return (dir_ / "PLAYER.DAT").string(); }
+    void Write(const std::vector<uint8_t>& bytes) const {
+        std::ofstream(Path(), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    fs::path dir_;
+};
+
+TEST(PlayerFileBytes, DeletedRecordsDropOnLoadAndLiveOnesKeepEveryByte) {
+    PlayerRecord bob = PatternPlayer("Bob", 3), gone = PatternPlayer("X", 5), ann = PatternPlayer("Ann", 9);
+    PlayerTable table{LivePlayers(FileOf({bob, gone, ann}))};
+    ASSERT_EQ(table.LastUsedSlot(), 1);
+    EXPECT_EQ(PlayerFileBytes(table), FileOf({bob, ann}));
+
+    // A record deleted in the editor is written once more and dropped next time.
+    table.slots[1].MarkDeleted();
+    std::vector<uint8_t> saved = PlayerFileBytes(table);
+    EXPECT_EQ(saved.size(), 472u);
+    PlayerTable again{LivePlayers(saved)};
+    EXPECT_EQ(PlayerFileBytes(again), FileOf({bob}));
+}
+
+TEST(PlayerFileBytes, OnlyDeletedRecordsGiveAnEmptyTable) {
+    EXPECT_TRUE(LivePlayers(FileOf({PatternPlayer("X"), PatternPlayer("X")})).empty());
+    EXPECT_TRUE(PlayerFileBytes(PlayerTable{}).empty());
+}
+
+TEST(PlayerFileBytes, FileEndingInsideARecordIsReadPastEnd) {
+    std::vector<uint8_t> bytes = FileOf({PatternPlayer("Bob"), PatternPlayer("Ann")});
+    bytes.resize(500);
+    try {
+        LivePlayers(bytes);
+        FAIL() << "500 bytes loaded";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.Number(), 100);
+    }
+}
+
+TEST_F(PlayerFileOnDisk, MissingFileIsReportedAndNotCreated) {
+    EXPECT_EQ(LoadPlayerTable(Path()).outcome, PlayerTableLoad::Outcome::Missing);
+    EXPECT_FALSE(LoadNameList(Path()).present);
+    EXPECT_FALSE(fs::exists(Path()));
+}
+
+TEST_F(PlayerFileOnDisk, MoreLivePlayersThanTheTableHoldsAreRefusedWhole) {
+    std::vector<PlayerRecord> many(kPlayerTableSlots + 1, PatternPlayer("Bob"));
+    Write(FileOf(many));
+    PlayerTableLoad load = LoadPlayerTable(Path());
+    EXPECT_EQ(load.outcome, PlayerTableLoad::Outcome::TooManyPlayers);
+    EXPECT_EQ(load.livePlayers, kPlayerTableSlots + 1);
+    EXPECT_TRUE(load.table.slots.empty());
+
+    // Deleted records do not count: 256 live among them load.
+    many.back() = PatternPlayer("X");
+    Write(FileOf(many));
+    EXPECT_EQ(LoadPlayerTable(Path()).table.slots.size(), static_cast<size_t>(kPlayerTableSlots));
+}
+
+TEST_F(PlayerFileOnDisk, SaveReplacesTheFileAndKeepsItsPermissions) {
+    Write(FileOf({PatternPlayer("Bob"), PatternPlayer("X"), PatternPlayer("Ann")}));
+    ::chmod(Path().c_str(), 0640);
+    PlayerTableLoad load = LoadPlayerTable(Path());
+    ASSERT_EQ(load.outcome, PlayerTableLoad::Outcome::Loaded);
+    SavePlayerTable(Path(), load.table);
+    EXPECT_EQ(ReadWholeFile(Path()), FileOf({PatternPlayer("Bob"), PatternPlayer("Ann")}));
+    struct stat st {};
+    ::stat(Path().c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST_F(PlayerFileOnDisk, NameListSkipsDeletedAndStopsAtItsSize) {
+    std::vector<PlayerRecord> records = {PatternPlayer("`%Bob"), PatternPlayer("X"), PatternPlayer("x")};
+    Write(FileOf(records));
+    NameList list = LoadNameList(Path());
+    EXPECT_TRUE(list.present);
+    EXPECT_EQ(list.names, (std::vector<std::string>{"`%Bob", "x"}));
+
+    Write(FileOf(std::vector<PlayerRecord>(kNameListEntries + 3, PatternPlayer("Ann"))));
+    EXPECT_EQ(LoadNameList(Path()).names.size(), static_cast<size_t>(kNameListEntries));
+}
+
+}  // namespace

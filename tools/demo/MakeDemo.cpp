@@ -1,0 +1,56 @@
+// make-demo DIR: a VEX.CFG in DIR whose LORD directory is DIR/LORD, and the
+// demo LORD files there. Files that exist are left alone, so a sysop's
+// edits survive the next run.
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "console/FileIo.h"
+#include "setup/ConfigRecord.h"
+#include "tools/demo/DemoFiles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteWhenMissing(const fs::path& file, const std::string& shownAs,
+                      const std::function<std::vector<uint8_t>()>& make) {
+    if (fs::exists(file)) {
+        std::printf("  kept    %s\n", shownAs.c_str());
+        return;
+    }
+    ReplaceFile(file.string(), make());
+    std::printf("  wrote   %s\n", shownAs.c_str());
+}
+
+std::vector<uint8_t> DemoConfig() {
+    ConfigRecord record = ConfigRecord::NewDefault();
+    record.LordPath.Set("LORD\\");
+    return record.ToBytes();
+}
+
+int MakeDemo(const fs::path& dir) {
+    fs::create_directories(dir / "LORD");
+    WriteWhenMissing(dir / kConfigFileName, kConfigFileName, DemoConfig);
+    WriteWhenMissing(dir / "LORD" / "PLAYER.DAT", "LORD/PLAYER.DAT", DemoPlayerFile);
+    WriteWhenMissing(dir / "LORD" / "LENEMY.DAT", "LORD/LENEMY.DAT", DemoEnemyFile);
+    WriteWhenMissing(dir / "LORD" / "LORDTXT.DAT", "LORD/LORDTXT.DAT", DemoLordTxt);
+    WriteWhenMissing(dir / "LORD" / "LORDEXT.DAT", "LORD/LORDEXT.DAT", DemoLordExt);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: make-demo DIRECTORY\n", stderr);
+        return 2;
+    }
+    try {
+        return MakeDemo(argv[1]);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "make-demo: %s\n", e.what());
+        return 1;
+    }
+}
