@@ -1,0 +1,251 @@
+#include "console/host/terminal/TerminalHost.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <poll.h>
+#include <string>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "console/host/terminal/FdWrite.h"
+#include "console/host/terminal/TerminalSignals.h"
+
+namespace {
+
+// A lone ESC is the Esc key once this much silence follows it.
+constexpr int kEscTimeoutMs = 25;
+// Every terminal answers the device attributes query; a slow link gets this long.
+constexpr int kQueryTimeoutMs = 500;
+// Late input (mouse reports) is read away for at most this long on the way out.
+constexpr int kDrainTimeoutMs = 200;
+
+std::string_view Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool WindowSize(int fd, int& columns, int& rows) {
+    winsize size{};
+    if (ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return false;
+    columns = size.ws_col;
+    rows = size.ws_row;
+    return true;
+}
+
+int MillisecondsLeft(std::chrono::steady_clock::time_point until) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<int64_t>(0, left.count()));
+}
+
+termios RawFrom(const termios& original) {
+    termios raw = original;
+    cfmakeraw(&raw);
+    // Reads never block: poll() does the waiting.
+    raw.c_cc[VMIN] = 0;
+    raw.c_cc[VTIME] = 0;
+    return raw;
+}
+
+}  // namespace
+
+TerminalHost::TerminalHost()
+    : traits_(TraitsOf(Env("TERM"), Env("COLORTERM"))),
+      writer_(traits_.depth, traits_.linuxConsole) {
+    ReadSize();
+    rows_ = std::clamp(terminalRows_, 25, 50);
+}
+
+TerminalHost::~TerminalHost() { Restore(); }
+
+bool TerminalHost::IsColourDisplay() { return isatty(in_) && isatty(out_) && traits_.colour; }
+
+void TerminalHost::Write(std::string_view bytes) { WriteAll(out_, bytes.data(), bytes.size()); }
+
+void TerminalHost::LineOutput(std::string_view text) {
+    std::string lines;
+    lines.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        lines += text[i];
+    }
+    Write(lines);
+}
+
+void TerminalHost::ReadSize() {
+    // Unknown size (no terminal): take the mode as fitting.
+    if (!WindowSize(out_, columns_, terminalRows_) && !WindowSize(in_, columns_, terminalRows_)) {
+        columns_ = Display::kColumns;
+        terminalRows_ = rows_;
+    }
+}
+
+void TerminalHost::EnterScreenMode() {
+    if (screenMode_) return;
+    screenMode_ = true;
+    haveTermios_ = tcgetattr(in_, &original_) == 0;
+    raw_ = RawFrom(original_);
+    modes_ = ModeSet{traits_.mouseButtons > 0, false, traits_.modifyOtherKeys, traits_.linuxConsole};
+
+    TerminalSignals::Install();
+    TerminalSignals::Arm(out_, ModesOff(modes_), in_, haveTermios_ ? &original_ : nullptr);
+    if (haveTermios_) tcsetattr(in_, TCSANOW, &raw_);
+    if (haveTermios_ && traits_.askKittyKeyboard && AskKittyKeyboard()) {
+        modes_.kittyKeyboard = true;
+        modes_.modifyOtherKeys = false;
+        TerminalSignals::Arm(out_, ModesOff(modes_), in_, &original_);
+    }
+    Write(ModesOn(modes_));
+    ReadSize();
+    writer_.Invalidate();
+    noticeShown_ = false;
+}
+
+bool TerminalHost::AskKittyKeyboard() {
+    Write("\x1b[?u\x1b[c");
+    auto until = Clock::now() + std::chrono::milliseconds(kQueryTimeoutMs);
+    bool kitty = false;
+    while (true) {
+        pollfd p{in_, POLLIN, 0};
+        int ready = poll(&p, 1, MillisecondsLeft(until));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return kitty;
+        std::vector<InputEvent> events;
+        if (!ReadInput(events)) return kitty;
+        for (const InputEvent& e : events) {
+            if (e.kind == InputEvent::Kind::DeviceAttributes) return kitty;
+            if (e.kind == InputEvent::Kind::KittyFlags) {
+                kitty = true;
+            } else {
+                early_.push_back(e);
+            }
+        }
+    }
+}
+
+void TerminalHost::SetUpAgain() {
+    // The shell may have changed the modes while we were stopped.
+    if (haveTermios_) tcsetattr(in_, TCSANOW, &raw_);
+    Write(ModesOn(modes_));
+}
+
+void TerminalHost::Present(const Display& display, const MouseDriver& mouse) {
+    if (!screenMode_) return;
+    if (TerminalSignals::TakeContinued()) SetUpAgain();
+    if (TerminalSignals::TakeResized()) {
+        ReadSize();
+        writer_.Invalidate();
+        noticeShown_ = false;
+    }
+    TerminalSignals::FrameGuard guard;
+    if (columns_ < Display::kColumns || terminalRows_ < rows_) {
+        if (!noticeShown_) {
+            Write("\x1b[0m\x1b[2J\x1b[H\x1b[?25lPlease make the terminal at least 80 x " + std::to_string(rows_));
+            noticeShown_ = true;
+            writer_.Invalidate();
+        }
+        return;
+    }
+    std::optional<CellPosition> pointer;
+    if (traits_.mouseButtons > 0 && mouse.Visible()) pointer = CellPosition{mouse.Column(), mouse.Row()};
+    Write(writer_.Frame(display, pointer));
+}
+
+bool TerminalHost::ReadInput(std::vector<InputEvent>& events) {
+    char buffer[4096];
+    ssize_t n = read(in_, buffer, sizeof buffer);
+    if (n < 0) return errno == EINTR || errno == EAGAIN;
+    if (n == 0) return false;
+    lastInput_ = Clock::now();
+    std::vector<InputEvent> decoded = decoder_.Feed(std::string_view(buffer, static_cast<size_t>(n)));
+    events.insert(events.end(), decoded.begin(), decoded.end());
+    return true;
+}
+
+bool TerminalHost::Deliver(const std::vector<InputEvent>& events, Keyboard& keys, MouseDriver& mouse) {
+    bool any = false;
+    for (const InputEvent& e : events) {
+        if (e.kind == InputEvent::Kind::KeyPress) {
+            keys.Press(e.key);
+            any = true;
+        } else if (e.kind == InputEvent::Kind::Pointer) {
+            mouse.Report(e.column, e.row, e.buttons);
+            any = true;
+        }
+    }
+    return any;
+}
+
+bool TerminalHost::Pump(int timeoutMs, Keyboard& keys, MouseDriver& mouse) {
+    EnterScreenMode();
+    bool any = Deliver({early_.begin(), early_.end()}, keys, mouse);
+    early_.clear();
+    auto until = Clock::now() + std::chrono::milliseconds(std::max(0, timeoutMs));
+    while (!any) {
+        int wait = MillisecondsLeft(until);
+        if (decoder_.Pending()) {
+            wait = std::min(wait, MillisecondsLeft(lastInput_ + std::chrono::milliseconds(kEscTimeoutMs)));
+        }
+        pollfd p{in_, POLLIN, 0};
+        int ready = poll(&p, 1, wait);
+        if (ready < 0) return any;  // a signal: let the caller present (resize, resume)
+        if (ready > 0) {
+            std::vector<InputEvent> events;
+            bool gone = (p.revents & POLLIN) == 0 || !ReadInput(events);
+            if (gone) TerminalGone();
+            any = Deliver(events, keys, mouse);
+            continue;
+        }
+        if (decoder_.Pending() && MillisecondsLeft(lastInput_ + std::chrono::milliseconds(kEscTimeoutMs)) == 0) {
+            any = Deliver(decoder_.Flush(), keys, mouse);
+            continue;
+        }
+        if (MillisecondsLeft(until) == 0) break;
+    }
+    return any;
+}
+
+void TerminalHost::TerminalGone() {
+    // End as a hang-up does, even when the program was started ignoring it:
+    // without a terminal every later wait would return at once.
+    raise(SIGHUP);
+    std::_Exit(128 + SIGHUP);
+}
+
+void TerminalHost::Beep() { Write("\a"); }
+
+void TerminalHost::Drain() {
+    if (!haveTermios_) return;
+    Write("\x1b[6n");
+    decoder_.ExpectCursorPosition(true);
+    auto until = Clock::now() + std::chrono::milliseconds(kDrainTimeoutMs);
+    bool answered = false;
+    while (!answered) {
+        pollfd p{in_, POLLIN, 0};
+        int ready = poll(&p, 1, MillisecondsLeft(until));
+        if (ready < 0 && errno == EINTR) continue;
+        std::vector<InputEvent> events;
+        if (ready <= 0 || !ReadInput(events)) break;
+        answered = std::any_of(events.begin(), events.end(), [](const InputEvent& e) {
+            return e.kind == InputEvent::Kind::CursorPosition;
+        });
+    }
+    decoder_ = KeyDecoder{};
+}
+
+void TerminalHost::Restore() {
+    if (!screenMode_) return;
+    {
+        TerminalSignals::FrameGuard guard;
+        Write(ModesOff(modes_));
+        Drain();
+        if (haveTermios_) tcsetattr(in_, TCSAFLUSH, &original_);
+        TerminalSignals::Disarm();
+    }
+    screenMode_ = false;
+    early_.clear();
+    writer_.Invalidate();
+}
+
+std::unique_ptr<Host> MakeTerminalHost() { return std::make_unique<TerminalHost>(); }

@@ -1,0 +1,63 @@
+#pragma once
+// The host users get: a real terminal on standard input and output. Plain
+// lines until the first full-screen operation, then raw input on the
+// alternate screen; everything it changed comes back however the program ends.
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <string_view>
+#include <termios.h>
+
+#include "console/core/Host.h"
+#include "console/host/terminal/FrameWriter.h"
+#include "console/host/terminal/KeyDecoder.h"
+#include "console/host/terminal/TerminalModes.h"
+#include "console/host/terminal/TerminalTraits.h"
+
+class TerminalHost : public Host {
+public:
+    TerminalHost();
+    ~TerminalHost() override;
+
+    int Rows() override { return rows_; }
+    bool IsColourDisplay() override;
+    int MouseButtonCount() override { return traits_.mouseButtons; }
+
+    void LineOutput(std::string_view text) override;
+    void EnterScreenMode() override;
+    void Present(const Display& display, const MouseDriver& mouse) override;
+    bool Pump(int timeoutMs, Keyboard& keys, MouseDriver& mouse) override;
+    void Beep() override;
+    void Restore() override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void Write(std::string_view bytes);
+    void ReadSize();
+    void SetUpAgain();
+    bool AskKittyKeyboard();
+    void Drain();
+    // Reads what is waiting into the decoder; false when the terminal is gone.
+    bool ReadInput(std::vector<InputEvent>& events);
+    [[noreturn]] static void TerminalGone();
+    bool Deliver(const std::vector<InputEvent>& events, Keyboard& keys, MouseDriver& mouse);
+
+    int in_ = 0;
+    int out_ = 1;
+    TerminalTraits traits_;
+    int rows_ = 25;
+    int columns_ = 80;
+    int terminalRows_ = 25;
+    bool haveTermios_ = false;
+    termios original_{};
+    termios raw_{};
+    ModeSet modes_;
+    FrameWriter writer_;
+    KeyDecoder decoder_;
+    std::deque<InputEvent> early_;  // input that came while we waited for query replies
+    Clock::time_point lastInput_{};
+    bool noticeShown_ = false;
+};
+
+std::unique_ptr<Host> MakeTerminalHost();

@@ -1,0 +1,44 @@
+#include "console/host/terminal/TerminalModes.h"
+
+namespace {
+
+constexpr const char* kAltScreenOn = "\x1b[?1049h";
+constexpr const char* kAltScreenOff = "\x1b[?1049l";
+// Drag reports (1002) for terminals without all-motion reports (1003).
+constexpr const char* kMouseOn = "\x1b[?1002h\x1b[?1003h\x1b[?1006h";
+constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1002l";
+// The flag stack is per screen: push after entering the alternate screen.
+constexpr const char* kKittyPush = "\x1b[>1u";
+constexpr const char* kKittyPop = "\x1b[<u";
+constexpr const char* kModifyOtherKeysOn = "\x1b[>4;2m";
+constexpr const char* kModifyOtherKeysOff = "\x1b[>4m";
+
+}  // namespace
+
+std::string ModesOn(const ModeSet& modes) {
+    std::string out = kAltScreenOn;
+    if (modes.kittyKeyboard) {
+        out += kKittyPush;
+    } else if (modes.modifyOtherKeys) {
+        out += kModifyOtherKeysOn;
+    }
+    if (modes.mouse) out += kMouseOn;
+    return out;
+}
+
+std::string ModesOff(const ModeSet& modes) {
+    std::string out = "\x1b[0m";
+    // The Linux console takes DECSCUSR's final byte as text; it has its own reset.
+    out += modes.linuxConsole ? "\x1b[?0c" : "\x1b[0 q";
+    out += "\x1b[?25h";
+    if (modes.mouse) out += kMouseOff;
+    if (modes.kittyKeyboard) {
+        out += kKittyPop;
+    } else if (modes.modifyOtherKeys) {
+        out += kModifyOtherKeysOff;
+    }
+    out += kAltScreenOff;
+    // Without an alternate screen the last frame would stay behind.
+    if (modes.linuxConsole) out += "\x1b[2J\x1b[H";
+    return out;
+}

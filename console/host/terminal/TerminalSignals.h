@@ -1,0 +1,36 @@
+#pragma once
+// Puts the terminal back however the program ends: on the ending and crash
+// signals a precomputed byte string and the original termios, then the
+// signal's own default action. Also notes resizes and resumes for the host.
+#include <string_view>
+#include <signal.h>
+#include <termios.h>
+
+namespace TerminalSignals {
+
+// Installs the handlers (once per program). Signals the program was started
+// with ignored stay ignored.
+void Install();
+// From now on an ending signal writes restoreBytes to fd and, when original
+// is given, sets it on termFd.
+void Arm(int fd, std::string_view restoreBytes, int termFd, const termios* original);
+void Disarm();
+
+// True once after a SIGWINCH / SIGCONT arrived.
+bool TakeResized();
+bool TakeContinued();
+
+// Holds back the ending signals while a frame goes out, so a restore never
+// lands inside an escape sequence.
+class FrameGuard {
+public:
+    FrameGuard();
+    ~FrameGuard();
+    FrameGuard(const FrameGuard&) = delete;
+    FrameGuard& operator=(const FrameGuard&) = delete;
+
+private:
+    sigset_t previous_;
+};
+
+}  // namespace TerminalSignals
