@@ -39,6 +39,9 @@ public:
     void ExpectCursorPosition(bool on);
 
 private:
+    std::vector<InputEvent> Decode(bool flush);
+
     std::vector<uint8_t> held_;
     bool expectCursorPosition_ = false;
+    uint8_t buttons_ = 0;  // pointer buttons held, across press and release reports
 };
