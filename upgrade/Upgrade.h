@@ -1,0 +1,8 @@
+#pragma once
+// Rewrites a VEX.CFG of the older 137-byte layout in the current layout.
+#include "setup/ConfigRecord.h"
+
+// The current record for an old one: its texts kept, the rest defaults.
+ConfigRecord UpgradedRecord(const LegacyConfigRecord& old);
+// The whole program; returns the exit code (0, also without VEX.CFG).
+int RunUpgrade();
