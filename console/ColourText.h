@@ -1,5 +1,10 @@
 #pragma once
 // LORD's back-quote colour codes.
+//
+// A back-quote followed by one of the 17 selectors is a code and takes no
+// room. A back-quote followed by anything else, or ending the text, is no
+// code: it is shown as an ordinary character and the character after it is
+// read as usual. Every colour-code writer follows this through CodeColour.
 #include <string_view>
 
 // Colour of a selector character, or -1 when it is not one of the 17.

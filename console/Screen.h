@@ -13,6 +13,7 @@ void SetColors(int fore, int back);
 void SetColor(uint8_t attr);
 void WriteAt(int x, int y, std::string_view text);
 void WriteCentred(int row, std::string_view text);
+// Styles 1 to 6; any other number draws the single-lined frame of style 3.
 void Box(int x1, int y1, int x2, int y2, int style);
 void SaveScreen(int slot);
 void RestoreScreen(int slot);

@@ -1,0 +1,49 @@
+#include "console/ColourText.h"
+
+#include <string_view>
+
+#include "console/Crt.h"
+
+namespace {
+
+struct Selector {
+    char selector;
+    int colour;
+};
+
+constexpr Selector kSelectors[] = {
+    {'1', 1},  {'2', 2},  {'3', 3},  {'4', 4},  {'5', 5},  {'6', 6},
+    {'7', 7},  {'8', 8},  {'9', 9},  {'0', 10}, {'!', 11}, {'@', 12},
+    {'#', 13}, {'$', 14}, {'%', 15}, {'^', 0},  {'.', 2},
+};
+
+// Foreground equal to background makes text invisible: turn it dark grey.
+void KeepReadable() {
+    if ((CurrentAttr & 0x0F) == (CurrentAttr >> 4)) {
+        CurrentAttr = static_cast<uint8_t>((CurrentAttr & 0xF0) | 8);
+    }
+}
+
+}  // namespace
+
+int CodeColour(char selector) {
+    for (const Selector& s : kSelectors) {
+        if (s.selector == selector) return s.colour;
+    }
+    return -1;
+}
+
+void SetCodeColour(int colour) { SetForeground(colour); }
+
+void WriteColoured(std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        KeepReadable();
+        int colour = text[i] == '`' && i + 1 < text.size() ? CodeColour(text[i + 1]) : -1;
+        if (colour >= 0) {
+            SetCodeColour(colour);
+            ++i;
+        } else {
+            PutText(text.substr(i, 1));
+        }
+    }
+}

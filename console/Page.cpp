@@ -1,0 +1,36 @@
+#include "console/Page.h"
+
+#include <algorithm>
+
+#include "console/CellRun.h"
+#include "console/Crt.h"
+#include "console/Screen.h"
+#include "console/core/Console.h"
+
+std::array<uint8_t, 8000> OffscreenPage{};
+
+void PageWrite(int x, int y, std::string_view text) {
+    WriteCellRun(OffscreenPage, x, y, text, CurrentAttr);
+}
+
+void PageWriteCentred(int col, int row, std::string_view text) {
+    PageWrite(col - static_cast<int>(text.size()) / 2, row, text);
+}
+
+void PagePutChar(int x, int y, char ch) { PageWrite(x, y, std::string_view(&ch, 1)); }
+
+void PageFill(int x1, int y1, int x2, int y2, char ch) {
+    for (int row = y1; row <= y2; ++row) PageWrite(x1, row, RepeatChar(x2 - x1 + 1, ch));
+}
+
+void PageClearRow(int row) { PageWrite(1, row, RepeatChar(80, ' ')); }
+
+void PageShow() {
+    Console::ScreenOperation();
+    std::copy(OffscreenPage.begin(), OffscreenPage.end(), Console::Vga().cells.begin());
+}
+
+void PageFromDisplay() {
+    auto& cells = Console::Vga().cells;
+    std::copy(cells.begin(), cells.begin() + OffscreenPage.size(), OffscreenPage.begin());
+}

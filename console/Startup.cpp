@@ -1,0 +1,18 @@
+#include "console/Startup.h"
+
+#include "console/Crt.h"
+#include "console/Mouse.h"
+#include "console/Page.h"
+#include "console/Screen.h"
+#include "console/core/Console.h"
+
+void StartProgramConsole(Host& host) {
+    Console::Attach(host);
+    SetTextWindow(1, 1, 80, Screen::Rows());
+    const Display& vga = Console::Vga();
+    CurrentAttr = vga.Attr(vga.cursorX, vga.cursorY) & 0x7F;
+    Screen::Init();
+    MouseButtonCount = MouseButtons = MouseX = MouseY = 0;
+    MousePresent = false;
+    OffscreenPage.fill(0);
+}
