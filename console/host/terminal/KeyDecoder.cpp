@@ -1,6 +1,7 @@
 #include "console/host/terminal/KeyDecoder.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 #include "console/host/terminal/KeySequenceTable.h"
@@ -132,14 +133,19 @@ KeyEvent ByteKey(uint8_t b) {
 // One pass over the held bytes.
 class Parser {
 public:
-    Parser(std::span<const uint8_t> in, bool flush, uint8_t& buttons, bool& expectCursor,
-           std::vector<InputEvent>& out)
-        : in_(in), flush_(flush), buttons_(buttons), expectCursor_(expectCursor), out_(out) {}
+    Parser(std::span<const uint8_t> in, bool flush, bool& skipping, uint8_t& buttons,
+           bool& expectCursor, std::vector<InputEvent>& out)
+        : in_(in), flush_(flush), skipping_(skipping), buttons_(buttons),
+          expectCursor_(expectCursor), out_(out) {}
 
     // Returns how many bytes were used; the rest waits for more input.
     size_t Run() {
         size_t pos = 0;
         while (pos < in_.size()) {
+            if (skipping_) {
+                pos = SkipRunaway(pos);
+                continue;
+            }
             size_t next = pos;
             if (Item(pos, next) == Outcome::NeedMore) break;
             pos = next;
@@ -148,16 +154,31 @@ public:
     }
 
 private:
+    // The tail of a sequence that grew too long ends at its final byte, or
+    // at any byte that cannot be part of it.
+    size_t SkipRunaway(size_t pos) {
+        while (skipping_ && pos < in_.size()) {
+            uint8_t b = in_[pos];
+            if (IsParam(b) || IsIntermediate(b)) {
+                ++pos;
+                continue;
+            }
+            skipping_ = false;
+            if (IsFinal(b)) ++pos;
+        }
+        return pos;
+    }
+
     Outcome Item(size_t at, size_t& next) {
         if (in_[at] == kEsc) return Escape(at, next);
-        KeyEvent key;
+        std::optional<KeyEvent> key;
         Outcome outcome = SingleKey(at, key, next);
-        if (outcome == Outcome::Done) Emit(key);
+        if (key) Emit(*key);
         return outcome;
     }
 
-    // A byte or UTF-8 character that is not ESC.
-    Outcome SingleKey(size_t at, KeyEvent& key, size_t& next) {
+    // A byte or UTF-8 character that is not ESC; no key for a dropped byte.
+    Outcome SingleKey(size_t at, std::optional<KeyEvent>& key, size_t& next) {
         uint8_t b = in_[at];
         next = at + 1;
         if (b < 0x80) {
@@ -168,18 +189,14 @@ private:
         size_t length = 0;
         Utf8 utf8 = DecodeUtf8(in_.subspan(at), cp, length);
         if (utf8 == Utf8::Complete) {
-            key = {Key::Char, 0, cp};
+            key = KeyEvent{Key::Char, 0, cp};
             next = at + length;
             return Outcome::Done;
         }
         if (utf8 == Utf8::Partial && !flush_) return Outcome::NeedMore;
-        // Not UTF-8: a Latin-1 character, or below 0xA0 a meta control byte.
-        if (b >= 0xA0) {
-            key = {Key::Char, 0, b};
-        } else {
-            key = ByteKey(b & 0x7F);
-            key.mods |= kAlt;
-        }
+        // Not UTF-8: from 0xA0 a Latin-1 character. A C1 byte is dropped; as
+        // an 8-bit meta key it would let line noise fire Alt commands.
+        if (b >= 0xA0) key = KeyEvent{Key::Char, 0, b};
         return Outcome::Done;
     }
 
@@ -199,14 +216,14 @@ private:
             return Outcome::Done;
         }
         if (second == kEsc) return EscapePrefix(at, next);
-        KeyEvent key;
+        std::optional<KeyEvent> key;
         Outcome outcome = SingleKey(at + 1, key, next);
-        if (outcome != Outcome::Done) return outcome;
+        if (!key) return outcome;
         // The Linux console sends ESC Tab for Shift+Tab; a graphical
         // terminal's Alt+Tab belongs to the window manager.
-        key.mods = key.key == Key::Tab ? kShift : (key.mods | kAlt);
-        Emit(key);
-        return Outcome::Done;
+        key->mods = key->key == Key::Tab ? kShift : kAlt;
+        Emit(*key);
+        return outcome;
     }
 
     // ESC ESC: PuTTY sends Alt as an ESC in front of any sequence; else Alt+Esc.
@@ -237,8 +254,13 @@ private:
             intermediates = true;
             ++q;
         }
+        if (q - body >= kMaxSequence) {
+            skipping_ = true;
+            next = q;
+            return Outcome::Done;
+        }
         if (q == in_.size()) {
-            if (!flush_ && q - body < kMaxSequence) return Outcome::NeedMore;
+            if (!flush_) return Outcome::NeedMore;
             if (q == body) return Outcome::Rejected;
             next = q;  // a sequence cut off: drop it
             return Outcome::Done;
@@ -398,6 +420,7 @@ private:
 
     std::span<const uint8_t> in_;
     bool flush_;
+    bool& skipping_;
     uint8_t& buttons_;
     bool& expectCursor_;
     std::vector<InputEvent>& out_;
@@ -418,7 +441,7 @@ void KeyDecoder::ExpectCursorPosition(bool on) { expectCursorPosition_ = on; }
 
 std::vector<InputEvent> KeyDecoder::Decode(bool flush) {
     std::vector<InputEvent> events;
-    Parser parser(held_, flush, buttons_, expectCursorPosition_, events);
+    Parser parser(held_, flush, skipping_, buttons_, expectCursorPosition_, events);
     size_t used = parser.Run();
     held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(used));
     return events;

@@ -43,5 +43,6 @@ private:
 
     std::vector<uint8_t> held_;
     bool expectCursorPosition_ = false;
-    uint8_t buttons_ = 0;  // pointer buttons held, across press and release reports
+    bool skipping_ = false;  // dropping the rest of a runaway escape sequence
+    uint8_t buttons_ = 0;    // pointer buttons held, across press and release reports
 };
