@@ -1,0 +1,48 @@
+#pragma once
+// Runs one of our programs in a directory without a terminal: standard
+// input is /dev/null, standard output and error are captured.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+struct ProgramRun {
+    int exitCode = -1;  // -1 when it ended by a signal
+    std::string out;
+    std::string err;
+};
+
+inline std::string ReadBackAndClose(FILE* file) {
+    std::string text;
+    std::rewind(file);
+    char chunk[4096];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
+    std::fclose(file);
+    return text;
+}
+
+// program: a name in the build's bin/.
+inline ProgramRun RunWithoutTerminal(const std::string& program, const std::string& directory) {
+    const std::string path = std::string(VEX_BIN_DIR) + "/" + program;
+    FILE* out = std::tmpfile();
+    FILE* err = std::tmpfile();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int nothing = open("/dev/null", O_RDONLY);
+        if (nothing < 0 || dup2(nothing, 0) < 0 || dup2(fileno(out), 1) < 0 || dup2(fileno(err), 2) < 0 ||
+            chdir(directory.c_str()) != 0)
+            _exit(127);
+        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ProgramRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadBackAndClose(out);
+    run.err = ReadBackAndClose(err);
+    return run;
+}
