@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "console/Screen.h"
+#include "console/Startup.h"
+#include "console/core/Console.h"
+#include "console/core/ProgramEnd.h"
+#include "console/host/headless/HeadlessHost.h"
+#include "setup/ConfigRecord.h"
+#include "setup/MenuBar.h"
+#include "setup/SetupFlow.h"
+#include "tests/setup/SetupScreenChecks.h"
+
+namespace {
+
+std::vector<uint8_t> ReadConfig() {
+    std::ifstream in("VEX.CFG", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteConfig(const std::vector<uint8_t>& bytes) {
+    std::ofstream out("VEX.CFG", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+}
+
+// A record as another program might have left it: header, reserved texts,
+// bytes behind the texts' characters, and a tail behind the record.
+std::vector<uint8_t> UsedConfig() {
+    std::vector<uint8_t> bytes(1200);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7 + 3);
+    bytes[0] = 10;
+    bytes[75] = 30;
+    bytes[106] = 0;
+    for (int i = 137; i < 137 + 768; ++i) bytes[i] &= 63;
+    bytes[905] = 8;
+    std::copy_n("D:\\LORD\\", 8, bytes.begin() + 906);
+    bytes[973] = 60;
+    bytes[1034] = 5;
+    return bytes;
+}
+
+TEST(SetupFlow, EveryWayOutWritesTheDefaultsAndRestoresTheDisplay) {
+    const struct {
+        std::string name;
+        bool nineDots;
+        std::vector<uint8_t> keys;  // PC codes, 0 before an extended code
+        std::string lordPath;
+    } cases[] = {
+        {"Esc", true, {kKeyEsc}, "C:\\LORD\\"},
+        {"Alt-X", false, {0, kScanAltX}, "C:\\LORD\\"},
+        {"File / Exit", true, {0, kScanDown, kKeyEnter}, "C:\\LORD\\"},
+        // Alt-] closes the about box whole: its second half is not an Esc for the menus.
+        {"About, then the path",
+         false,
+         {kKeyEnter, 0, 27, 0, kScanRight, kKeyEnter, 'x', kKeyEnter, kKeyEsc},
+         "X\\"},
+    };
+    for (const auto& c : cases) {
+        ScratchDirectory dir;
+        HeadlessHost host;
+        StartProgramConsole(host);
+        if (!c.nineDots) Screen::Set8DotCells();
+        // The user's screen: something on it and the cursor away from home.
+        Display& vga = Console::Vga();
+        vga.Char(10, 10) = 'z';
+        vga.cursorX = 5;
+        vga.cursorY = 7;
+        Screen::Init();
+        const Display before = vga;
+        for (size_t i = 0; i < c.keys.size(); ++i) {
+            if (c.keys[i] == 0) {
+                host.AddExtended(c.keys[++i]);
+            } else {
+                host.AddKey(c.keys[i]);
+            }
+        }
+
+        EXPECT_EQ(RunSetup(), 0) << c.name;
+        ConfigRecord expected = ConfigRecord::NewDefault();
+        expected.LordPath.Set(c.lordPath);
+        EXPECT_EQ(ReadConfig(), expected.ToBytes()) << c.name;
+        EXPECT_TRUE(vga.palette == before.palette) << c.name;
+        EXPECT_EQ(vga.nineDotCells, c.nineDots) << c.name;
+        EXPECT_TRUE(vga.cells == before.cells) << c.name;
+        EXPECT_EQ(vga.cursorX, 5) << c.name;
+        EXPECT_EQ(vga.cursorY, 7) << c.name;
+        EXPECT_FALSE(vga.CursorHidden()) << c.name;
+        EXPECT_FALSE(vga.brightBackgrounds) << c.name;
+    }
+}
+
+TEST(SetupFlow, ShowsTheConfiguredPaletteAndWritesNothingBeforeLeaving) {
+    ScratchDirectory dir;
+    const auto used = UsedConfig();
+    WriteConfig(used);
+    HeadlessHost host;
+    StartProgramConsole(host);
+    EXPECT_THROW(RunSetup(), ScriptExhausted);
+    const Display& vga = Console::Vga();
+    EXPECT_TRUE(std::equal(vga.palette.begin(), vga.palette.end(), used.begin() + 137));
+    EXPECT_FALSE(vga.nineDotCells);
+    EXPECT_TRUE(vga.brightBackgrounds);
+    EXPECT_TRUE(vga.CursorHidden());
+    EXPECT_EQ(ReadConfig(), used);
+}
+
+TEST(SetupFlow, WritesBackEveryByteOfTheRecordRead) {
+    ScratchDirectory dir;
+    const auto used = UsedConfig();
+    WriteConfig(used);
+    HeadlessHost host;
+    StartProgramConsole(host);
+    host.AddKey(kKeyEsc);
+    EXPECT_EQ(RunSetup(), 0);
+    EXPECT_EQ(ReadConfig(), std::vector<uint8_t>(used.begin(), used.begin() + 1095));
+}
+
+TEST(SetupFlow, ShortConfigEndsWithError100BeforeAnythingIsDrawn) {
+    ScratchDirectory dir;
+    const std::vector<uint8_t> legacy(137, 0x20);
+    WriteConfig(legacy);
+    HeadlessHost host;
+    StartProgramConsole(host);
+    try {
+        RunSetup();
+        ADD_FAILURE() << "a 137-byte VEX.CFG was accepted";
+    } catch (const RunTimeError& error) {
+        EXPECT_EQ(error.Number(), kErrorReadPastEnd);
+    }
+    EXPECT_FALSE(host.InScreenMode());
+    EXPECT_EQ(ReadConfig(), legacy);
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// Helpers of setup's screen tests: cell tables and a scratch working directory.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <span>
+#include <string>
+
+struct CellCase {
+    int x;
+    int y;
+    uint8_t ch;
+    uint8_t attr;
+};
+
+// cells: the page or the display's cell buffer (same layout).
+inline void ExpectCells(const uint8_t* cells, std::span<const CellCase> cases,
+                        const std::string& context) {
+    for (const CellCase& c : cases) {
+        const int at = (c.y - 1) * 160 + (c.x - 1) * 2;
+        EXPECT_EQ(cells[at], c.ch) << context << " char at (" << c.x << ", " << c.y << ")";
+        EXPECT_EQ(cells[at + 1], c.attr) << context << " attr at (" << c.x << ", " << c.y << ")";
+    }
+}
+
+// Makes a fresh temporary directory the working directory for a test's life.
+class ScratchDirectory {
+public:
+    ScratchDirectory() : previous_(std::filesystem::current_path()) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vex-setup-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch directory");
+        path_ = pattern;
+        std::filesystem::current_path(path_);
+    }
+    ~ScratchDirectory() {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(path_);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
