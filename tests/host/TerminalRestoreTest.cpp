@@ -74,7 +74,7 @@ struct KeyCase {
 };
 
 TEST(TerminalRestoreTest, ProgramEndsRestoreBeforeTheLastWords) {
-    for (KeyCase c : {KeyCase{"q", 0, ""}, KeyCase{"\x03", 255, "^C\r\n"},
+    for (KeyCase c : {KeyCase{"q", 0, ""}, KeyCase{"\x1b", 27, ""}, KeyCase{"\x03", 255, "^C\r\n"},
                       KeyCase{"e", 5, "Runtime error 5: probe\r\n"}}) {
         SCOPED_TRACE(Printable(c.keys));
         PtyRunner run(kProbe);
@@ -84,6 +84,39 @@ TEST(TerminalRestoreTest, ProgramEndsRestoreBeforeTheLastWords) {
         EXPECT_EQ(run.ExitCode(), c.exitCode);
         ExpectRestored(run, c.lastWords);
     }
+}
+
+TEST(TerminalRestoreTest, KittyKeyboardIsPushedOnTheAlternateScreenAndPoppedBeforeLeavingIt) {
+    PtyOptions options;
+    options.kittyKeyboard = true;
+    PtyRunner run(kProbe, options);
+    ASSERT_TRUE(run.WaitForText("READY"));
+    run.Send("\x1b[27u");  // Esc, as the protocol sends it
+    ASSERT_TRUE(run.WaitForExit());
+    EXPECT_EQ(run.ExitCode(), 27);
+    const std::string& out = run.Output();
+    EXPECT_NE(out.find("\x1b[?1049h\x1b[>1u"), std::string::npos) << Printable(out);
+    EXPECT_NE(out.find("\x1b[<u\x1b[?1049l"), std::string::npos) << Printable(out);
+    EXPECT_EQ(out.find("\x1b[>4;2m"), std::string::npos) << "modifyOtherKeys as well as kitty";
+    EXPECT_TRUE(run.TermiosRestored());
+}
+
+TEST(TerminalRestoreTest, PointerReportsMoveTheInvertedPointerCell) {
+    PtyRunner run(kProbe);
+    ASSERT_TRUE(run.WaitForText("READY"));
+    // Grey on black inverted is black on grey.
+    auto pointerAt = [](int column, int row) {
+        return [column, row](const VtermScreen& s) {
+            return s.Cell(column, row).background.red > 100 && s.Cell(column, row).foreground.red < 50;
+        };
+    };
+    ASSERT_TRUE(run.WaitFor(pointerAt(1, 1))) << "pointer starts at the top-left cell";
+    run.Send("\x1b[<35;10;5M");  // motion, no button, over column 10 row 5
+    ASSERT_TRUE(run.WaitFor(pointerAt(10, 5)));
+    EXPECT_FALSE(pointerAt(1, 1)(run.Screen()));
+    EXPECT_EQ(run.Screen().MouseMode(), 3);
+    run.Send("q");
+    ASSERT_TRUE(run.WaitForExit());
 }
 
 TEST(TerminalRestoreTest, TooSmallTerminalIsToldTheSizeAndComesBackWhenLargeEnough) {

@@ -56,7 +56,7 @@ void WriteAllTo(int fd, std::string_view bytes) {
 }  // namespace
 
 PtyRunner::PtyRunner(const std::string& program, const PtyOptions& options)
-    : screen_(options.rows, options.columns) {
+    : screen_(options.rows, options.columns), kittyKeyboard_(options.kittyKeyboard) {
     winsize size{};
     size.ws_row = static_cast<unsigned short>(options.rows);
     size.ws_col = static_cast<unsigned short>(options.columns);
@@ -118,8 +118,10 @@ bool PtyRunner::ReadSome(int timeoutMs) {
     std::string_view bytes(buffer, static_cast<size_t>(n));
     output_.append(bytes);
     screen_.Feed(bytes);
-    // Answer the program's queries as its terminal would.
+    // Answer the program's queries as its terminal would; the kitty reply
+    // comes before the device attributes, which every terminal sends last.
     std::string replies = screen_.TakeReplies();
+    if (kittyKeyboard_ && bytes.find("\x1b[?u") != std::string_view::npos) replies.insert(0, "\x1b[?0u");
     if (!replies.empty()) Send(replies);
     return true;
 }
@@ -136,12 +138,16 @@ void PtyRunner::ReadFor(int timeoutMs) {
 }
 
 bool PtyRunner::WaitForText(std::string_view text, int timeoutMs) {
+    return WaitFor([text](const VtermScreen& screen) { return screen.Contains(text); }, timeoutMs);
+}
+
+bool PtyRunner::WaitFor(const std::function<bool(const VtermScreen&)>& done, int timeoutMs) {
     auto until = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!screen_.Contains(text)) {
+    while (!done(screen_)) {
         if (MsLeft(until) == 0) return false;
         if (!ReadSome(std::min(MsLeft(until), 50))) {
             Reap(false);
-            if (exited_ && !ReadSome(0)) return screen_.Contains(text);
+            if (exited_ && !ReadSome(0)) return done(screen_);
         }
     }
     return true;

@@ -11,9 +11,11 @@
 //   ASSERT_TRUE(run.WaitForExit());
 //   EXPECT_EQ(run.ExitCode(), 0);
 //   EXPECT_TRUE(run.TermiosRestored());
+//   run.WaitFor([](const VtermScreen& s) { return s.Cell(1, 1).background.index == 4; });
 //
 // The waits are generous upper bounds so a slow machine passes; they are
 // not timing assertions. A runner still going when it is destroyed is killed.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -29,6 +31,9 @@ struct PtyOptions {
     std::string colorterm;         // empty: COLORTERM is not set
     std::string workingDirectory;  // empty: the test's own
     std::vector<std::string> arguments;
+    // Answer the kitty keyboard query (ESC [ ? u) as a terminal with that
+    // protocol does; libvterm alone does not know it.
+    bool kittyKeyboard = false;
 };
 
 class PtyRunner {
@@ -45,6 +50,8 @@ public:
     // Reads output until text shows anywhere on the screen; false when it did
     // not within timeoutMs (or the program ended without showing it).
     bool WaitForText(std::string_view text, int timeoutMs = kDefaultWaitMs);
+    // Reads output until done(Screen()) holds; false when it did not.
+    bool WaitFor(const std::function<bool(const VtermScreen&)>& done, int timeoutMs = kDefaultWaitMs);
     // Reads output until the program has ended; false when it has not.
     bool WaitForExit(int timeoutMs = kDefaultWaitMs);
     // Reads whatever output comes within timeoutMs.
@@ -77,5 +84,6 @@ private:
     bool exited_ = false;
     int status_ = 0;
     termios initial_{};
+    bool kittyKeyboard_ = false;
     std::string output_;
 };
