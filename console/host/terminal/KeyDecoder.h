@@ -35,7 +35,8 @@ public:
     std::vector<InputEvent> Flush();
     // True while bytes are held back waiting for more.
     bool Pending() const;
-    // Cursor position reports are taken as such only while one is asked for.
+    // Cursor position reports are taken as such only while one is asked for;
+    // the first report ends the request (CSI 1;2R is Shift+F3 otherwise).
     void ExpectCursorPosition(bool on);
 
 private:
