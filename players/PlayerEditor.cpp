@@ -18,7 +18,6 @@ namespace {
 PlayerTable table;
 bool ready = false;
 int rows = 25;
-// Outlives each run: the Esc that leaves sets it, so every run starts drawn.
 bool redraw = true;
 uint16_t previousButtons = 0;
 int currentField = 1;
@@ -165,6 +164,7 @@ void PlayerEditor::Run() {
     currentSlot = 0;
     previousButtons = 0;
     leave = false;
+    redraw = true;
     while (!leave) {
         if (redraw) {
             Redraw(*this);

@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "PlayerFixtures.h"
+#include "ScratchDirectory.h"
 #include "console/FileIo.h"
 
 namespace {
@@ -15,18 +15,9 @@ namespace fs = std::filesystem;
 
 class PlayerFileOnDisk : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("vex-players-" + std::to_string(::getpid()) + "-" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Path() const { return (dir_ / "PLAYER.DAT").string(); }
-    void Write(const std::vector<uint8_t>& bytes) const {
-        std::ofstream(Path(), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    fs::path dir_;
+    std::string Path() const { return dir_.File("PLAYER.DAT"); }
+    void Write(const std::vector<uint8_t>& bytes) const { dir_.Write("PLAYER.DAT", bytes); }
+    ScratchDirectory dir_;
 };
 
 TEST(PlayerFileBytes, DeletedRecordsDropOnLoadAndLiveOnesKeepEveryByte) {

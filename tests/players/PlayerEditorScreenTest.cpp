@@ -1,0 +1,223 @@
+// The player editor on the headless host: scripted keys and pointer, a
+// temporary LORD directory, and the file and cells checked afterwards.
+#include "players/PlayerEditor.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "PlayerFixtures.h"
+#include "ScratchDirectory.h"
+#include "console/Crt.h"
+#include "console/Mouse.h"
+#include "console/Startup.h"
+#include "console/core/Console.h"
+#include "console/host/headless/HeadlessHost.h"
+#include "players/PlayerEditorFields.h"
+#include "players/PlayerFile.h"
+#include "setup/Configuration.h"
+
+namespace {
+
+namespace F = PlayerFields;
+constexpr uint8_t kUp = 0x48, kDown = 0x50, kRight = 0x4D, kDel = 0x53;
+
+PlayerRecord Bob() {
+    PlayerRecord r = PatternPlayer("`%Bob", 3);
+    r.SetText(F::RealName, "john smith");
+    r.SetNumber(F::HitPoints, 3);
+    r.SetNumber(F::HpMax, 50);
+    r.SetNumber(F::BankGold, -1500);
+    r.SetNumber(F::SeenMaster, 1);
+    r.SetNumber(F::Level, 20);
+    r.SetNumber(F::Class, 0);
+    r.SetNumber(F::MarriedTo, 1);
+    r.SetNumber(F::MagicSkill, 45);
+    return r;
+}
+
+PlayerRecord Ann() {
+    PlayerRecord r = PatternPlayer("Ann", 9);
+    r.SetText(F::RealName, "ann lee");
+    r.SetNumber(F::MarriedTo, -1);
+    return r;
+}
+
+// What saving writes for a record the editor has shown: its Real Name in capitals.
+PlayerRecord Shown(PlayerRecord r) {
+    std::string name = r.Text(F::RealName);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    r.SetText(F::RealName, name);
+    return r;
+}
+
+class PlayerEditorScreen : public testing::Test {
+protected:
+    void Start(int rows = 25, int mouseButtons = 0) {
+        host_ = std::make_unique<HeadlessHost>(HeadlessOptions{rows, true, mouseButtons});
+        StartProgramConsole(*host_);
+        SetTextWindow(1, 1, 80, rows);
+        SetLordDirectory(dir_.Path().string() + "/");
+        Mouse::Init();
+        MousePresent = mouseButtons > 0;
+    }
+    void WritePlayers(const std::vector<PlayerRecord>& records) { dir_.Write("PLAYER.DAT", FileOf(records)); }
+    std::vector<uint8_t> Players() const { return dir_.Read("PLAYER.DAT"); }
+    static void RunEditor() {
+        PlayerEditor editor;
+        editor.Init();
+        editor.Run();
+        editor.Done();
+    }
+    // Runs until the script is used up, to look at the screen in the middle of a run.
+    static void RunUntilScriptEnds() {
+        PlayerEditor editor;
+        editor.Init();
+        EXPECT_THROW(editor.Run(), ScriptExhausted);
+    }
+    std::string Text(int x, int y, size_t length) const { return host_->RowText(y).substr(static_cast<size_t>(x - 1), length); }
+
+    ScratchDirectory dir_;
+    std::unique_ptr<HeadlessHost> host_;
+};
+
+TEST_F(PlayerEditorScreen, ShowsTheFramesLabelsAndEveryValueForm) {
+    for (int rows : {25, 50}) {
+        SCOPED_TRACE(rows);
+        Start(rows);
+        WritePlayers({Bob(), Ann()});
+        RunUntilScriptEnds();
+        EXPECT_EQ(Text(1, 1, 18), "\xDA\xB4 Player Editor \xC3");
+        EXPECT_EQ(host_->AttrAt(3, 1), 0x7F);
+        EXPECT_EQ(host_->AttrAt(1, 1), 0x3B);
+        EXPECT_EQ(Text(2, rows - 3, 37), "\xB4 Miscellaneous Keys And Their Uses \xC3");
+        EXPECT_EQ(Text(3, rows - 1, 77),
+                  "*    : New Day     Del  : Delete      +    : Next User   -    : Previous User");
+        EXPECT_EQ(Text(1, rows, 3), "\xC0\xCD\xCD");
+        EXPECT_EQ(Text(80, rows, 1), "\xD9");
+        // Field 1 is marked; the others stand in the column colours.
+        EXPECT_EQ(Text(2, 2, 15), " Handle      : ");
+        EXPECT_EQ(host_->AttrAt(2, 2), 0x1F);
+        EXPECT_EQ(host_->AttrAt(2, 3), 0x3F);
+        EXPECT_EQ(Text(40, 20, 15), " Play Kills  : ");
+
+        const struct {
+            int x, y;
+            std::string shown;
+        } values[] = {
+            {18, 2, "Bob"},        {18, 3, "John Smith"}, {18, 4, "3"},  {18, 8, "Nah."},
+            {18, 11, "$-1,500.00"}, {18, 18, "20"},       {56, 9, "   "}, {56, 11, "Ann"},
+            {56, 15, "Mastered"},
+        };
+        for (const auto& v : values) EXPECT_EQ(Text(v.x, v.y, v.shown.size()), v.shown) << v.x << "," << v.y;
+        EXPECT_EQ(host_->AttrAt(18, 2), 0x0F) << "the Handle's own colour code";
+        EXPECT_EQ(host_->AttrAt(17, 2), 0x07) << "the dark strip";
+        EXPECT_EQ(host_->AttrAt(18, 3), 0x3B);
+    }
+}
+
+struct EditCase {
+    const char* name;
+    std::function<void(HeadlessHost&)> script;  // Esc to leave is added
+    std::function<void(PlayerRecord& bob, PlayerRecord& ann)> expect;
+    bool annShown = false;
+};
+
+void Downs(HeadlessHost& h, int n) {
+    for (int i = 0; i < n; ++i) h.AddExtended(kDown);
+}
+
+TEST_F(PlayerEditorScreen, KeysEditTheRecordAndLeavingSavesIt) {
+    const EditCase cases[] = {
+        {"nothing but the Real Name in capitals", [](HeadlessHost&) {}, [](PlayerRecord&, PlayerRecord&) {}},
+        {"handle typed", [](HeadlessHost& h) { h.AddKeys("\rZed\r"); },
+         [](PlayerRecord& b, PlayerRecord&) { b.SetText(F::Handle, "Zed"); }},
+        {"hit points limited to HP Max's two digits",
+         [](HeadlessHost& h) { Downs(h, 2); h.AddKeys("\r999\r"); },
+         [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::HitPoints, 50); }},
+        {"bank gold outside 32 bits is 0",
+         [](HeadlessHost& h) { Downs(h, 9); h.AddKeys("\r9999999999\r"); },
+         [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::BankGold, 0); }},
+        {"Esc in the field still clamps",
+         [](HeadlessHost& h) { Downs(h, 16); h.AddKeys("\r\x1b"); },
+         [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::Level, 12); }},
+        {"yes/no toggles", [](HeadlessHost& h) { Downs(h, 6); h.AddKeys("\r"); },
+         [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::SeenMaster, 5); }},
+        {"class steps", [](HeadlessHost& h) { Downs(h, 7); h.AddExtended(kRight); h.AddKeys("\r\r"); },
+         [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::Class, 2); }},
+        {"new day", [](HeadlessHost& h) { h.AddKeys("*"); },
+         [](PlayerRecord& b, PlayerRecord&) {
+             NewDay(b);
+         }},
+        {"delete refused", [](HeadlessHost& h) { h.AddExtended(kDel); h.AddKeys("n"); h.AddExtended(kDel); h.AddExtended(kUp); },
+         [](PlayerRecord&, PlayerRecord&) {}},
+        {"delete confirmed", [](HeadlessHost& h) { h.AddExtended(kDel); h.AddKeys("Y"); },
+         [](PlayerRecord& b, PlayerRecord&) { b.MarkDeleted(); }},
+        {"next player, edited, and back round",
+         [](HeadlessHost& h) { h.AddKeys("+\rAnnie\r+-"); },
+         [](PlayerRecord&, PlayerRecord& a) { a.SetText(F::Handle, "Annie"); }, true},
+    };
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        WritePlayers({Bob(), Ann()});
+        c.script(*host_);
+        host_->AddKeys("\x1b");
+        EXPECT_NO_THROW(RunEditor());
+        PlayerRecord bob = Shown(Bob()), ann = c.annShown ? Shown(Ann()) : Ann();
+        c.expect(bob, ann);
+        EXPECT_EQ(Players(), FileOf({bob, ann}));
+    }
+}
+
+TEST_F(PlayerEditorScreen, PointerSelectsByRowAndAClickEditsOnce) {
+    Start(25, 3);
+    WritePlayers({Bob(), Ann()});
+    host_->AddPointer(5, 10, 0);   // field 9
+    host_->AddPointer(45, 5, 1);   // field 24, pressed: edits Experience
+    host_->AddKeys("77\r");
+    host_->AddPointer(45, 5, 1);   // still held: no second edit
+    host_->AddPointer(45, 5, 0);
+    host_->AddKeys("\x1b");
+    RunEditor();
+    PlayerRecord bob = Shown(Bob());
+    bob.SetNumber(F::Experience, 77);
+    EXPECT_EQ(Players(), FileOf({bob, Ann()}));
+}
+
+TEST_F(PlayerEditorScreen, NothingToEditShowsABoxAndLeavesTheFileAlone) {
+    const struct {
+        const char* name;
+        bool present;
+        std::vector<PlayerRecord> records;
+        std::string line1, line2;
+    } cases[] = {
+        {"missing", false, {}, "Sorry, you cannot run a player editor when there", "are not any payers to edit!"},
+        {"only deleted records", true, {PatternPlayer("X")},
+         "Sorry, you cannot run a player editor when there", "are not any payers to edit!"},
+        {"more players than the table holds", true,
+         std::vector<PlayerRecord>(kPlayerTableSlots + 1, PatternPlayer("Bob")),
+         "PLAYER.DAT holds 257 players, more than the", "256 this editor can take. Nothing was changed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        if (c.present) WritePlayers(c.records);
+        host_->AddExtended(kDown);  // one key, both halves taken
+        RunEditor();
+        auto centred = [&](const std::string& s, int row) { return Text(40 - static_cast<int>(s.size()) / 2, row, s.size()); };
+        EXPECT_EQ(Text(15, 10, 21), "\xDA\xB4 A Little Problem \xC3");
+        EXPECT_EQ(centred(c.line1, 11), c.line1);
+        EXPECT_EQ(centred(c.line2, 12), c.line2);
+        EXPECT_EQ(centred("Press Any Key To Return", 14), "Press Any Key To Return");
+        EXPECT_EQ(host_->AttrAt(40 - static_cast<int>(c.line1.size()) / 2, 11), 0x5F);
+        EXPECT_FALSE(Console::Keys().HasKey());
+        if (c.present)
+            EXPECT_EQ(Players(), FileOf(c.records));
+        else
+            EXPECT_FALSE(std::filesystem::exists(dir_.File("PLAYER.DAT")));
+    }
+}
+
+}  // namespace
