@@ -149,10 +149,8 @@ void ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     const std::string target = ReplaceTarget(ResolvePath(path));
     struct stat original;
     const bool exists = stat(target.c_str(), &original) == 0;
-    if (exists && (original.st_mode & 0222) == 0) {
-        errno = EACCES;
-        FailWithErrno(EACCES, path, "file is read-only");
-    }
+    // As on the PC, a read-only file is not written, whoever the process is.
+    if (exists && (original.st_mode & 0222) == 0) Fail(EACCES, path, "file is read-only");
     const std::string temporary = WriteTemporary(path, target, exists ? &original : nullptr, bytes);
     if (rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
