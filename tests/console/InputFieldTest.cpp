@@ -1,0 +1,99 @@
+#include <initializer_list>
+#include <string>
+
+#include "console/Crt.h"
+#include "console/Screen.h"
+#include "console/core/Console.h"
+#include "tests/support/HeadlessConsole.h"
+
+namespace {
+
+// Script steps: a character code, or an extended code offset by 256.
+constexpr int Ext(int scan) { return 256 + scan; }
+constexpr int kEnter = 13, kEsc = 27, kBack = 8;
+constexpr int kIns = Ext(82), kDel = Ext(83), kHome = Ext(71), kEnd = Ext(79);
+constexpr int kLeft = Ext(75), kRight = Ext(77), kF1 = Ext(59);
+
+class InputField : public HeadlessConsole {
+protected:
+    void Script(std::initializer_list<int> steps) {
+        for (int step : steps) {
+            if (step >= 256) {
+                host.AddExtended(static_cast<uint8_t>(step - 256));
+            } else {
+                host.AddKey(static_cast<uint8_t>(step));
+            }
+        }
+    }
+    std::string Edit(std::string text, int maxLen, std::initializer_list<int> steps,
+                     char mask = ' ') {
+        Script(steps);
+        Screen::InputField(text, mask, '\xB1', maxLen, 15, 1, 9);
+        return text;
+    }
+};
+
+TEST_F(InputField, KeyRules) {
+    const struct {
+        const char* name;
+        const char* start;
+        int maxLen;
+        std::initializer_list<int> keys;
+        const char* result;
+    } cases[] = {
+        {"typing first replaces", "1000", 10, {'5', kEnter}, "5"},
+        {"End keeps the value", "1000", 10, {kEnd, '5', kEnter}, "10005"},
+        {"Right stops at the end", "abc", 10, {kEnd, kRight, 'x', kEnter}, "abcx"},
+        {"Left stops at 0", "abc", 10, {kLeft, 'x', kEnter}, "xabc"},
+        {"Backspace at 0 edits nothing", "abc", 10, {kBack, 'x', kEnter}, "x"},
+        {"Backspace deletes left", "abc", 10, {kEnd, kBack, kEnter}, "ab"},
+        {"Del at the end", "abc", 10, {kEnd, kDel, kEnter}, "abc"},
+        {"Del at the index", "abc", 10, {kHome, kDel, kEnter}, "bc"},
+        {"insert in the middle", "abc", 10, {kEnd, kLeft, 'x', kEnter}, "abxc"},
+        {"overwrite replaces", "ab", 3, {kIns, kHome, 'x', kEnter}, "xb"},
+        {"overwrite of a full field", "abc", 3, {kIns, kHome, 'x', kEnter}, "abc"},
+        {"overwrite appends at the end", "ab", 5, {kIns, kEnd, 'c', kEnter}, "abc"},
+        {"Ins toggles back", "ab", 5, {kIns, kIns, kHome, 'x', kEnter}, "xab"},
+        {"full field ignores typing", "", 3, {'a', 'b', 'c', 'd', kEnter}, "abc"},
+        {"F1 ends the replace rule", "abc", 10, {kF1, 'x', kEnter}, "xabc"},
+        {"control characters are typed", "ab", 5, {1, kEnter}, "\x01"},
+        {"Esc gives the old text back", "abc", 10, {'z', kHome, kDel, kEsc}, "abc"},
+        {"a longer start text stays", "abcdef", 3, {kEnd, kEnter}, "abcdef"},
+    };
+    for (const auto& c : cases) {
+        MoveCursor(1, 1);
+        EXPECT_EQ(Edit(c.start, c.maxLen, c.keys), c.result) << c.name;
+        EXPECT_EQ(host.ScriptLeft(), 0u) << c.name;
+    }
+}
+
+TEST_F(InputField, DrawsTextThenFillAndLeavesTheFillColour) {
+    MoveCursor(10, 5);
+    EXPECT_EQ(Edit("ab", 6, {kEnd, kEnter}), "ab");
+    EXPECT_EQ(host.RowText(5).substr(9, 7), "ab\xB1\xB1\xB1\xB1 ");
+    EXPECT_EQ(host.AttrAt(10, 5), 0x1F);
+    EXPECT_EQ(host.AttrAt(12, 5), 0x19);
+    EXPECT_EQ(CurrentAttr, 0x19);
+    EXPECT_TRUE(Console::Vga().CursorHidden());
+    // The user last saw the cursor behind the text, as a thin line.
+    EXPECT_EQ(host.LastFrame().cursorX, 12);
+    EXPECT_EQ(host.LastFrame().cursorY, 5);
+    EXPECT_EQ(host.LastFrame().cursorTop, 7);
+}
+
+TEST_F(InputField, MaskHidesTheTextAndOverwriteShowsATallCursor) {
+    MoveCursor(1, 3);
+    EXPECT_EQ(Edit("secret", 8, {kIns, kEnter}, '*'), "secret");
+    EXPECT_EQ(host.RowText(3).substr(0, 9), "******\xB1\xB1 ");
+    EXPECT_EQ(host.LastFrame().cursorTop, 1);
+    EXPECT_EQ(host.LastFrame().cursorBottom, 7);
+    EXPECT_EQ(host.LastFrame().cursorX, 1);
+}
+
+TEST_F(InputField, NoRedrawAfterEsc) {
+    MoveCursor(1, 2);
+    EXPECT_EQ(Edit("old", 5, {'n', kEsc}), "old");
+    EXPECT_EQ(host.RowText(2).substr(0, 5), "n\xB1\xB1\xB1\xB1");
+}
+
+}  // namespace

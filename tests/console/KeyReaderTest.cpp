@@ -1,0 +1,45 @@
+#include "console/Crt.h"
+#include "tests/support/HeadlessConsole.h"
+
+namespace {
+
+using KeyReader = HeadlessConsole;
+
+TEST_F(KeyReader, ExtendedKeyComesAsZeroThenItsCode) {
+    host.AddExtended(59);
+    host.AddKey('q');
+    EXPECT_EQ(NextKey(), 0);
+    EXPECT_EQ(host.ScriptLeft(), 1u);
+    EXPECT_TRUE(KeyWaiting());  // the second half is still to be read
+    EXPECT_EQ(NextKey(), 59);
+    EXPECT_EQ(NextKey(), 'q');
+}
+
+TEST_F(KeyReader, AltUpGivesTheExtraCodeButCtrlAltUpDoesNot) {
+    host.AddEvent({Key::Up, kAlt});
+    host.AddEvent({Key::Up, kAlt | kCtrl});
+    EXPECT_EQ(NextKey(), 0);
+    EXPECT_EQ(NextKey(), 152);
+    EXPECT_EQ(NextKey(), 0);
+    EXPECT_NE(NextKey(), 152);
+}
+
+TEST_F(KeyReader, LookingAtTheUserEntersScreenModeAndPresents) {
+    host.AddKey('x');
+    EXPECT_FALSE(host.InScreenMode());
+    EXPECT_TRUE(KeyWaiting());
+    EXPECT_TRUE(host.InScreenMode());
+    EXPECT_EQ(host.Presents(), 1);
+    EXPECT_TRUE(KeyWaiting());  // already in the buffer: no further look
+    EXPECT_EQ(host.Presents(), 1);
+    EXPECT_EQ(NextKey(), 'x');
+}
+
+TEST_F(KeyReader, AskingBeyondTheScriptFailsInsteadOfWaiting) {
+    host.AddKey('a');
+    EXPECT_EQ(NextKey(), 'a');
+    EXPECT_THROW(NextKey(), ScriptExhausted);
+    EXPECT_THROW(KeyWaiting(), ScriptExhausted);
+}
+
+}  // namespace
