@@ -133,3 +133,20 @@ TEST_F(HeadlessPicture, UnwritablePathIsAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Headless, TerminalBytesAreDecodedAsTheTerminalHostDoes) {
+    host.AddBytes("a\x1b[A\x1b[<0;5;3M\x1b");
+    EXPECT_EQ(NextKey(), 'a');
+    EXPECT_EQ(NextKey(), 0);
+    EXPECT_EQ(NextKey(), 72);
+    Console::Pump(0);  // the pointer report
+    EXPECT_EQ(Console::MouseHw().X(), 32);
+    EXPECT_EQ(Console::MouseHw().Y(), 16);
+    EXPECT_EQ(Console::MouseHw().Buttons(), 1);
+    EXPECT_EQ(NextKey(), 27);  // a lone ESC at the end is the Esc key
+    EXPECT_EQ(host.ScriptLeft(), 0u);
+}
+
+}  // namespace
