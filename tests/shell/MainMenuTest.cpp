@@ -1,0 +1,169 @@
+// The main menu on the headless host, in a directory holding VEX.CFG.
+#include "shell/MainMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "console/Mouse.h"
+#include "console/Screen.h"
+#include "console/Startup.h"
+#include "console/core/Console.h"
+#include "console/host/headless/HeadlessHost.h"
+#include "setup/ConfigRecord.h"
+#include "setup/Configuration.h"
+#include "shell/ResourceImage.h"
+#include "tests/players/ScratchDirectory.h"
+
+namespace {
+
+constexpr uint8_t kUp = 0x48, kDown = 0x50;
+constexpr uint8_t kHighlight = 0x7F, kPlain = 0x1F;
+
+class MainMenuScreen : public testing::Test {
+protected:
+    void SetUp() override {
+        home_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_.Path());
+        config_ = ConfigRecord::NewDefault();
+        config_.Palette[3 * 7] = 11;  // differs from the display's own palette
+        config_.LordPath.Set("lord\\");
+        dir_.Write(kConfigFileName, config_.ToBytes());
+        std::filesystem::create_directory(dir_.Path() / "lord");
+        ResourceImage().EditorFont.fill(0x11);
+        ResourceImage().StandardFont.fill(0x22);
+    }
+    void TearDown() override { std::filesystem::current_path(home_); }
+
+    void Start(int rows, int buttons) {
+        host_ = std::make_unique<HeadlessHost>(HeadlessOptions{rows, true, buttons});
+        StartProgramConsole(*host_);
+        userPalette_ = Console::Vga().palette;
+    }
+    // Runs the menu until the script is used up.
+    void RunUntilScriptEnds() {
+        MainMenu::Init();
+        EXPECT_THROW(MainMenu::Run(), ScriptExhausted);
+    }
+    int HighlightedLine() const {
+        int found = 0;
+        for (int line = 1; line <= 5; ++line) {
+            uint8_t attr = host_->AttrAt(3, line + 1);
+            if (attr == kHighlight) found = found ? -1 : line;
+            else EXPECT_EQ(attr, kPlain) << "line " << line;
+        }
+        return found;
+    }
+    std::string Text(int x, int y, size_t length) const {
+        return host_->RowText(y).substr(static_cast<size_t>(x - 1), length);
+    }
+
+    ScratchDirectory dir_;
+    std::filesystem::path home_;
+    ConfigRecord config_;
+    std::unique_ptr<HeadlessHost> host_;
+    std::array<uint8_t, 768> userPalette_{};
+};
+
+TEST_F(MainMenuScreen, SetsUpTheEditorsDisplayAndDrawsTheMenu) {
+    for (int rows : {25, 50}) {
+        SCOPED_TRACE(rows);
+        Start(rows, 0);
+        RunUntilScriptEnds();
+        EXPECT_EQ(host_->Lines(), (std::vector<std::string>{"Checking for mouse...Failed :_(",
+                                                            "Mouse not detected, mouse support not enabled"}));
+        const Display& vga = Console::Vga();
+        EXPECT_FALSE(vga.nineDotCells);
+        EXPECT_EQ(vga.palette, config_.Palette);
+        EXPECT_EQ(vga.font, ResourceImage().EditorFont);
+        EXPECT_TRUE(vga.CursorHidden());
+        EXPECT_EQ(LordDirectory(), "lord\\");
+
+        EXPECT_EQ(Text(1, 1, 2), "\xDA\xC4");
+        EXPECT_EQ(Text(2, 2, 78), " Edit LORD Players Statistics" + std::string(49, ' '));
+        EXPECT_EQ(Text(2, 4, 78),
+                  " LORDTXT.DAT & LORDEXT.DAT Menu/Ansi Editor (LORDEXT.DAT is for LORD3.5+)     ");
+        EXPECT_EQ(Text(2, 6, 20), " Quit Vexillum V1.60");
+        EXPECT_EQ(host_->AttrAt(3, 2), 0x7F) << "a capital of line 1, highlighted";
+        EXPECT_EQ(host_->AttrAt(4, 2), 0x78) << "colour 7 on light grey reads as dark grey";
+        EXPECT_EQ(host_->AttrAt(2, 9), 0x78) << "the empty band";
+        EXPECT_EQ(Text(3, 13, 46), std::string(45, '\xC4') + " ");
+        EXPECT_EQ(Text(3, 19, 13), std::string(12, '\xC4') + " ");
+        EXPECT_EQ(Text(3, 20, 2), "  ");
+        EXPECT_EQ(Text(3, 22, 3), "   ") << "the last credit line has no line end";
+        EXPECT_EQ(Text(3, rows - 1, 18), "Available Memory: ");
+        EXPECT_EQ(Text(80, rows, 1), "\xD9");
+    }
+}
+
+TEST_F(MainMenuScreen, ArrowsMoveTheHighlightAroundAndOtherKeysDoNot) {
+    const struct {
+        std::vector<uint8_t> scans;  // 0: the Esc key
+        int line;
+    } cases[] = {
+        {{}, 1}, {{kDown}, 2}, {{kUp}, 5}, {{kUp, kDown}, 1}, {{kDown, kDown, kDown, kDown, kDown}, 1},
+        {{0, 0x3B, 0x47}, 1},  // Esc, F1, Home
+    };
+    for (const auto& c : cases) {
+        Start(25, 0);
+        for (uint8_t scan : c.scans) {
+            if (scan == 0) host_->AddKey(27);
+            else host_->AddExtended(scan);
+        }
+        RunUntilScriptEnds();
+        EXPECT_EQ(HighlightedLine(), c.line) << testing::PrintToString(c.scans);
+    }
+}
+
+TEST_F(MainMenuScreen, ToolsReturnToTheSameScreenAndQuitGivesTheUsersDisplayBack) {
+    Start(25, 0);
+    host_->AddKey(13);   // players: no PLAYER.DAT, so its box
+    host_->AddKey('x');
+    host_->AddExtended(kDown);
+    host_->AddKey(13);   // the monster editor is not built yet
+    host_->AddExtended(kDown);  // both halves of the key that closes it are taken
+    host_->AddExtended(kUp);
+    host_->AddExtended(kUp);
+    host_->AddKey(13);   // Quit
+    MainMenu::Init();
+    MainMenu::Run();
+    EXPECT_EQ(HighlightedLine(), 5);
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "lord" / "PLAYER.DAT"));
+    MainMenu::Done();
+    const Display& vga = Console::Vga();
+    EXPECT_TRUE(vga.nineDotCells);
+    EXPECT_EQ(vga.palette, userPalette_);
+    EXPECT_EQ(vga.font, ResourceImage().StandardFont);
+    EXPECT_FALSE(vga.CursorHidden());
+    EXPECT_EQ(host_->AttrAt(40, 12), 0x07);
+}
+
+// Each pass of the menu's loop pumps input twice (the pointer poll and the
+// key check), so a state meant for one whole pass is scripted twice.
+TEST_F(MainMenuScreen, PointerPicksTheLineUnderItAndAHeldButtonStartsOneTool) {
+    auto pass = [this](int column, int row, uint8_t buttons) {
+        host_->AddPointer(column, row, buttons);
+        host_->AddPointer(column, row, buttons);
+    };
+    Start(25, 3);
+    pass(10, 4, 0);  // line 3
+    pass(60, 4, 0);  // sideways only
+    RunUntilScriptEnds();
+    EXPECT_EQ(HighlightedLine(), 3);
+
+    Start(25, 3);
+    host_->AddPointer(10, 2, 1);  // line 1, pressed: the player editor's box
+    host_->AddKey('x');
+    host_->AddPointer(10, 2, 1);
+    pass(10, 2, 1);  // still held
+    pass(10, 6, 1);  // held onto Quit: nothing yet
+    pass(10, 6, 0);
+    pass(10, 6, 1);  // pressed on Quit
+    MainMenu::Init();
+    EXPECT_NO_THROW(MainMenu::Run());
+    EXPECT_EQ(host_->ScriptLeft(), 0u);
+    MainMenu::Done();
+}
+
+}  // namespace
