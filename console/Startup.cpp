@@ -9,8 +9,6 @@
 void StartProgramConsole(Host& host) {
     Console::Attach(host);
     SetTextWindow(1, 1, 80, Screen::Rows());
-    const Display& vga = Console::Vga();
-    CurrentAttr = vga.Attr(vga.cursorX, vga.cursorY) & 0x7F;
     Screen::Init();
     MouseButtonCount = MouseButtons = MouseX = MouseY = 0;
     MousePresent = false;
