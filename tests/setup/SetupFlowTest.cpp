@@ -136,4 +136,17 @@ TEST(SetupFlow, ShortConfigEndsWithError100BeforeAnythingIsDrawn) {
     EXPECT_EQ(ReadConfig(), legacy);
 }
 
+TEST(SetupFlow, ReadOnlyConfigEndsWithAnErrorAndIsKept) {
+    ScratchDirectory dir;
+    const auto used = UsedConfig();
+    WriteConfig(used);
+    std::filesystem::permissions("VEX.CFG", std::filesystem::perms::owner_read |
+                                                std::filesystem::perms::group_read);
+    HeadlessHost host;
+    StartProgramConsole(host);
+    host.AddKey(kKeyEsc);
+    EXPECT_THROW(RunSetup(), RunTimeError);
+    EXPECT_EQ(ReadConfig(), used);
+}
+
 }  // namespace
