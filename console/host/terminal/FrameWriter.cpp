@@ -139,7 +139,7 @@ std::string FrameWriter::Frame(const Display& display, std::optional<CellPositio
     std::string out;
     int rows = std::clamp(display.rows, 1, Display::kCellBufferBytes / (Display::kColumns * 2));
     if (!valid_ || rows != rows_) StartOver(out, rows);
-    for (int c = 0; c < 16; ++c) colours_[c] = TerminalColour(depth_, TextColourRgb(display, c));
+    for (int c = 0; c < 16; ++c) colours_[c] = TerminalColour(depth_, display, c);
 
     for (int row = 1; row <= rows_; ++row) {
         for (int column = 1; column <= Display::kColumns; ++column) {

@@ -8,13 +8,6 @@ namespace {
 
 constexpr std::array<uint8_t, 6> kCubeLevels = {0, 95, 135, 175, 215, 255};
 
-constexpr std::array<Rgb, 16> kStandardTextColours = {{
-    {0, 0, 0}, {0, 0, 170}, {0, 170, 0}, {0, 170, 170},
-    {170, 0, 0}, {170, 0, 170}, {170, 85, 0}, {170, 170, 170},
-    {85, 85, 85}, {85, 85, 255}, {85, 255, 85}, {85, 255, 255},
-    {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255},
-}};
-
 int Distance(Rgb a, Rgb b) {
     int dr = a.red - b.red, dg = a.green - b.green, db = a.blue - b.blue;
     return dr * dr + dg * dg + db * db;
@@ -52,20 +45,13 @@ uint8_t Nearest256(Rgb rgb) {
     return static_cast<uint8_t>(16 + r * 36 + g * 6 + b);
 }
 
-uint8_t NearestTextColour(Rgb rgb) {
-    uint8_t best = 0;
-    for (uint8_t c = 1; c < 16; ++c) {
-        if (Distance(rgb, kStandardTextColours[c]) < Distance(rgb, kStandardTextColours[best])) best = c;
-    }
-    return best;
-}
-
 uint8_t AnsiFromPc(uint8_t pcColour) {
     static constexpr std::array<uint8_t, 8> kAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
     return static_cast<uint8_t>(kAnsi[pcColour & 7] | (pcColour & 8));
 }
 
-uint32_t TerminalColour(ColourDepth depth, Rgb rgb) {
+uint32_t TerminalColour(ColourDepth depth, const Display& display, int colour) {
+    Rgb rgb = TextColourRgb(display, colour);
     switch (depth) {
         case ColourDepth::TrueColour:
             return (uint32_t{rgb.red} << 16) | (uint32_t{rgb.green} << 8) | rgb.blue;
@@ -74,7 +60,7 @@ uint32_t TerminalColour(ColourDepth depth, Rgb rgb) {
         case ColourDepth::Ansi16:
             break;
     }
-    return AnsiFromPc(NearestTextColour(rgb));
+    return AnsiFromPc(static_cast<uint8_t>(colour));
 }
 
 void AppendColourParameters(std::string& out, ColourDepth depth, uint32_t colour, bool background) {
