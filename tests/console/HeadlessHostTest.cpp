@@ -95,7 +95,9 @@ protected:
         Screen::ShowCursor(false);
     }
     void TearDown() override { std::filesystem::remove(path); }
-    std::string path = ::testing::TempDir() + "headless-picture.png";
+    // One file per test: ctest runs the tests of this fixture side by side.
+    std::string path = ::testing::TempDir() +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
 };
 
 TEST_F(HeadlessPicture, NineDotCellsRepeatTheLineCharactersOnly) {
