@@ -1,0 +1,76 @@
+// The tools' framed box and colour-code writer, read back from the page.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/Page.h"
+#include "console/Screen.h"
+#include "players/FramedBox.h"
+#include "players/PageColourText.h"
+#include "tests/support/HeadlessConsole.h"
+
+namespace {
+
+uint8_t PageChar(int x, int y) { return OffscreenPage[static_cast<size_t>((y - 1) * 160 + (x - 1) * 2)]; }
+uint8_t PageAttr(int x, int y) { return OffscreenPage[static_cast<size_t>((y - 1) * 160 + (x - 1) * 2 + 1)]; }
+
+class PageDrawing : public HeadlessConsole {
+protected:
+    void SetUp() override {
+        Screen::SetColor(0x4E);
+        PageFill(1, 1, 80, 50, '.');
+    }
+};
+
+TEST_F(PageDrawing, FramedBoxShadowKeepsCharactersAndStaysOnThePage) {
+    Screen::SetColors(10, 2);
+    FramedBox(28, 11, 52, 13);
+    EXPECT_EQ(PageChar(28, 11), 0xDA);
+    EXPECT_EQ(PageChar(52, 12), 0xBA);
+    EXPECT_EQ(PageChar(40, 13), 0xCD);
+    EXPECT_EQ(PageChar(52, 13), 0xD9);
+    EXPECT_EQ(PageAttr(40, 12), 0x2A);
+    const struct {
+        int x, y;
+        bool shaded;
+    } cells[] = {{53, 11, false}, {53, 12, true}, {54, 13, true}, {55, 12, false},
+                 {29, 14, false}, {30, 14, true}, {54, 14, true}, {55, 14, false}};
+    for (const auto& c : cells) {
+        EXPECT_EQ(PageAttr(c.x, c.y), c.shaded ? 0x08 : 0x4E) << c.x << "," << c.y;
+        EXPECT_EQ(PageChar(c.x, c.y), '.') << c.x << "," << c.y;
+    }
+    // A full-width box on the last row has no shadow at all.
+    Screen::SetColors(11, 3);
+    FramedBox(1, 1, 80, Screen::Rows(), " T ");
+    EXPECT_EQ(PageAttr(1, Screen::Rows() + 1), 0x4E);
+    EXPECT_EQ(PageChar(2, 1), 0xB4);
+    EXPECT_EQ(PageAttr(3, 1), 0x7F);
+    EXPECT_EQ(PageChar(6, 1), 0xC3);
+    EXPECT_EQ(PageAttr(6, 1), 0x3B);
+}
+
+TEST_F(PageDrawing, ColourCodesSetTheirColourOnBlackAndStrayBackQuotesShow) {
+    const struct {
+        std::string text;
+        std::string shown;
+        std::vector<uint8_t> attrs;
+    } cases[] = {
+        {"`%Bo`.b", "Bob", {0x0F, 0x0F, 0x02}},
+        {"`0a`!b`$c", "abc", {0x0A, 0x0B, 0x0E}},
+        {"a`^b", "a`^b", {0x4E, 0x4E, 0x4E, 0x4E}},  // black is no name colour here
+        {"a`zb", "a`zb", {0x4E, 0x4E, 0x4E, 0x4E}},
+        {"ab`", "ab`", {0x4E, 0x4E, 0x4E}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        PageWriteColoured(10, 5, c.text);
+        for (size_t i = 0; i < c.shown.size(); ++i) {
+            int x = 10 + static_cast<int>(i);
+            EXPECT_EQ(PageChar(x, 5), static_cast<uint8_t>(c.shown[i])) << c.text << " at " << i;
+            EXPECT_EQ(PageAttr(x, 5), c.attrs[i]) << c.text << " at " << i;
+        }
+        EXPECT_EQ(PageChar(10 + static_cast<int>(c.shown.size()), 5), '.') << c.text;
+    }
+}
+
+}  // namespace
