@@ -163,7 +163,6 @@ void NextClass(PlayerRecord& record) {
 }
 
 void NewDay(PlayerRecord& record) {
-    namespace F = PlayerFields;
     record.SetNumber(F::HitPoints, record.Number(F::HpMax));
     for (PlayerNumberField seen : {F::SeenMaster, F::SeenViolet, F::SeenDragon, F::SeenBard,
                                    F::PlayerDead})
