@@ -21,10 +21,10 @@ void Hide() { Console::MouseHw().Hide(); }
 
 void Poll() {
     Console::Pump(0);
-    const MouseDriver& driver = Console::MouseHw();
+    MouseDriver& driver = Console::MouseHw();
     MouseX = static_cast<uint16_t>(driver.X());
     MouseY = static_cast<uint16_t>(driver.Y());
-    MouseButtons = driver.Buttons();
+    MouseButtons = driver.PollButtons();
 }
 
 void MoveTo(int x, int y) { Console::MouseHw().MoveTo(x * 8 + 8, y * 8 + 8); }

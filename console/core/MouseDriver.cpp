@@ -5,6 +5,7 @@
 int MouseDriver::Reset(int buttonCount, int rows) {
     level_ = -1;
     buttons_ = 0;
+    pressedSincePoll_ = 0;
     minX_ = 0;
     maxX_ = 79 * 8;
     minY_ = 0;
@@ -34,8 +35,15 @@ void MouseDriver::SetVerticalLimits(int min, int max) {
 void MouseDriver::Report(int column, int row, uint8_t buttons) {
     x_ = (column - 1) * 8;
     y_ = (row - 1) * 8;
+    pressedSincePoll_ |= static_cast<uint8_t>(buttons & ~buttons_);
     buttons_ = buttons;
     Clamp();
+}
+
+uint8_t MouseDriver::PollButtons() {
+    uint8_t seen = buttons_ | pressedSincePoll_;
+    pressedSincePoll_ = 0;
+    return seen;
 }
 
 void MouseDriver::Clamp() {

@@ -23,6 +23,9 @@ public:
     int X() const { return x_; }
     int Y() const { return y_; }
     uint8_t Buttons() const { return buttons_; }
+    // The buttons for a poll: those held now and those pressed since the last
+    // poll, so a click whose press and release arrive together is not lost.
+    uint8_t PollButtons();
     int Column() const { return x_ / 8 + 1; }
     int Row() const { return y_ / 8 + 1; }
 
@@ -32,4 +35,5 @@ private:
     int x_ = 0, y_ = 0;
     int minX_ = 0, maxX_ = 79 * 8, minY_ = 0, maxY_ = 24 * 8;
     uint8_t buttons_ = 0;
+    uint8_t pressedSincePoll_ = 0;
 };

@@ -67,4 +67,16 @@ TEST_F(MouseLayer, PollReadsButtonsAsReported) {
     EXPECT_EQ(MouseX, 72);
 }
 
+TEST(MouseDriverTest, AClickBetweenTwoPollsIsSeenOnce) {
+    MouseDriver driver;
+    driver.Reset(3, 25);
+    driver.Report(5, 3, 1);  // press and release in one read of the terminal
+    driver.Report(5, 3, 0);
+    EXPECT_EQ(driver.PollButtons(), 1);
+    EXPECT_EQ(driver.PollButtons(), 0);
+    driver.Report(5, 3, 2);  // held across polls
+    EXPECT_EQ(driver.PollButtons(), 2);
+    EXPECT_EQ(driver.PollButtons(), 2);
+}
+
 }  // namespace
