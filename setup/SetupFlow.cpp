@@ -15,15 +15,6 @@ ConfigRecord RecordToEdit() {
     return ConfigRecord::NewDefault();
 }
 
-void BuildMenus() {
-    AddMenu("File");
-    AddMenuItem("About VEX...");
-    AddMenuItem("Exit");
-    AddMenu("Settings");
-    AddMenuItem("LORD Path");
-    AddMenuItem("Palette Editor");
-}
-
 // Acts on the chosen menu item; false when it is File / Exit.
 bool ActOnChoice(ConfigRecord& record) {
     const int menu = CurrentMenu();
@@ -37,6 +28,15 @@ bool ActOnChoice(ConfigRecord& record) {
 
 }  // namespace
 
+void AddSetupMenus() {
+    AddMenu("File");
+    AddMenuItem("About VEX...");
+    AddMenuItem("Exit");
+    AddMenu("Settings");
+    AddMenuItem("LORD Path");
+    AddMenuItem("Palette Editor");
+}
+
 int RunSetup() {
     PaletteBytes startupPalette{};
     Screen::GetPalette(startupPalette.data(), 0, 256);
@@ -47,7 +47,7 @@ int RunSetup() {
 
     InitMenus();
     Screen::ShowCursor(false);
-    BuildMenus();
+    AddSetupMenus();
     Screen::SetPalette(record.Palette.data(), 0, 256);
     Screen::SetBrightBackgrounds(true);
     Screen::Set8DotCells();

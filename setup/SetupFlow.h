@@ -3,3 +3,5 @@
 // VEX.CFG read (or a new record built), the menus, the save on leaving and
 // the user's display given back.
 int RunSetup();
+// setup's two menus, File (its second item is Exit) and Settings.
+void AddSetupMenus();

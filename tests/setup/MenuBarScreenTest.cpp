@@ -8,18 +8,10 @@
 #include "console/core/Console.h"
 #include "console/host/headless/HeadlessHost.h"
 #include "setup/MenuBar.h"
+#include "setup/SetupFlow.h"
 #include "tests/setup/SetupScreenChecks.h"
 
 namespace {
-
-void AddSetupMenus() {
-    AddMenu("File");
-    AddMenuItem("About VEX...");
-    AddMenuItem("Exit");
-    AddMenu("Settings");
-    AddMenuItem("LORD Path");
-    AddMenuItem("Palette Editor");
-}
 
 constexpr uint8_t kDesk = 0xB1;
 
