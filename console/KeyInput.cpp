@@ -3,9 +3,10 @@
 
 namespace {
 
-// How long one look at the user may wait for input when none is there: short
-// enough for polling screens to stay lively, long enough to use no CPU.
-constexpr int kIdleWaitMs = 20;
+// How long one look at the user may wait for input when none is there. Any
+// key or pointer report ends the wait at once, so this only sets how often an
+// idle screen wakes up: rarely enough to use no measurable CPU.
+constexpr int kIdleWaitMs = 100;
 
 }  // namespace
 

@@ -135,8 +135,20 @@ void FrameWriter::PlaceCursor(std::string& out, const Display& display) {
     cursorVisible_ = true;
 }
 
+bool FrameWriter::Unchanged(const Display& display, const std::optional<CellPosition>& pointer) const {
+    const size_t shownBytes = static_cast<size_t>(rows_) * Display::kColumns * 2;
+    return valid_ && display.rows == last_.rows && pointer == lastPointer_ &&
+           display.brightBackgrounds == last_.brightBackgrounds && display.cursorX == last_.cursorX &&
+           display.cursorY == last_.cursorY && display.cursorTop == last_.cursorTop &&
+           display.cursorBottom == last_.cursorBottom && display.palette == last_.palette &&
+           std::equal(display.cells.begin(), display.cells.begin() + shownBytes, last_.cells.begin());
+}
+
 std::string FrameWriter::Frame(const Display& display, std::optional<CellPosition> pointer) {
     std::string out;
+    if (Unchanged(display, pointer)) return out;
+    last_ = display;
+    lastPointer_ = pointer;
     int rows = std::clamp(display.rows, 1, Display::kCellBufferBytes / (Display::kColumns * 2));
     if (!valid_ || rows != rows_) StartOver(out, rows);
     for (int c = 0; c < 16; ++c) colours_[c] = TerminalColour(depth_, display, c);

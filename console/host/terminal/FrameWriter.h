@@ -13,6 +13,7 @@
 struct CellPosition {
     int column = 1;  // 1-based
     int row = 1;
+    bool operator==(const CellPosition&) const = default;
 };
 
 class FrameWriter {
@@ -40,6 +41,8 @@ private:
         bool operator==(const ShownCell&) const = default;
     };
 
+    // True when display would show exactly what the last frame showed.
+    bool Unchanged(const Display& display, const std::optional<CellPosition>& pointer) const;
     void StartOver(std::string& out, int rows);
     ShownCell Resolve(const Display& display, int column, int row, bool underPointer) const;
     void MoveTo(std::string& out, int column, int row);
@@ -57,4 +60,6 @@ private:
     int termRow_ = 0;
     std::optional<bool> cursorVisible_;
     std::optional<int> cursorShape_;
+    Display last_;  // the input of the last frame: an idle loop costs one compare
+    std::optional<CellPosition> lastPointer_;
 };

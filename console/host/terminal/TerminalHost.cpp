@@ -138,8 +138,8 @@ void TerminalHost::Present(const Display& display, const MouseDriver& mouse) {
         writer_.Invalidate();
         noticeShown_ = false;
     }
-    TerminalSignals::FrameGuard guard;
     if (columns_ < Display::kColumns || terminalRows_ < rows_) {
+        TerminalSignals::FrameGuard guard;
         if (!noticeShown_) {
             Write("\x1b[0m\x1b[2J\x1b[H\x1b[?25lPlease make the terminal at least 80 x " + std::to_string(rows_));
             noticeShown_ = true;
@@ -149,7 +149,10 @@ void TerminalHost::Present(const Display& display, const MouseDriver& mouse) {
     }
     std::optional<CellPosition> pointer;
     if (traits_.mouseButtons > 0 && mouse.Visible()) pointer = CellPosition{mouse.Column(), mouse.Row()};
-    Write(writer_.Frame(display, pointer));
+    std::string frame = writer_.Frame(display, pointer);
+    if (frame.empty()) return;
+    TerminalSignals::FrameGuard guard;
+    Write(frame);
 }
 
 bool TerminalHost::ReadInput(std::vector<InputEvent>& events) {
