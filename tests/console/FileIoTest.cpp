@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "console/FileIo.h"
-#include "tests/console/FileTestDirectory.h"
+#include "tests/support/TestDirectory.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ const std::vector<uint8_t> kOld = {1, 2, 3, 4, 5};
 const std::vector<uint8_t> kNew = {9, 8, 7};
 
 TEST(FileRead, PrefixNeedsTheWholeRecordAndIgnoresTheRest) {
-    FileTestDirectory dir;
+    TestDirectory dir;
     dir.Write("Rec.dat", kOld);
     EXPECT_EQ(ReadFilePrefix(dir / "REC.DAT", 3), std::vector<uint8_t>({1, 2, 3}));
     EXPECT_EQ(ReadFilePrefix(dir / "rec.dat", 5), kOld);
@@ -41,7 +41,7 @@ TEST(FileRead, PrefixNeedsTheWholeRecordAndIgnoresTheRest) {
 
 TEST(FileReplace, KeepsThePermissionsAndLeavesNoTemporaryFile) {
     for (mode_t mode : {0600, 0640, 0644, 0755, 0200}) {
-        FileTestDirectory dir;
+        TestDirectory dir;
         dir.Write("PLAYER.DAT", kOld);
         chmod((dir / "PLAYER.DAT").c_str(), mode);
         ReplaceFile(dir / "player.dat", kNew);
@@ -53,7 +53,7 @@ TEST(FileReplace, KeepsThePermissionsAndLeavesNoTemporaryFile) {
 
 TEST(FileReplace, KeepsOwnerAndGroupWherePermitted) {
     if (geteuid() != 0) GTEST_SKIP() << "only a privileged process may give a file away";
-    FileTestDirectory dir;
+    TestDirectory dir;
     dir.Write("LENEMY.DAT", kOld);
     ASSERT_EQ(chown((dir / "LENEMY.DAT").c_str(), 4321, 4322), 0);
     ReplaceFile(dir / "LENEMY.DAT", kNew);
@@ -64,14 +64,14 @@ TEST(FileReplace, KeepsOwnerAndGroupWherePermitted) {
 }
 
 TEST(FileReplace, CreatesAMissingFileWithTheSpeltName) {
-    FileTestDirectory dir;
+    TestDirectory dir;
     ReplaceFile(dir / "VEX.CFG", kNew);
     EXPECT_EQ(dir.Names(), std::vector<std::string>({"VEX.CFG"}));
     EXPECT_EQ(dir.Read("VEX.CFG"), kNew);
 }
 
 TEST(FileReplace, ReplacesALinkedFileAtItsTarget) {
-    FileTestDirectory dir;
+    TestDirectory dir;
     dir.Write("real.cfg", kOld);
     std::filesystem::create_symlink("real.cfg", dir / "VEX.CFG");
     ReplaceFile(dir / "VEX.CFG", kNew);
@@ -80,7 +80,7 @@ TEST(FileReplace, ReplacesALinkedFileAtItsTarget) {
 }
 
 TEST(FileReplace, AFailureLeavesTheOriginalAsItWas) {
-    FileTestDirectory dir;
+    TestDirectory dir;
     dir.Write("READONLY.DAT", kOld);
     chmod((dir / "READONLY.DAT").c_str(), 0444);
     dir.MakeDirectory("ADIR");
@@ -102,7 +102,7 @@ TEST(FileReplace, AFailureLeavesTheOriginalAsItWas) {
 }
 
 TEST(FileAppend, AddsToTheEndAndCreatesWhenMissing) {
-    FileTestDirectory dir;
+    TestDirectory dir;
     AppendFile(dir / "MAIL1.DAT", kOld);
     dir.Write("mail2.dat", kOld);
     AppendFile(dir / "MAIL2.DAT", kNew);

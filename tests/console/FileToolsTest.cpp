@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "console/FileTools.h"
-#include "tests/console/FileTestDirectory.h"
+#include "tests/support/TestDirectory.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ protected:
         dir.Write("lord/mail1.dat", {2});
         dir.Enter();
     }
-    FileTestDirectory dir;
+    TestDirectory dir;
 };
 
 TEST_F(FileNames, ExistsMatchesWithoutCaseAndWithWildCards) {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "PlayerFixtures.h"
-#include "ScratchDirectory.h"
+#include "tests/support/TestDirectory.h"
 #include "console/Crt.h"
 #include "console/Mouse.h"
 #include "console/Startup.h"
@@ -58,7 +58,7 @@ protected:
         host_ = std::make_unique<HeadlessHost>(HeadlessOptions{rows, true, mouseButtons});
         StartProgramConsole(*host_);
         SetTextWindow(1, 1, 80, rows);
-        SetLordDirectory(dir_.Path().string() + "/");
+        SetLordDirectory(dir_.Path() + "/");
         Mouse::Init();
         MousePresent = mouseButtons > 0;
     }
@@ -78,7 +78,7 @@ protected:
     }
     std::string Text(int x, int y, size_t length) const { return host_->RowText(y).substr(static_cast<size_t>(x - 1), length); }
 
-    ScratchDirectory dir_;
+    TestDirectory dir_;
     std::unique_ptr<HeadlessHost> host_;
 };
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "PlayerFixtures.h"
-#include "ScratchDirectory.h"
+#include "tests/support/TestDirectory.h"
 #include "console/FileIo.h"
 
 namespace {
@@ -17,7 +17,7 @@ class PlayerFileOnDisk : public testing::Test {
 protected:
     std::string Path() const { return dir_.File("PLAYER.DAT"); }
     void Write(const std::vector<uint8_t>& bytes) const { dir_.Write("PLAYER.DAT", bytes); }
-    ScratchDirectory dir_;
+    TestDirectory dir_;
 };
 
 TEST(PlayerFileBytes, DeletedRecordsDropOnLoadAndLiveOnesKeepEveryByte) {

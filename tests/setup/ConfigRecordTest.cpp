@@ -7,7 +7,7 @@
 
 #include "console/core/ProgramEnd.h"
 #include "setup/ConfigRecord.h"
-#include "tests/console/FileTestDirectory.h"
+#include "tests/support/TestDirectory.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ TEST(DefaultPaletteTable, FollowsTheEgaRuleButTwelveEntries) {
 }
 
 TEST(ConfigFile, ReadsTheFirstRecordAndWritesExactlyOne) {
-    FileTestDirectory dir;
+    TestDirectory dir;
     dir.Enter();
     auto longer = Patterned(1500);
     dir.Write("vex.cfg", longer);
@@ -130,7 +130,7 @@ TEST(ConfigFile, ReadsTheFirstRecordAndWritesExactlyOne) {
 }
 
 TEST(ConfigFile, AShortOrMissingFileIsARunTimeError) {
-    FileTestDirectory dir;
+    TestDirectory dir;
     dir.Enter();
     const struct {
         size_t size;  // 0: no file

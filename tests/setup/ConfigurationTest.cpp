@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "setup/Configuration.h"
-#include "tests/console/FileTestDirectory.h"
+#include "tests/support/TestDirectory.h"
 
 namespace {
 
 TEST(EditorConfiguration, TakesTheLordDirectoryFromTheRecord) {
-    FileTestDirectory dir;
+    TestDirectory dir;
     dir.Enter();
     dir.MakeDirectory("Lord");
     dir.Write("Lord/player.dat", {1});

@@ -15,6 +15,7 @@
 #include "setup/MenuBar.h"
 #include "setup/SetupFlow.h"
 #include "tests/setup/SetupScreenChecks.h"
+#include "tests/support/TestDirectory.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ TEST(SetupFlow, EveryWayOutWritesTheDefaultsAndRestoresTheDisplay) {
          "X\\"},
     };
     for (const auto& c : cases) {
-        ScratchDirectory dir;
+        TestDirectory dir;
+        dir.Enter();
         HeadlessHost host;
         StartProgramConsole(host);
         if (!c.nineDots) Screen::Set8DotCells();
@@ -95,7 +97,8 @@ TEST(SetupFlow, EveryWayOutWritesTheDefaultsAndRestoresTheDisplay) {
 }
 
 TEST(SetupFlow, ShowsTheConfiguredPaletteAndWritesNothingBeforeLeaving) {
-    ScratchDirectory dir;
+    TestDirectory dir;
+    dir.Enter();
     const auto used = UsedConfig();
     WriteConfig(used);
     HeadlessHost host;
@@ -110,7 +113,8 @@ TEST(SetupFlow, ShowsTheConfiguredPaletteAndWritesNothingBeforeLeaving) {
 }
 
 TEST(SetupFlow, WritesBackEveryByteOfTheRecordRead) {
-    ScratchDirectory dir;
+    TestDirectory dir;
+    dir.Enter();
     const auto used = UsedConfig();
     WriteConfig(used);
     HeadlessHost host;
@@ -121,7 +125,8 @@ TEST(SetupFlow, WritesBackEveryByteOfTheRecordRead) {
 }
 
 TEST(SetupFlow, ShortConfigEndsWithError100BeforeAnythingIsDrawn) {
-    ScratchDirectory dir;
+    TestDirectory dir;
+    dir.Enter();
     const std::vector<uint8_t> legacy(137, 0x20);
     WriteConfig(legacy);
     HeadlessHost host;
@@ -137,7 +142,8 @@ TEST(SetupFlow, ShortConfigEndsWithError100BeforeAnythingIsDrawn) {
 }
 
 TEST(SetupFlow, ReadOnlyConfigEndsWithAnErrorAndIsKept) {
-    ScratchDirectory dir;
+    TestDirectory dir;
+    dir.Enter();
     const auto used = UsedConfig();
     WriteConfig(used);
     std::filesystem::permissions("VEX.CFG", std::filesystem::perms::owner_read |

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of setup's screen tests: cell tables and a scratch working directory.
+// Helpers of setup's screen tests: cell tables.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -26,23 +26,3 @@ inline void ExpectCells(const uint8_t* cells, std::span<const CellCase> cases,
     }
 }
 
-// Makes a fresh temporary directory the working directory for a test's life.
-class ScratchDirectory {
-public:
-    ScratchDirectory() : previous_(std::filesystem::current_path()) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vex-setup-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch directory");
-        path_ = pattern;
-        std::filesystem::current_path(path_);
-    }
-    ~ScratchDirectory() {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(path_);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};

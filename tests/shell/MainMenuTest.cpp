@@ -14,7 +14,7 @@
 #include "setup/ConfigRecord.h"
 #include "setup/Configuration.h"
 #include "shell/ResourceImage.h"
-#include "tests/players/ScratchDirectory.h"
+#include "tests/support/TestDirectory.h"
 
 namespace {
 
@@ -24,17 +24,15 @@ constexpr uint8_t kHighlight = 0x7F, kPlain = 0x1F;
 class MainMenuScreen : public testing::Test {
 protected:
     void SetUp() override {
-        home_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.Path());
+        dir_.Enter();
         config_ = ConfigRecord::NewDefault();
         config_.Palette[3 * 7] = 11;  // differs from the display's own palette
         config_.LordPath.Set("lord\\");
         dir_.Write(kConfigFileName, config_.ToBytes());
-        std::filesystem::create_directory(dir_.Path() / "lord");
+        std::filesystem::create_directory(dir_ / "lord");
         ResourceImage().EditorFont.fill(0x11);
         ResourceImage().StandardFont.fill(0x22);
     }
-    void TearDown() override { std::filesystem::current_path(home_); }
 
     void Start(int rows, int buttons) {
         host_ = std::make_unique<HeadlessHost>(HeadlessOptions{rows, true, buttons});
@@ -59,8 +57,7 @@ protected:
         return host_->RowText(y).substr(static_cast<size_t>(x - 1), length);
     }
 
-    ScratchDirectory dir_;
-    std::filesystem::path home_;
+    TestDirectory dir_;
     ConfigRecord config_;
     std::unique_ptr<HeadlessHost> host_;
     std::array<uint8_t, 768> userPalette_{};
@@ -129,7 +126,7 @@ TEST_F(MainMenuScreen, ToolsReturnToTheSameScreenAndQuitGivesTheUsersDisplayBack
     MainMenu::Init();
     MainMenu::Run();
     EXPECT_EQ(HighlightedLine(), 5);
-    EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "lord" / "PLAYER.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "lord/PLAYER.DAT"));
     MainMenu::Done();
     const Display& vga = Console::Vga();
     EXPECT_TRUE(vga.nineDotCells);

@@ -2,8 +2,8 @@
 
 #include "setup/ConfigRecord.h"
 #include "shell/ResourceImage.h"
-#include "tests/console/FileTestDirectory.h"
-#include "tests/console/FileTestProgram.h"
+#include "tests/support/TestDirectory.h"
+#include "tests/support/TestProgram.h"
 #include "tests/support/PtyRunner.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST(EditorStartUp, ChecksWithoutATerminal) {
         {"an old VEX.CFG", {{"VEX.DAT", dat}, {"VEX.CFG", std::vector<uint8_t>(137, 0)}}, kNoVga, 942 & 0xFF},
     };
     for (const auto& c : cases) {
-        FileTestDirectory dir;
+        TestDirectory dir;
         for (const auto& [name, bytes] : c.files) {
             if (name.find('/') != std::string::npos) dir.MakeDirectory(name.substr(0, name.find('/')));
             else dir.Write(name, bytes);
@@ -65,7 +65,7 @@ TEST(EditorStartUp, AFileShorterThanItsRecordIsRunTimeError100) {
         {"old 137-byte VEX.CFG", Numbered(8960), std::vector<uint8_t>(137, 0)},
     };
     for (const auto& c : cases) {
-        FileTestDirectory dir;
+        TestDirectory dir;
         dir.Write("VEX.DAT", c.dat);
         dir.Write("VEX.CFG", c.cfg);
         PtyOptions options;
@@ -80,7 +80,7 @@ TEST(EditorStartUp, AFileShorterThanItsRecordIsRunTimeError100) {
 }
 
 TEST(EditorResourceImage, TakesTheFirst8960BytesOfALongerFile) {
-    FileTestDirectory dir;
+    TestDirectory dir;
     dir.Enter();
     const auto bytes = Numbered(9000);
     dir.Write("vex.dat", bytes);

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "setup/ConfigRecord.h"
-#include "tests/console/FileTestDirectory.h"
+#include "tests/support/TestDirectory.h"
 #include "tools/vexdat/CharacterSet.h"
 #include "tools/vexdat/Cp437Unicode.h"
 #include "tools/vexdat/FontError.h"
@@ -146,7 +146,7 @@ TEST(VexDatFile, EditorFontStandardFontAndTheDefaultPalette) {
 }
 
 TEST(VexDatFile, ReadsGzipAndReportsAMissingFile) {
-    FileTestDirectory dir;
+    TestDirectory dir;
     const std::string text = "a font's bytes";
     gzFile out = gzopen((dir / "font.gz").c_str(), "wb");
     gzwrite(out, text.data(), static_cast<unsigned>(text.size()));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "console/core/ProgramEnd.h"
-#include "tests/console/FileTestDirectory.h"
-#include "tests/console/FileTestProgram.h"
+#include "tests/support/TestDirectory.h"
+#include "tests/support/TestProgram.h"
 #include "upgrade/Upgrade.h"
 
 namespace {
@@ -44,7 +44,7 @@ TEST(Upgrade, RewritesTheFileInTheCurrentLayout) {
         {"current layout", current},
     };
     for (const auto& c : cases) {
-        FileTestDirectory dir;
+        TestDirectory dir;
         dir.Enter();
         dir.Write("vex.cfg", c.file);
         EXPECT_EQ(RunUpgrade(), 0) << c.what;
@@ -63,7 +63,7 @@ TEST(Upgrade, AnEmptyOrOverlongTextIsCarriedAsItsCharactersOnly) {
 }
 
 TEST(Upgrade, AShortFileIsRunTimeError100AndStaysAsItWas) {
-    FileTestDirectory dir;
+    TestDirectory dir;
     dir.Enter();
     const std::vector<uint8_t> shortFile(136, 1);
     dir.Write("VEX.CFG", shortFile);
@@ -77,20 +77,20 @@ TEST(Upgrade, AShortFileIsRunTimeError100AndStaysAsItWas) {
 }
 
 TEST(UpgradeProgram, MessagesAndExitCodes) {
-    FileTestDirectory missing;
+    TestDirectory missing;
     const ProgramRun none = RunWithoutTerminal("upgrade", missing.Path());
     EXPECT_EQ(none.exitCode, 0);
     EXPECT_EQ(none.out, "VEX.CFG don't exist! Run setup to perform new install\n");
     EXPECT_TRUE(missing.Names().empty());
 
-    FileTestDirectory old;
+    TestDirectory old;
     old.Write("VEX.CFG", Concat({Text(kHeader, 75), Text("", 31), Text("", 31)}));
     const ProgramRun upgraded = RunWithoutTerminal("upgrade", old.Path());
     EXPECT_EQ(upgraded.exitCode, 0);
     EXPECT_EQ(upgraded.out + upgraded.err, "");
     EXPECT_EQ(old.Read("VEX.CFG").size(), 1095u);
 
-    FileTestDirectory cut;
+    TestDirectory cut;
     cut.Write("VEX.CFG", std::vector<uint8_t>(100, 0));
     const ProgramRun failed = RunWithoutTerminal("upgrade", cut.Path());
     EXPECT_EQ(failed.exitCode, 100);

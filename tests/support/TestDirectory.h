@@ -13,23 +13,25 @@
 #include <string>
 #include <vector>
 
-class FileTestDirectory {
+class TestDirectory {
 public:
-    FileTestDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vex-test-XXXXXX").string();
+    TestDirectory() {
+        // Short, because a LORD directory holds at most 67 characters.
+        std::string pattern = (std::filesystem::temp_directory_path() / "vex-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }
-    ~FileTestDirectory() {
+    ~TestDirectory() {
         if (!previous_.empty()) std::filesystem::current_path(previous_);
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
-    FileTestDirectory(const FileTestDirectory&) = delete;
-    FileTestDirectory& operator=(const FileTestDirectory&) = delete;
+    TestDirectory(const TestDirectory&) = delete;
+    TestDirectory& operator=(const TestDirectory&) = delete;
 
     const std::string& Path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    std::string File(const std::string& name) const { return *this / name; }
 
     void Enter() {
         previous_ = std::filesystem::current_path();
