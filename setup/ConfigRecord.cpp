@@ -6,12 +6,31 @@
 
 namespace {
 
-// Walks a record's bytes field by field, in file order.
-class FieldCursor {
+// The fields both layouts share, in file order; visit gets each field's bytes.
+template <class Record, class Visit>
+void LegacyFields(Record& record, Visit&& visit) {
+    visit(record.Header.bytes);
+    visit(record.ReservedA.bytes);
+    visit(record.ReservedB.bytes);
+}
+
+// Every field of VEX.CFG, in file order: the one description of the layout
+// that reading and writing both walk.
+template <class Record, class Visit>
+void ConfigFields(Record& record, Visit&& visit) {
+    LegacyFields(record, visit);
+    visit(record.Palette);
+    visit(record.LordPath.bytes);
+    visit(record.ReservedC.bytes);
+    visit(record.ReservedD.bytes);
+}
+
+// Copies consecutive bytes into each field it is given.
+class FieldReader {
 public:
-    explicit FieldCursor(const uint8_t* bytes) : at_(bytes) {}
+    explicit FieldReader(const uint8_t* bytes) : at_(bytes) {}
     template <size_t Size>
-    void Take(std::array<uint8_t, Size>& field) {
+    void operator()(std::array<uint8_t, Size>& field) {
         std::copy_n(at_, Size, field.begin());
         at_ += Size;
     }
@@ -20,36 +39,18 @@ private:
     const uint8_t* at_;
 };
 
-template <size_t Size>
-void Append(std::vector<uint8_t>& out, const std::array<uint8_t, Size>& field) {
-    out.insert(out.end(), field.begin(), field.end());
-}
-
 }  // namespace
 
 ConfigRecord ConfigRecord::FromBytes(const uint8_t* bytes) {
     ConfigRecord record;
-    FieldCursor in(bytes);
-    in.Take(record.Header.bytes);
-    in.Take(record.ReservedA.bytes);
-    in.Take(record.ReservedB.bytes);
-    in.Take(record.Palette);
-    in.Take(record.LordPath.bytes);
-    in.Take(record.ReservedC.bytes);
-    in.Take(record.ReservedD.bytes);
+    ConfigFields(record, FieldReader(bytes));
     return record;
 }
 
 std::vector<uint8_t> ConfigRecord::ToBytes() const {
     std::vector<uint8_t> out;
     out.reserve(kSize);
-    Append(out, Header.bytes);
-    Append(out, ReservedA.bytes);
-    Append(out, ReservedB.bytes);
-    Append(out, Palette);
-    Append(out, LordPath.bytes);
-    Append(out, ReservedC.bytes);
-    Append(out, ReservedD.bytes);
+    ConfigFields(*this, [&out](const auto& field) { out.insert(out.end(), field.begin(), field.end()); });
     return out;
 }
 
@@ -62,10 +63,7 @@ ConfigRecord ConfigRecord::NewDefault() {
 
 LegacyConfigRecord LegacyConfigRecord::FromBytes(const uint8_t* bytes) {
     LegacyConfigRecord record;
-    FieldCursor in(bytes);
-    in.Take(record.Header.bytes);
-    in.Take(record.ReservedA.bytes);
-    in.Take(record.ReservedB.bytes);
+    LegacyFields(record, FieldReader(bytes));
     return record;
 }
 
