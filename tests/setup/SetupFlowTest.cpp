@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,16 +16,6 @@
 #include "tests/support/TestDirectory.h"
 
 namespace {
-
-std::vector<uint8_t> ReadConfig() {
-    std::ifstream in("VEX.CFG", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteConfig(const std::vector<uint8_t>& bytes) {
-    std::ofstream out("VEX.CFG", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
-}
 
 // A record as another program might have left it: header, reserved texts,
 // bytes behind the texts' characters, and a tail behind the record.
@@ -85,7 +73,7 @@ TEST(SetupFlow, EveryWayOutWritesTheDefaultsAndRestoresTheDisplay) {
         EXPECT_EQ(RunSetup(), 0) << c.name;
         ConfigRecord expected = ConfigRecord::NewDefault();
         expected.LordPath.Set(c.lordPath);
-        EXPECT_EQ(ReadConfig(), expected.ToBytes()) << c.name;
+        EXPECT_EQ(dir.Read("VEX.CFG"), expected.ToBytes()) << c.name;
         EXPECT_TRUE(vga.palette == before.palette) << c.name;
         EXPECT_EQ(vga.nineDotCells, c.nineDots) << c.name;
         EXPECT_TRUE(vga.cells == before.cells) << c.name;
@@ -96,41 +84,43 @@ TEST(SetupFlow, EveryWayOutWritesTheDefaultsAndRestoresTheDisplay) {
     }
 }
 
-TEST(SetupFlow, ShowsTheConfiguredPaletteAndWritesNothingBeforeLeaving) {
+// setup started in a directory whose VEX.CFG holds the given bytes.
+class SetupOnFile : public testing::Test {
+protected:
+    void Start(const std::vector<uint8_t>& config) {
+        dir.Enter();
+        dir.Write("VEX.CFG", config);
+        StartProgramConsole(host);
+    }
+    std::vector<uint8_t> Config() const { return dir.Read("VEX.CFG"); }
+
     TestDirectory dir;
-    dir.Enter();
-    const auto used = UsedConfig();
-    WriteConfig(used);
     HeadlessHost host;
-    StartProgramConsole(host);
+};
+
+TEST_F(SetupOnFile, ShowsTheConfiguredPaletteAndWritesNothingBeforeLeaving) {
+    const auto used = UsedConfig();
+    Start(used);
     EXPECT_THROW(RunSetup(), ScriptExhausted);
     const Display& vga = Console::Vga();
     EXPECT_TRUE(std::equal(vga.palette.begin(), vga.palette.end(), used.begin() + 137));
     EXPECT_FALSE(vga.nineDotCells);
     EXPECT_TRUE(vga.brightBackgrounds);
     EXPECT_TRUE(vga.CursorHidden());
-    EXPECT_EQ(ReadConfig(), used);
+    EXPECT_EQ(Config(), used);
 }
 
-TEST(SetupFlow, WritesBackEveryByteOfTheRecordRead) {
-    TestDirectory dir;
-    dir.Enter();
+TEST_F(SetupOnFile, WritesBackEveryByteOfTheRecordRead) {
     const auto used = UsedConfig();
-    WriteConfig(used);
-    HeadlessHost host;
-    StartProgramConsole(host);
+    Start(used);
     host.AddKey(kKeyEsc);
     EXPECT_EQ(RunSetup(), 0);
-    EXPECT_EQ(ReadConfig(), std::vector<uint8_t>(used.begin(), used.begin() + 1095));
+    EXPECT_EQ(Config(), std::vector<uint8_t>(used.begin(), used.begin() + 1095));
 }
 
-TEST(SetupFlow, ShortConfigEndsWithError100BeforeAnythingIsDrawn) {
-    TestDirectory dir;
-    dir.Enter();
+TEST_F(SetupOnFile, ShortConfigEndsWithError100BeforeAnythingIsDrawn) {
     const std::vector<uint8_t> legacy(137, 0x20);
-    WriteConfig(legacy);
-    HeadlessHost host;
-    StartProgramConsole(host);
+    Start(legacy);
     try {
         RunSetup();
         ADD_FAILURE() << "a 137-byte VEX.CFG was accepted";
@@ -138,21 +128,17 @@ TEST(SetupFlow, ShortConfigEndsWithError100BeforeAnythingIsDrawn) {
         EXPECT_EQ(error.Number(), kErrorReadPastEnd);
     }
     EXPECT_FALSE(host.InScreenMode());
-    EXPECT_EQ(ReadConfig(), legacy);
+    EXPECT_EQ(Config(), legacy);
 }
 
-TEST(SetupFlow, ReadOnlyConfigEndsWithAnErrorAndIsKept) {
-    TestDirectory dir;
-    dir.Enter();
+TEST_F(SetupOnFile, ReadOnlyConfigEndsWithAnErrorAndIsKept) {
     const auto used = UsedConfig();
-    WriteConfig(used);
+    Start(used);
     std::filesystem::permissions("VEX.CFG", std::filesystem::perms::owner_read |
                                                 std::filesystem::perms::group_read);
-    HeadlessHost host;
-    StartProgramConsole(host);
     host.AddKey(kKeyEsc);
     EXPECT_THROW(RunSetup(), RunTimeError);
-    EXPECT_EQ(ReadConfig(), used);
+    EXPECT_EQ(Config(), used);
 }
 
 }  // namespace
