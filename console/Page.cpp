@@ -25,6 +25,11 @@ void PageFill(int x1, int y1, int x2, int y2, char ch) {
 
 void PageClearRow(int row) { PageWrite(1, row, RepeatChar(80, ' ')); }
 
+void PageShade(int x, int y) {
+    if (x < 1 || x > 80 || y < 1 || y > 50) return;
+    OffscreenPage[static_cast<size_t>((y - 1) * 160 + (x - 1) * 2 + 1)] = 8;
+}
+
 void PageShow() {
     Console::ScreenOperation();
     std::copy(OffscreenPage.begin(), OffscreenPage.end(), Console::Vga().cells.begin());

@@ -11,6 +11,9 @@ void PageWriteCentred(int col, int row, std::string_view text);
 void PagePutChar(int x, int y, char ch);
 void PageFill(int x1, int y1, int x2, int y2, char ch);
 void PageClearRow(int row);
+// A drop-shadow cell: attribute 8 (dark grey on black), the character kept.
+// Cells outside the page are left alone.
+void PageShade(int x, int y);
 void PageShow();
 // Copies the display's first 8000 bytes into the page.
 void PageFromDisplay();

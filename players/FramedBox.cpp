@@ -8,11 +8,7 @@
 
 namespace {
 
-constexpr uint8_t kShadowAttr = 0x08;
 constexpr uint8_t kTitleAttr = 0x7F;
-
-// Shadow cells keep their characters.
-void Shade(int x, int y) { OffscreenPage[static_cast<size_t>((y - 1) * 160 + (x - 1) * 2 + 1)] = kShadowAttr; }
 
 }  // namespace
 
@@ -24,11 +20,11 @@ void FramedBox(int x1, int y1, int x2, int y2, std::string_view title) {
 
     if (x2 < 79)
         for (int y = y1 + 1; y <= y2; ++y) {
-            Shade(x2 + 1, y);
-            Shade(x2 + 2, y);
+            PageShade(x2 + 1, y);
+            PageShade(x2 + 2, y);
         }
     if (y2 < Screen::Rows())
-        for (int x = x1 + 2; x <= x2 + 2 && x <= 80; ++x) Shade(x, y2 + 1);
+        for (int x = x1 + 2; x <= x2 + 2 && x <= 80; ++x) PageShade(x, y2 + 1);
 
     if (!title.empty()) {
         uint8_t boxAttr = CurrentAttr;

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kPageRows = 50;
 constexpr char kDesktop = '\xB1';
 constexpr char kNoHotLetter = '\xC0';  // an item that draws a tree line has no hot letter
 
@@ -41,11 +40,6 @@ void WriteWithHotLetter(int x, int y, const std::string& text, int fore, int bac
     if (text.size() < 2 || (!letterAllowed && text[1] == kNoHotLetter)) return;
     Screen::SetColors(15, back);
     PagePutChar(x + 1, y, text[1]);
-}
-
-void ShadeCell(int x, int y) {
-    if (x < 1 || x > 80 || y < 1 || y > kPageRows) return;
-    OffscreenPage[(y - 1) * 160 + (x - 1) * 2 + 1] = 8;
 }
 
 }  // namespace
@@ -168,10 +162,10 @@ void ShadowWindow(int x1, int y1, int x2, int y2, std::string_view title) {
     }
 
     for (int row = y1 + 1; row <= y2; ++row) {
-        ShadeCell(x2 + 1, row);
-        ShadeCell(x2 + 2, row);
+        PageShade(x2 + 1, row);
+        PageShade(x2 + 2, row);
     }
-    for (int x = x1 + 2; x <= x2 + 2; ++x) ShadeCell(x, y2 + 1);
+    for (int x = x1 + 2; x <= x2 + 2; ++x) PageShade(x, y2 + 1);
 
     CurrentAttr = remembered;
 }
