@@ -21,5 +21,13 @@ void SetForeground(int colour);
 bool KeyWaiting();
 uint8_t NextKey();
 
+// One whole key: a character code, or (extended) the code after the 0, so
+// no second half is left behind to be taken for another key.
+struct PcKey {
+    uint8_t code = 0;
+    bool extended = false;
+};
+PcKey ReadPcKey();
+
 // Bytes the program could still allocate.
 int64_t FreeMemory();

@@ -1,12 +1,11 @@
 #include <string>
 
 #include "console/Crt.h"
+#include "console/KeyCodes.h"
 #include "console/Screen.h"
 
 namespace {
 
-constexpr uint8_t kBackspace = 8, kEnter = 13, kEsc = 27;
-constexpr uint8_t kIns = 82, kRight = 77, kLeft = 75, kEnd = 79, kHome = 71, kDel = 83;
 
 struct Field {
     std::string& text;
@@ -40,12 +39,12 @@ struct Field {
     void Extended(uint8_t code) {
         edited = true;
         switch (code) {
-            case kIns: insert = !insert; break;
-            case kRight: if (index < Length()) ++index; break;
-            case kLeft: if (index > 0) --index; break;
-            case kEnd: index = Length(); break;
-            case kHome: index = 0; break;
-            case kDel: if (index < Length()) text.erase(static_cast<size_t>(index), 1); break;
+            case kScanIns: insert = !insert; break;
+            case kScanRight: if (index < Length()) ++index; break;
+            case kScanLeft: if (index > 0) --index; break;
+            case kScanEnd: index = Length(); break;
+            case kScanHome: index = 0; break;
+            case kScanDel: if (index < Length()) text.erase(static_cast<size_t>(index), 1); break;
             default: break;
         }
     }
@@ -87,12 +86,12 @@ void InputField(std::string& text, char maskChar, char fillChar, int maxLen, int
     for (;;) {
         field.Draw();
         uint8_t key = NextKey();
-        if (key == kEsc) {
+        if (key == kKeyEsc) {
             text = original;
             break;
         }
-        if (key == kEnter) break;
-        if (key == kBackspace) {
+        if (key == kKeyEnter) break;
+        if (key == kKeyBackspace) {
             field.Backspace();
         } else if (key == 0) {
             field.Extended(NextKey());

@@ -24,3 +24,9 @@ uint8_t NextKey() {
     while (!Console::Keys().HasKey()) Console::Pump(kIdleWaitMs);
     return Console::Keys().TakeKey();
 }
+
+PcKey ReadPcKey() {
+    const uint8_t code = NextKey();
+    if (code != 0) return {code, false};
+    return {NextKey(), true};
+}

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "console/Crt.h"
+#include "console/KeyCodes.h"
 #include "console/Mouse.h"
 #include "console/NumberText.h"
 #include "console/Page.h"
@@ -24,17 +25,8 @@ int currentField = 1;
 int currentSlot = 0;
 bool leave = false;
 
-constexpr uint8_t kUp = 0x48, kDown = 0x50, kLeft = 0x4B, kRight = 0x4D, kDel = 0x53;
 
 std::string PlayerPath() { return LordFile(kPlayerFileName); }
-
-// A key with both halves of an extended key, so no half is left to be
-// taken for another key.
-uint8_t ReadWholeKey() {
-    uint8_t ch = NextKey();
-    if (ch == 0) NextKey();
-    return ch;
-}
 
 void ProblemBox(std::string_view line1, std::string_view line2) {
     PageFromDisplay();
@@ -46,7 +38,7 @@ void ProblemBox(std::string_view line1, std::string_view line2) {
     Screen::SetColors(7, 5);
     PageWriteCentred(40, 14, "Press Any Key To Return");
     PageShow();
-    ReadWholeKey();
+    ReadPcKey();
 }
 
 void ShowPage() {
@@ -89,24 +81,23 @@ void DeleteDialog() {
     Screen::SetColors(15, 2);
     PageWriteCentred(40, 12, "Confirm Delete (y/N)");
     PageShow();
-    uint8_t answer = ReadWholeKey();
-    if (answer == 'Y' || answer == 'y') table.slots[static_cast<size_t>(currentSlot)].MarkDeleted();
+    const PcKey answer = ReadPcKey();
+    if (!answer.extended && (answer.code == 'Y' || answer.code == 'y')) table.slots[static_cast<size_t>(currentSlot)].MarkDeleted();
 }
 
 void ActOnKey(PlayerEditor& editor) {
     int last = table.LastUsedSlot();
-    uint8_t ch = NextKey();
-    if (ch == 0) {
-        uint8_t scan = NextKey();
-        if (scan == kDel)
+    const PcKey key = ReadPcKey();
+    if (key.extended) {
+        if (key.code == kScanDel)
             DeleteDialog();
-        else if (scan == kUp || scan == kDown || scan == kLeft || scan == kRight)
-            currentField = FieldAfterArrow(currentField, scan);
+        else
+            currentField = FieldAfterArrow(currentField, key.code);
         return;
     }
-    switch (ch) {
-        case 13: editor.EditField(); break;
-        case 27: leave = true; break;
+    switch (key.code) {
+        case kKeyEnter: editor.EditField(); break;
+        case kKeyEsc: leave = true; break;
         case '+': currentSlot = currentSlot < last ? currentSlot + 1 : 0; break;
         case '-': currentSlot = currentSlot > 0 ? currentSlot - 1 : last; break;
         case '*':

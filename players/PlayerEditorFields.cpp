@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "console/KeyCodes.h"
 #include "console/NumberText.h"
 
 namespace {
@@ -128,12 +129,12 @@ std::string FieldValueText(const PlayerRecord& record, const EditorField& field,
 int FieldAfterArrow(int field, uint8_t scan) {
     constexpr int kLast = kEditorFieldCount;
     switch (scan) {
-        case 0x48: return field > 1 ? field - 1 : field;                   // Up
-        case 0x50: return field < kLast ? field + 1 : field;               // Down
-        case 0x4D:                                                         // Right
+        case kScanUp: return field > 1 ? field - 1 : field;
+        case kScanDown: return field < kLast ? field + 1 : field;
+        case kScanRight:
             if (field <= 19) return field + 20;
             return field >= 21 ? field - 19 : field;
-        case 0x4B:                                                         // Left
+        case kScanLeft:
             if (field >= 21) return field - 20;
             return field >= 2 ? field + 19 : field;
         default: return field;

@@ -44,12 +44,6 @@ void WriteWithHotLetter(int x, int y, const std::string& text, int fore, int bac
 
 }  // namespace
 
-PcKey ReadPcKey() {
-    const uint8_t code = NextKey();
-    if (code != 0) return {code, false};
-    return {NextKey(), true};
-}
-
 bool ApplyMenuKey(MenuCursor& c, PcKey key, std::span<const int> itemCounts) {
     const int count = static_cast<int>(itemCounts.size());
     const bool exit = key.extended ? key.code == kScanAltX : key.code == kKeyEsc;

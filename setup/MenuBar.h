@@ -5,26 +5,13 @@
 #include <span>
 #include <string_view>
 
+#include "console/Crt.h"
+#include "console/KeyCodes.h"
+
 inline constexpr int kMaxMenus = 10;
 inline constexpr int kMaxMenuItems = 19;
 inline constexpr int kMenuTitleWidth = 15;
 inline constexpr int kMenuItemWidth = 20;
-
-// Extended key codes the menu bar and the palette editor act on.
-inline constexpr uint8_t kScanUp = 72;
-inline constexpr uint8_t kScanDown = 80;
-inline constexpr uint8_t kScanLeft = 75;
-inline constexpr uint8_t kScanRight = 77;
-inline constexpr uint8_t kScanAltX = 45;
-inline constexpr uint8_t kKeyEnter = 13;
-inline constexpr uint8_t kKeyEsc = 27;
-
-// One key as NextKey delivers it: a character code, or an extended code.
-struct PcKey {
-    uint8_t code = 0;
-    bool extended = false;
-};
-PcKey ReadPcKey();
 
 // The open menu and its highlighted item, both from 1.
 struct MenuCursor {

@@ -7,6 +7,7 @@
 
 #include "console/ColourText.h"
 #include "console/Crt.h"
+#include "console/KeyCodes.h"
 #include "console/Mouse.h"
 #include "console/NumberText.h"
 #include "console/Screen.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr int kLineCount = 5;
 constexpr int kLineWidth = 78;  // visible characters: the bar spans columns 2 to 79
 constexpr int kQuitLine = 5;
-constexpr uint8_t kUp = 0x48, kDown = 0x50;
 
 constexpr std::array<std::string_view, kLineCount> kLineTexts = {
     " `%E`7dit `%LORD P`7layers `%S`7tatistics",
@@ -138,11 +138,6 @@ void Redraw() {
     if (MousePresent) Mouse::Show();
 }
 
-// A whole key, both halves of an extended one.
-void WaitForKey() {
-    if (NextKey() == 0) NextKey();
-}
-
 // The tools that are still to come show this instead.
 void NotBuiltYet(std::string_view tool) {
     Screen::ShowCursor(false);
@@ -151,7 +146,7 @@ void NotBuiltYet(std::string_view tool) {
     Screen::SetColors(15, 1);
     Screen::WriteCentred(11, std::string(tool) + " is not built yet.");
     Screen::WriteCentred(13, "Press any key to return.");
-    WaitForKey();
+    ReadPcKey();
 }
 
 void RunPlayerEditor() {
@@ -220,17 +215,16 @@ void MouseStep() {
 
 void KeyStep() {
     redraw = true;
-    uint8_t ch = NextKey();
-    if (ch == 0) {
-        uint8_t scan = NextKey();
-        if (scan == kDown) {
+    const PcKey key = ReadPcKey();
+    if (key.extended) {
+        if (key.code == kScanDown) {
             prev = sel;
             sel = sel >= kLineCount ? 1 : sel + 1;
-        } else if (scan == kUp) {
+        } else if (key.code == kScanUp) {
             prev = sel;
             sel = sel <= 1 ? kLineCount : sel - 1;
         }
-    } else if (ch == 13) {
+    } else if (key.code == kKeyEnter) {
         Choose(sel);
     }
 }
