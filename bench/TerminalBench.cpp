@@ -4,8 +4,8 @@
 #include <string>
 
 #include "console/core/Display.h"
-#include "console/host/terminal/FrameWriter.h"
-#include "console/host/terminal/KeyDecoder.h"
+#include "console/host/vt/FrameWriter.h"
+#include "console/host/vt/KeyDecoder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "console/host/terminal/FrameWriter.h"
+#include "console/host/vt/FrameWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console/host/terminal/KeyDecoder.h"
+#include "console/host/vt/KeyDecoder.h"
 #include "tests/host/KeyCodes.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Kept apart so that tests feeding only PC codes need no terminal decoder.
 #include "console/host/headless/HeadlessHost.h"
-#include "console/host/terminal/KeyDecoder.h"
+#include "console/host/vt/KeyDecoder.h"
 
 void HeadlessHost::AddBytes(std::string_view terminalBytes) {
     KeyDecoder decoder;

@@ -86,7 +86,9 @@ void TerminalHost::EnterScreenMode() {
     screenMode_ = true;
     haveTermios_ = tcgetattr(in_, &original_) == 0;
     raw_ = RawFrom(original_);
-    modes_ = ModeSet{traits_.mouseButtons > 0, false, traits_.modifyOtherKeys, traits_.linuxConsole};
+    modes_ = ModeSet{.mouse = traits_.mouseButtons > 0,
+                     .modifyOtherKeys = traits_.modifyOtherKeys,
+                     .linuxConsole = traits_.linuxConsole};
 
     TerminalSignals::Install();
     TerminalSignals::Arm(out_, ModesOff(modes_), in_, haveTermios_ ? &original_ : nullptr);

@@ -9,10 +9,10 @@
 #include <termios.h>
 
 #include "console/core/Host.h"
-#include "console/host/terminal/FrameWriter.h"
-#include "console/host/terminal/KeyDecoder.h"
-#include "console/host/terminal/TerminalModes.h"
-#include "console/host/terminal/TerminalTraits.h"
+#include "console/host/vt/FrameWriter.h"
+#include "console/host/vt/KeyDecoder.h"
+#include "console/host/vt/TerminalModes.h"
+#include "console/host/vt/TerminalTraits.h"
 
 class TerminalHost : public Host {
 public:

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "console/core/Display.h"
-#include "console/host/terminal/TerminalTraits.h"
+#include "console/host/vt/TerminalTraits.h"
 
 struct Rgb {
     uint8_t red = 0, green = 0, blue = 0;

@@ -1,4 +1,4 @@
-#include "console/host/terminal/TerminalModes.h"
+#include "console/host/vt/TerminalModes.h"
 
 namespace {
 

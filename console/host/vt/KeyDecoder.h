@@ -39,11 +39,14 @@ public:
     // the first report ends the request (CSI 1;2R is Shift+F3 otherwise).
     void ExpectCursorPosition(bool on);
 
-private:
-    std::vector<InputEvent> Decode(bool flush);
+    // What one read leaves for the next.
+    struct State {
+        std::vector<uint8_t> held;          // the start of an item not yet complete
+        bool expectCursorPosition = false;
+        bool skipping = false;  // dropping the rest of a runaway escape sequence
+        uint8_t buttons = 0;    // pointer buttons held, across press and release reports
+    };
 
-    std::vector<uint8_t> held_;
-    bool expectCursorPosition_ = false;
-    bool skipping_ = false;  // dropping the rest of a runaway escape sequence
-    uint8_t buttons_ = 0;    // pointer buttons held, across press and release reports
+private:
+    State state_;
 };

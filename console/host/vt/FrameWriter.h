@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/core/Display.h"
-#include "console/host/terminal/TerminalTraits.h"
+#include "console/host/vt/TerminalTraits.h"
 
 struct CellPosition {
     int column = 1;  // 1-based

@@ -1,10 +1,10 @@
-#include "console/host/terminal/KeyDecoder.h"
+#include "console/host/vt/KeyDecoder.h"
 
 #include <algorithm>
 #include <optional>
 #include <span>
 
-#include "console/host/terminal/KeySequenceTable.h"
+#include "console/host/vt/KeySequenceTable.h"
 
 namespace {
 
@@ -16,10 +16,20 @@ constexpr int kMaxParams = 8;
 constexpr int kMaxParamValue = 0x10FFFF;
 
 enum class Outcome {
-    Done,      // bytes up to `next` are used (events emitted or swallowed)
+    Done,      // the item's bytes are used (events emitted or swallowed)
     NeedMore,  // the item may go on in bytes not yet read
     Rejected,  // ESC [ or ESC O followed by nothing that makes a sequence
 };
+
+// How far an item went: with Done, `next` is the first byte after it.
+struct Step {
+    Outcome outcome = Outcome::Done;
+    size_t next = 0;
+};
+
+Step Done(size_t next) { return {Outcome::Done, next}; }
+constexpr Step kNeedMore{Outcome::NeedMore};
+constexpr Step kRejected{Outcome::Rejected};
 
 bool IsParam(uint8_t b) { return b >= 0x30 && b <= 0x3F; }
 bool IsIntermediate(uint8_t b) { return b >= 0x20 && b <= 0x2F; }
@@ -91,32 +101,43 @@ constexpr uint8_t kButtonBits[4] = {1, 4, 2, 0};
 
 enum class Utf8 { Complete, Partial, Invalid };
 
-Utf8 DecodeUtf8(std::span<const uint8_t> in, char32_t& cp, size_t& length) {
+struct Utf8Char {
+    Utf8 status = Utf8::Invalid;
+    char32_t cp = 0;
+    size_t length = 0;
+};
+
+Utf8Char DecodeUtf8(std::span<const uint8_t> in) {
+    Utf8Char c;
     uint8_t lead = in[0];
     uint8_t low = 0x80, high = 0xBF;  // range of the second byte
     if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        cp = lead & 0x1F;
+        c.length = 2;
+        c.cp = lead & 0x1F;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        cp = lead & 0x0F;
+        c.length = 3;
+        c.cp = lead & 0x0F;
         if (lead == 0xE0) low = 0xA0;   // overlong
         if (lead == 0xED) high = 0x9F;  // surrogates
     } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        cp = lead & 0x07;
+        c.length = 4;
+        c.cp = lead & 0x07;
         if (lead == 0xF0) low = 0x90;   // overlong
         if (lead == 0xF4) high = 0x8F;  // past U+10FFFF
     } else {
-        return Utf8::Invalid;
+        return c;
     }
-    for (size_t i = 1; i < length; ++i) {
-        if (i >= in.size()) return Utf8::Partial;
+    for (size_t i = 1; i < c.length; ++i) {
+        if (i >= in.size()) {
+            c.status = Utf8::Partial;
+            return c;
+        }
         uint8_t b = in[i];
-        if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF)) return Utf8::Invalid;
-        cp = (cp << 6) | (b & 0x3F);
+        if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF)) return c;
+        c.cp = (c.cp << 6) | (b & 0x3F);
     }
-    return Utf8::Complete;
+    c.status = Utf8::Complete;
+    return c;
 }
 
 InputEvent KeyPress(const KeyName& name, uint8_t mods) {
@@ -133,113 +154,94 @@ KeyEvent ByteKey(uint8_t b) {
 // One pass over the held bytes.
 class Parser {
 public:
-    Parser(std::span<const uint8_t> in, bool flush, bool& skipping, uint8_t& buttons,
-           bool& expectCursor, std::vector<InputEvent>& out)
-        : in_(in), flush_(flush), skipping_(skipping), buttons_(buttons),
-          expectCursor_(expectCursor), out_(out) {}
+    Parser(KeyDecoder::State& state, bool flush) : state_(state), in_(state.held), flush_(flush) {}
 
-    // Returns how many bytes were used; the rest waits for more input.
-    size_t Run() {
+    // The events that are complete; the bytes they used leave the held ones,
+    // the rest waits for more input.
+    std::vector<InputEvent> Run() {
         size_t pos = 0;
         while (pos < in_.size()) {
-            if (skipping_) {
+            if (state_.skipping) {
                 pos = SkipRunaway(pos);
                 continue;
             }
-            size_t next = pos;
-            if (Item(pos, next) == Outcome::NeedMore) break;
-            pos = next;
+            Step step = Item(pos);
+            if (step.outcome == Outcome::NeedMore) break;
+            pos = step.next;
         }
-        return pos;
+        state_.held.erase(state_.held.begin(), state_.held.begin() + static_cast<std::ptrdiff_t>(pos));
+        return std::move(out_);
     }
 
 private:
     // The tail of a sequence that grew too long ends at its final byte, or
     // at any byte that cannot be part of it.
     size_t SkipRunaway(size_t pos) {
-        while (skipping_ && pos < in_.size()) {
+        while (state_.skipping && pos < in_.size()) {
             uint8_t b = in_[pos];
             if (IsParam(b) || IsIntermediate(b)) {
                 ++pos;
                 continue;
             }
-            skipping_ = false;
+            state_.skipping = false;
             if (IsFinal(b)) ++pos;
         }
         return pos;
     }
 
-    Outcome Item(size_t at, size_t& next) {
-        if (in_[at] == kEsc) return Escape(at, next);
-        std::optional<KeyEvent> key;
-        Outcome outcome = SingleKey(at, key, next);
-        if (key) Emit(*key);
-        return outcome;
-    }
+    Step Item(size_t at) { return in_[at] == kEsc ? Escape(at) : SingleKey(at, false); }
 
     // A byte or UTF-8 character that is not ESC; no key for a dropped byte.
-    Outcome SingleKey(size_t at, std::optional<KeyEvent>& key, size_t& next) {
+    Step SingleKey(size_t at, bool afterEsc) {
         uint8_t b = in_[at];
-        next = at + 1;
-        if (b < 0x80) {
-            key = ByteKey(b);
-            return Outcome::Done;
-        }
-        char32_t cp = 0;
-        size_t length = 0;
-        Utf8 utf8 = DecodeUtf8(in_.subspan(at), cp, length);
-        if (utf8 == Utf8::Complete) {
-            key = KeyEvent{Key::Char, 0, cp};
-            next = at + length;
-            return Outcome::Done;
-        }
-        if (utf8 == Utf8::Partial && !flush_) return Outcome::NeedMore;
+        if (b < 0x80) return EmitKey(ByteKey(b), afterEsc, at + 1);
+        Utf8Char c = DecodeUtf8(in_.subspan(at));
+        if (c.status == Utf8::Complete) return EmitKey({Key::Char, 0, c.cp}, afterEsc, at + c.length);
+        if (c.status == Utf8::Partial && !flush_) return kNeedMore;
         // Not UTF-8: from 0xA0 a Latin-1 character. A C1 byte is dropped; as
         // an 8-bit meta key it would let line noise fire Alt commands.
-        if (b >= 0xA0) key = KeyEvent{Key::Char, 0, b};
-        return Outcome::Done;
+        if (b >= 0xA0) return EmitKey({Key::Char, 0, b}, afterEsc, at + 1);
+        return Done(at + 1);
     }
 
-    Outcome Escape(size_t at, size_t& next) {
+    Step EmitKey(KeyEvent key, bool afterEsc, size_t next) {
+        // The Linux console sends ESC Tab for Shift+Tab; a graphical
+        // terminal's Alt+Tab belongs to the window manager.
+        if (afterEsc) key.mods = key.key == Key::Tab ? kShift : kAlt;
+        Emit(key);
+        return Done(next);
+    }
+
+    Step Escape(size_t at) {
         if (at + 1 == in_.size()) {
-            if (!flush_) return Outcome::NeedMore;
+            if (!flush_) return kNeedMore;
             Emit({Key::Esc, 0, 0});
-            next = at + 1;
-            return Outcome::Done;
+            return Done(at + 1);
         }
         uint8_t second = in_[at + 1];
         if (second == '[' || second == 'O') {
-            Outcome outcome = Introduced(at, 0, next);
-            if (outcome != Outcome::Rejected) return outcome;
+            Step step = Introduced(at, 0);
+            if (step.outcome != Outcome::Rejected) return step;
             Emit({Key::Char, kAlt, second});
-            next = at + 2;
-            return Outcome::Done;
+            return Done(at + 2);
         }
-        if (second == kEsc) return EscapePrefix(at, next);
-        std::optional<KeyEvent> key;
-        Outcome outcome = SingleKey(at + 1, key, next);
-        if (!key) return outcome;
-        // The Linux console sends ESC Tab for Shift+Tab; a graphical
-        // terminal's Alt+Tab belongs to the window manager.
-        key->mods = key->key == Key::Tab ? kShift : kAlt;
-        Emit(*key);
-        return outcome;
+        if (second == kEsc) return EscapePrefix(at);
+        return SingleKey(at + 1, true);
     }
 
     // ESC ESC: PuTTY sends Alt as an ESC in front of any sequence; else Alt+Esc.
-    Outcome EscapePrefix(size_t at, size_t& next) {
-        if (at + 2 == in_.size() && !flush_) return Outcome::NeedMore;
+    Step EscapePrefix(size_t at) {
+        if (at + 2 == in_.size() && !flush_) return kNeedMore;
         if (at + 2 < in_.size() && (in_[at + 2] == '[' || in_[at + 2] == 'O')) {
-            Outcome outcome = Introduced(at + 1, kAlt, next);
-            if (outcome != Outcome::Rejected) return outcome;
+            Step step = Introduced(at + 1, kAlt);
+            if (step.outcome != Outcome::Rejected) return step;
         }
         Emit({Key::Esc, kAlt, 0});
-        next = at + 2;
-        return Outcome::Done;
+        return Done(at + 2);
     }
 
     // ESC [ or ESC O at `at`.
-    Outcome Introduced(size_t at, uint8_t mods, size_t& next) {
+    Step Introduced(size_t at, uint8_t mods) {
         size_t body = at + 2;
         size_t q = body;
         while (q < in_.size() && IsParam(in_[q])) ++q;
@@ -255,35 +257,31 @@ private:
             ++q;
         }
         if (q - body >= kMaxSequence) {
-            skipping_ = true;
-            next = q;
-            return Outcome::Done;
+            state_.skipping = true;
+            return Done(q);
         }
         if (q == in_.size()) {
-            if (!flush_) return Outcome::NeedMore;
-            if (q == body) return Outcome::Rejected;
-            next = q;  // a sequence cut off: drop it
-            return Outcome::Done;
+            if (!flush_) return kNeedMore;
+            if (q == body) return kRejected;
+            return Done(q);  // a sequence cut off: drop it
         }
         uint8_t last = in_[q];
         if (!IsFinal(last) && !rxvtEnding) {
-            if (q == body) return Outcome::Rejected;
-            next = q;  // garbled: drop what was read, go on at the odd byte
-            return Outcome::Done;
+            if (q == body) return kRejected;
+            return Done(q);  // garbled: drop what was read, go on at the odd byte
         }
-        next = q + 1;
         Sequence seq = ParseParams(in_.subspan(body, paramsEnd - body));
         seq.intermediates = intermediates;
         seq.final = static_cast<char>(last);
         if (ss3) {
             Ss3(seq, mods);
-            return Outcome::Done;
+            return Done(q + 1);
         }
         bool bare = paramsEnd == body && !intermediates;
-        if (bare && last == '[') return LinuxFunctionKey(q + 1, mods, next);
-        if (bare && last == 'M') return X10Mouse(q + 1, next);
+        if (bare && last == '[') return LinuxFunctionKey(q + 1, mods);
+        if (bare && last == 'M') return X10Mouse(q + 1);
         Csi(seq, mods);
-        return Outcome::Done;
+        return Done(q + 1);
     }
 
     void Ss3(const Sequence& seq, uint8_t mods) {
@@ -303,7 +301,7 @@ private:
             return;
         }
         if (seq.prefix != 0 || seq.intermediates) return;
-        if (seq.final == 'R' && expectCursor_) {
+        if (seq.final == 'R' && state_.expectCursorPosition) {
             CursorPosition(seq);
         } else if (IsNumberEnding(seq.final)) {
             NumberKey(seq, mods);
@@ -341,28 +339,23 @@ private:
         Emit({Key::Char, mods, static_cast<char32_t>(cp)});
     }
 
-    Outcome LinuxFunctionKey(size_t at, uint8_t mods, size_t& next) {
-        if (at == in_.size()) return flush_ ? Outcome::Rejected : Outcome::NeedMore;
-        if (!IsFinal(in_[at])) return Outcome::Done;  // ESC [ [ alone: dropped
-        next = at + 1;
+    Step LinuxFunctionKey(size_t at, uint8_t mods) {
+        if (at == in_.size()) return flush_ ? kRejected : kNeedMore;
+        if (!IsFinal(in_[at])) return Done(at);  // ESC [ [ alone: dropped
         EmitNamed(FindSequenceKey(kLinuxFunctionKeys, in_[at]), mods);
-        return Outcome::Done;
+        return Done(at + 1);
     }
 
     // The old mouse encoding, CSI M and three bytes of 32 + value, which a
     // terminal without SGR reporting sends instead.
-    Outcome X10Mouse(size_t at, size_t& next) {
-        if (in_.size() - at < 3) {
-            if (!flush_) return Outcome::NeedMore;
-            next = in_.size();
-            return Outcome::Done;
-        }
-        next = at + 3;
+    Step X10Mouse(size_t at) {
+        if (in_.size() - at < 3) return flush_ ? Done(in_.size()) : kNeedMore;
         int code = in_[at] - 32;
-        if (code < 0) return Outcome::Done;
-        bool release = (code & 3) == 3 && !(code & 32);
-        Pointer(code, in_[at + 1] - 32, in_[at + 2] - 32, release);
-        return Outcome::Done;
+        if (code >= 0) {
+            bool release = (code & 3) == 3 && !(code & 32);
+            Pointer(code, in_[at + 1] - 32, in_[at + 2] - 32, release);
+        }
+        return Done(at + 3);
     }
 
     void SgrMouse(const Sequence& seq) {
@@ -377,22 +370,22 @@ private:
         uint8_t bit = kButtonBits[code & 3];
         bool motion = code & 32;
         if (release) {
-            buttons_ = bit ? buttons_ & ~bit : 0;
+            state_.buttons = bit ? state_.buttons & ~bit : 0;
         } else if (motion && bit == 0) {
-            buttons_ = 0;
+            state_.buttons = 0;
         } else {
-            buttons_ |= bit;
+            state_.buttons |= bit;
         }
         InputEvent event;
         event.kind = InputEvent::Kind::Pointer;
         event.column = std::max(column, 1);
         event.row = std::max(row, 1);
-        event.buttons = buttons_;
+        event.buttons = state_.buttons;
         out_.push_back(event);
     }
 
     void CursorPosition(const Sequence& seq) {
-        expectCursor_ = false;
+        state_.expectCursorPosition = false;
         InputEvent event;
         event.kind = InputEvent::Kind::CursorPosition;
         event.row = seq.Param(0, 1);
@@ -418,31 +411,21 @@ private:
         out_.push_back(event);
     }
 
+    KeyDecoder::State& state_;
     std::span<const uint8_t> in_;
     bool flush_;
-    bool& skipping_;
-    uint8_t& buttons_;
-    bool& expectCursor_;
-    std::vector<InputEvent>& out_;
+    std::vector<InputEvent> out_;
 };
 
 }  // namespace
 
 std::vector<InputEvent> KeyDecoder::Feed(std::string_view bytes) {
-    held_.insert(held_.end(), bytes.begin(), bytes.end());
-    return Decode(false);
+    state_.held.insert(state_.held.end(), bytes.begin(), bytes.end());
+    return Parser(state_, false).Run();
 }
 
-std::vector<InputEvent> KeyDecoder::Flush() { return Decode(true); }
+std::vector<InputEvent> KeyDecoder::Flush() { return Parser(state_, true).Run(); }
 
-bool KeyDecoder::Pending() const { return !held_.empty(); }
+bool KeyDecoder::Pending() const { return !state_.held.empty(); }
 
-void KeyDecoder::ExpectCursorPosition(bool on) { expectCursorPosition_ = on; }
-
-std::vector<InputEvent> KeyDecoder::Decode(bool flush) {
-    std::vector<InputEvent> events;
-    Parser parser(held_, flush, skipping_, buttons_, expectCursorPosition_, events);
-    size_t used = parser.Run();
-    held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(used));
-    return events;
-}
+void KeyDecoder::ExpectCursorPosition(bool on) { state_.expectCursorPosition = on; }

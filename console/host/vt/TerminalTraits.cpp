@@ -1,4 +1,4 @@
-#include "console/host/terminal/TerminalTraits.h"
+#include "console/host/vt/TerminalTraits.h"
 
 namespace {
 

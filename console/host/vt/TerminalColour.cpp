@@ -1,4 +1,4 @@
-#include "console/host/terminal/TerminalColour.h"
+#include "console/host/vt/TerminalColour.h"
 
 #include <algorithm>
 #include <array>

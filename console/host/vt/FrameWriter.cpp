@@ -1,10 +1,10 @@
-#include "console/host/terminal/FrameWriter.h"
+#include "console/host/vt/FrameWriter.h"
 
 #include <algorithm>
 
 #include "console/core/Cp437.h"
-#include "console/host/terminal/TerminalColour.h"
-#include "console/host/terminal/Utf8.h"
+#include "console/host/vt/TerminalColour.h"
+#include "console/host/vt/Utf8.h"
 
 namespace {
 
