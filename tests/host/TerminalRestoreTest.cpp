@@ -67,6 +67,29 @@ TEST(TerminalRestoreTest, EndingAndCrashSignalsRestoreAndKeepTheirDefaultAction)
     }
 }
 
+TEST(TerminalRestoreTest, HandlersInstalledBeforeUsComeBackAndGetTheirSignal) {
+    PtyOptions options;
+    options.arguments = {"--own-handlers"};
+    {
+        SCOPED_TRACE("SIGTERM in screen mode: restored, then the earlier handler");
+        PtyRunner run(kProbe, options);
+        ASSERT_TRUE(run.WaitForText("READY")) << run.Screen().Text();
+        run.Signal(SIGTERM);
+        ASSERT_TRUE(run.WaitForExit());
+        EXPECT_EQ(run.ExitCode(), 7);
+        ExpectRestored(run, "own handler\r\n");
+    }
+    {
+        SCOPED_TRACE("screen mode ended: every earlier handler is back");
+        PtyRunner run(kProbe, options);
+        ASSERT_TRUE(run.WaitForText("READY")) << run.Screen().Text();
+        run.Send("r");
+        ASSERT_TRUE(run.WaitForExit());
+        EXPECT_EQ(run.ExitCode(), 0);
+        ExpectRestored(run, "handlers back\r\n");
+    }
+}
+
 struct KeyCase {
     const char* keys;
     int exitCode;

@@ -246,7 +246,7 @@ void TerminalHost::Restore() {
         Write(ModesOff(modes_));
         Drain();
         if (haveTermios_) tcsetattr(in_, TCSAFLUSH, &original_);
-        TerminalSignals::Disarm();
+        TerminalSignals::Uninstall();
     }
     screenMode_ = false;
     early_.clear();

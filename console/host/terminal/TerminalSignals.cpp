@@ -12,7 +12,6 @@
 namespace {
 
 constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-constexpr std::array kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 // Everything a handler reads is set up before armed is set, with the
 // signals blocked, and never allocated.
@@ -29,6 +28,7 @@ volatile sig_atomic_t armed = 0;
 volatile sig_atomic_t resized = 0;
 volatile sig_atomic_t continued = 0;
 bool installed = false;
+bool atExitSet = false;
 
 void RestoreNow() {
     if (!armed) return;
@@ -38,11 +38,14 @@ void RestoreNow() {
     errno = savedErrno;
 }
 
-// SA_RESETHAND put the default action back; the raised signal stays pending
-// until the handler returns and then ends the program as it would have.
+void GiveBackSignal(int sig);
+
+// The raised signal stays pending until the handler returns and then goes to
+// whatever had it before us (the default action: the program ends as it would have).
 void OnEnding(int sig) {
     RestoreNow();
     armed = 0;
+    GiveBackSignal(sig);
     raise(sig);
 }
 
@@ -56,15 +59,44 @@ void OnContinue(int) { continued = 1; resized = 1; }
 
 void RestoreAtExit() { RestoreNow(); }
 
-void Handle(int sig, void (*handler)(int), int flags, bool keepIgnored) {
-    struct sigaction old {};
-    sigaction(sig, nullptr, &old);
-    if (keepIgnored && old.sa_handler == SIG_IGN) return;
+// A signal we handle, and what it did before we took it.
+struct Borrowed {
+    int sig;
+    void (*handler)(int);
+    unsigned flags;
+    bool keepIgnored;  // started ignored: leave it so
+    bool taken = false;
+    struct sigaction previous {};
+};
+Borrowed borrowed[] = {
+    {SIGTERM, OnEnding, SA_RESETHAND, true}, {SIGHUP, OnEnding, SA_RESETHAND, true},
+    {SIGINT, OnEnding, SA_RESETHAND, true},  {SIGQUIT, OnEnding, SA_RESETHAND, true},
+    {SIGSEGV, OnEnding, SA_RESETHAND, false}, {SIGBUS, OnEnding, SA_RESETHAND, false},
+    {SIGFPE, OnEnding, SA_RESETHAND, false},  {SIGILL, OnEnding, SA_RESETHAND, false},
+    {SIGABRT, OnEnding, SA_RESETHAND, false}, {SIGTSTP, OnStop, SA_RESTART, true},
+    {SIGWINCH, OnResize, 0, false},           {SIGCONT, OnContinue, 0, false},
+};
+
+void Take(Borrowed& b) {
+    sigaction(b.sig, nullptr, &b.previous);
+    if (b.keepIgnored && b.previous.sa_handler == SIG_IGN) return;
     struct sigaction action {};
-    action.sa_handler = handler;
+    action.sa_handler = b.handler;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = flags;
-    sigaction(sig, &action, nullptr);
+    action.sa_flags = static_cast<int>(b.flags);
+    sigaction(b.sig, &action, nullptr);
+    b.taken = true;
+}
+
+void GiveBack(Borrowed& b) {
+    if (b.taken) sigaction(b.sig, &b.previous, nullptr);
+    b.taken = false;
+}
+
+void GiveBackSignal(int sig) {
+    for (Borrowed& b : borrowed) {
+        if (b.sig == sig) GiveBack(b);
+    }
 }
 
 sigset_t FrameSignals() {
@@ -82,12 +114,18 @@ namespace TerminalSignals {
 void Install() {
     if (installed) return;
     installed = true;
-    for (int sig : kEndingSignals) Handle(sig, OnEnding, SA_RESETHAND, true);
-    for (int sig : kCrashSignals) Handle(sig, OnEnding, SA_RESETHAND, false);
-    Handle(SIGTSTP, OnStop, SA_RESTART, true);
-    Handle(SIGWINCH, OnResize, 0, false);
-    Handle(SIGCONT, OnContinue, 0, false);
-    std::atexit(RestoreAtExit);
+    FrameGuard guard;
+    for (Borrowed& b : borrowed) Take(b);
+    if (!atExitSet) std::atexit(RestoreAtExit);
+    atExitSet = true;
+}
+
+void Uninstall() {
+    if (!installed) return;
+    installed = false;
+    FrameGuard guard;
+    armed = 0;
+    for (Borrowed& b : borrowed) GiveBack(b);
 }
 
 void Arm(int fd, std::string_view restoreBytes, int termFd, const termios* original) {
@@ -101,8 +139,6 @@ void Arm(int fd, std::string_view restoreBytes, int termFd, const termios* origi
     if (original) data.original = *original;
     armed = 1;
 }
-
-void Disarm() { armed = 0; }
 
 bool TakeResized() {
     if (!resized) return false;

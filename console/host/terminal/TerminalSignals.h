@@ -1,20 +1,21 @@
 #pragma once
 // Puts the terminal back however the program ends: on the ending and crash
 // signals a precomputed byte string and the original termios, then the
-// signal's own default action. Also notes resizes and resumes for the host.
+// signal goes on to the action it had before us. Also notes resizes and resumes for the host.
 #include <string_view>
 #include <signal.h>
 #include <termios.h>
 
 namespace TerminalSignals {
 
-// Installs the handlers (once per program). Signals the program was started
-// with ignored stay ignored.
+// Installs the handlers, keeping what each signal did before. Signals the
+// program was started with ignored stay ignored.
 void Install();
+// Disarms and puts back every signal's earlier action.
+void Uninstall();
 // From now on an ending signal writes restoreBytes to fd and, when original
 // is given, sets it on termFd.
 void Arm(int fd, std::string_view restoreBytes, int termFd, const termios* original);
-void Disarm();
 
 // True once after a SIGWINCH / SIGCONT arrived.
 bool TakeResized();

@@ -12,11 +12,20 @@ constexpr const char* kKittyPush = "\x1b[>1u";
 constexpr const char* kKittyPop = "\x1b[<u";
 constexpr const char* kModifyOtherKeysOn = "\x1b[>4;2m";
 constexpr const char* kModifyOtherKeysOff = "\x1b[>4m";
+// xterm keeps a private mode's earlier value for us (XTSAVE / XTRESTORE);
+// terminals without them ignore both and are left with the modes off.
+constexpr const char* kSaveModes = "\x1b[?25s";
+constexpr const char* kSaveModesWithMouse = "\x1b[?25;1002;1003;1006s";
+constexpr const char* kRestoreModes = "\x1b[?25r";
+constexpr const char* kRestoreModesWithMouse = "\x1b[?1006;1003;1002;25r";
 
 }  // namespace
 
 std::string ModesOn(const ModeSet& modes) {
-    std::string out = kAltScreenOn;
+    std::string out;
+    // The Linux console keeps no such values: it gets plain switch-offs.
+    if (!modes.linuxConsole) out += modes.mouse ? kSaveModesWithMouse : kSaveModes;
+    out += kAltScreenOn;
     if (modes.kittyKeyboard) {
         out += kKittyPush;
     } else if (modes.modifyOtherKeys) {
@@ -32,6 +41,7 @@ std::string ModesOff(const ModeSet& modes) {
     out += modes.linuxConsole ? "\x1b[?0c" : "\x1b[0 q";
     out += "\x1b[?25h";
     if (modes.mouse) out += kMouseOff;
+    if (!modes.linuxConsole) out += modes.mouse ? kRestoreModesWithMouse : kRestoreModes;
     if (modes.kittyKeyboard) {
         out += kKittyPop;
     } else if (modes.modifyOtherKeys) {

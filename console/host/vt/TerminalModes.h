@@ -11,5 +11,6 @@ struct ModeSet {
 };
 
 std::string ModesOn(const ModeSet& modes);
-// Every mode off in reverse order, default colours, cursor shown, primary screen.
+// Every mode off in reverse order, default colours, cursor shown, then the
+// terminal's own earlier mouse and cursor settings back, primary screen.
 std::string ModesOff(const ModeSet& modes);

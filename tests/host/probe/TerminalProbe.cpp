@@ -1,16 +1,53 @@
 // A tiny program on the terminal host for the host's tests: enters screen
 // mode, shows "READY" and the mouse pointer, then ends as the keys say: q
 // returns 0, Esc returns 27, e ends with a run-time error; Ctrl-C is Ctrl-Break.
+// With --own-handlers it first installs handlers of its own for SIGTERM
+// (which says so and exits 7) and SIGWINCH; r then ends screen mode and
+// tells whether both are still in place.
+#include <csignal>
+#include <cstring>
 #include <string_view>
+#include <unistd.h>
 
 #include "console/core/Console.h"
 #include "console/core/ProgramEnd.h"
 #include "console/host/terminal/TerminalHost.h"
 
-int main() {
+namespace {
+
+void OwnTerm(int) {
+    constexpr std::string_view kSaid = "own handler\n";
+    ssize_t ignored = write(1, kSaid.data(), kSaid.size());
+    (void)ignored;
+    _exit(7);
+}
+
+void OwnWinch(int) {}
+
+void InstallOwn(int sig, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    sigaction(sig, &action, nullptr);
+}
+
+bool StillOwn(int sig, void (*handler)(int)) {
+    struct sigaction now {};
+    sigaction(sig, nullptr, &now);
+    return now.sa_handler == handler;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool ownHandlers = argc > 1 && std::strcmp(argv[1], "--own-handlers") == 0;
+    if (ownHandlers) {
+        InstallOwn(SIGTERM, OwnTerm);
+        InstallOwn(SIGWINCH, OwnWinch);
+    }
     std::unique_ptr<Host> host = MakeTerminalHost();
     Console::Attach(*host);
-    return RunProgram([] {
+    return RunProgram([ownHandlers] {
         Console::ScreenOperation();
         Display& d = Console::Vga();
         for (size_t i = 0; i < std::string_view("READY").size(); ++i) {
@@ -27,6 +64,14 @@ int main() {
                 if (key == 'q') return 0;
                 if (key == 27) return 27;
                 if (key == 'e') throw RunTimeError(5, "probe");
+                if (key == 'r' && ownHandlers) {
+                    Console::CurrentHost().Restore();
+                    bool back = StillOwn(SIGTERM, OwnTerm) && StillOwn(SIGWINCH, OwnWinch);
+                    std::string_view said = back ? "handlers back\n" : "handlers lost\n";
+                    ssize_t ignored = write(1, said.data(), said.size());
+                    (void)ignored;
+                    return 0;
+                }
             }
         }
     });
