@@ -1,0 +1,37 @@
+#pragma once
+// The drawer's files in the LORD directory, read and replaced whole.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drawer/MenuCanvas.h"
+#include "drawer/MenuFile.h"
+#include "drawer/MenuLoader.h"
+#include "drawer/MenuSaver.h"
+
+inline constexpr const char* kMenuTxtFileName = "LORDTXT.DAT";
+inline constexpr const char* kMenuExtFileName = "LORDEXT.DAT";
+inline constexpr const char* kMenuScratchFileName = "LORDTXT.DXT";
+
+// Host paths of the three files.
+struct MenuFilePaths {
+    std::string Txt;
+    std::string Ext;
+    std::string Scratch;
+    const std::string& Of(MenuSource source) const { return source == MenuSource::Ext ? Ext : Txt; }
+};
+// The three files in the configured LORD directory.
+MenuFilePaths LordMenuFiles();
+
+// The chooser's list; empty when LORDTXT.DAT is missing. A missing
+// LORDEXT.DAT adds nothing.
+std::vector<MenuEntry> ReadMenuList(const MenuFilePaths& files);
+// Loads the entry's section onto the canvas (blank when it is not found).
+bool LoadMenu(MenuCanvas& canvas, LoaderState& state, const MenuFilePaths& files,
+              const MenuEntry& entry);
+// Rewrites the entry's file with the canvas as the entry's section:
+// LORDTXT.DXT is written whole, flushed, given the source's permissions and
+// renamed over the source under the source's own name. A failure before the
+// rename leaves the source as it was; a failed rename leaves LORDTXT.DXT.
+void WriteMenuSection(const MenuFilePaths& files, const MenuEntry& entry, SaveFormat format,
+                      const MenuCanvas& canvas, int lastLine);
