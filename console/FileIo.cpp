@@ -103,8 +103,30 @@ bool KeepOwner(int fd, const struct stat& original) {
            fchown(fd, static_cast<uid_t>(-1), original.st_gid) == 0;
 }
 
+// Fills a newly created file and closes it; on any failure the file is
+// removed. name is the caller's spelling, for the error report.
+void FillNewFile(int fd, const std::string& name, const std::string& file,
+                 const struct stat* original, const std::vector<uint8_t>& bytes) {
+    try {
+        if (original != nullptr) {
+            KeepOwner(fd, *original);  // before the mode: a change of owner clears set-id bits
+            if (fchmod(fd, original->st_mode & 07777) != 0)
+                FailWithErrno(kErrorWrite, name, "cannot keep permissions");
+        }
+        WriteAll(fd, name, bytes);
+        if (fsync(fd) != 0) Fail(kErrorWrite, name, "flush failed");
+    } catch (...) {
+        close(fd);
+        unlink(file.c_str());
+        throw;
+    }
+    if (close(fd) != 0) {
+        unlink(file.c_str());
+        Fail(kErrorWrite, name, "close failed");
+    }
+}
+
 // Writes bytes to a new temporary file beside target and returns its name.
-// name is the caller's spelling, for the error report.
 std::string WriteTemporary(const std::string& name, const std::string& target,
                            const struct stat* original, const std::vector<uint8_t>& bytes) {
     for (int attempt = 0;; ++attempt) {
@@ -112,24 +134,33 @@ std::string WriteTemporary(const std::string& name, const std::string& target,
         const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST && attempt < 100) continue;
         if (fd < 0) FailWithErrno(EACCES, name, "cannot create");
-        try {
-            if (original != nullptr) {
-                KeepOwner(fd, *original);  // before the mode: a change of owner clears set-id bits
-                if (fchmod(fd, original->st_mode & 07777) != 0)
-                    FailWithErrno(kErrorWrite, name, "cannot keep permissions");
-            }
-            WriteAll(fd, name, bytes);
-            if (fsync(fd) != 0) Fail(kErrorWrite, name, "flush failed");
-        } catch (...) {
-            close(fd);
-            unlink(temporary.c_str());
-            throw;
-        }
-        if (close(fd) != 0) {
-            unlink(temporary.c_str());
-            Fail(kErrorWrite, name, "close failed");
-        }
+        FillNewFile(fd, name, temporary, original, bytes);
         return temporary;
+    }
+}
+
+// The file that a replacement renames over, and its state when it exists.
+struct ReplaceTargetState {
+    std::string target;
+    struct stat original;
+    bool exists;
+};
+
+ReplaceTargetState PrepareReplace(const std::string& path) {
+    ReplaceTargetState state;
+    state.target = ReplaceTarget(ResolvePath(path));
+    state.exists = stat(state.target.c_str(), &state.original) == 0;
+    // As on the PC, a read-only file is not written, whoever the process is.
+    if (state.exists && (state.original.st_mode & 0222) == 0) Fail(EACCES, path, "file is read-only");
+    return state;
+}
+
+// The new name is durable only once the directory is flushed too.
+void FlushDirectoryOf(const std::string& target) {
+    const int dir = open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
     }
 }
 
@@ -146,24 +177,29 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path) {
 }
 
 void ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    const std::string target = ReplaceTarget(ResolvePath(path));
-    struct stat original;
-    const bool exists = stat(target.c_str(), &original) == 0;
-    // As on the PC, a read-only file is not written, whoever the process is.
-    if (exists && (original.st_mode & 0222) == 0) Fail(EACCES, path, "file is read-only");
-    const std::string temporary = WriteTemporary(path, target, exists ? &original : nullptr, bytes);
-    if (rename(temporary.c_str(), target.c_str()) != 0) {
+    const ReplaceTargetState state = PrepareReplace(path);
+    const std::string temporary =
+        WriteTemporary(path, state.target, state.exists ? &state.original : nullptr, bytes);
+    if (rename(temporary.c_str(), state.target.c_str()) != 0) {
         const int error = errno;
         unlink(temporary.c_str());
         errno = error;
         FailWithErrno(EACCES, path, "cannot rename");
     }
-    // The new name is durable only once the directory is flushed too.
-    const int dir = open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
+    FlushDirectoryOf(state.target);
+}
+
+void ReplaceFileThrough(const std::string& path, const std::string& scratch,
+                        const std::vector<uint8_t>& bytes) {
+    const ReplaceTargetState state = PrepareReplace(path);
+    const std::string scratchFile = ResolvePath(scratch);
+    // An old scratch file is replaced, never written through (it may be a link).
+    if (unlink(scratchFile.c_str()) != 0 && errno != ENOENT) FailWithErrno(EACCES, scratch, "cannot delete");
+    const int fd = open(scratchFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) FailWithErrno(EACCES, scratch, "cannot create");
+    FillNewFile(fd, scratch, scratchFile, state.exists ? &state.original : nullptr, bytes);
+    if (rename(scratchFile.c_str(), state.target.c_str()) != 0) FailWithErrno(EACCES, path, "cannot rename");
+    FlushDirectoryOf(state.target);
 }
 
 void AppendFile(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -21,5 +21,10 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path);
 // renamed over it. A failure leaves the original as it was. A file without
 // any write permission is refused (errno EACCES), as a read-only file is.
 void ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
+// The same through a named scratch file beside path (an old one is replaced).
+// A failure before the rename leaves path as it was and no scratch file; a
+// failed rename leaves the new version in the scratch file.
+void ReplaceFileThrough(const std::string& path, const std::string& scratch,
+                        const std::vector<uint8_t>& bytes);
 // Appends bytes with one write, creating the file when missing.
 void AppendFile(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -1,5 +1,7 @@
 #include "drawer/MenuFile.h"
 
+#include <algorithm>
+
 #include "console/NumberText.h"
 
 std::string_view ReadableText(std::string_view file) {

@@ -5,7 +5,6 @@
 //   - a header is a line starting "@#" and longer than two characters, the
 //     rest being the section's whole name;
 //   - a line of just "@#" is no header (the trailer reads as one).
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>

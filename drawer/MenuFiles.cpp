@@ -1,16 +1,37 @@
 #include "drawer/MenuFiles.h"
 
+#include "console/FileIo.h"
+#include "console/FileTools.h"
 #include "setup/Configuration.h"
+
+namespace {
+
+// The file's bytes, or none when it is missing.
+std::vector<uint8_t> ReadIfPresent(const std::string& path) {
+    return FileTools::Exists(path) ? ReadWholeFile(path) : std::vector<uint8_t>();
+}
+
+}  // namespace
 
 MenuFilePaths LordMenuFiles() {
     return {LordFile(kMenuTxtFileName), LordFile(kMenuExtFileName), LordFile(kMenuScratchFileName)};
 }
 
-std::vector<MenuEntry> ReadMenuList(const MenuFilePaths&) { return {}; }
-
-bool LoadMenu(MenuCanvas& canvas, LoaderState&, const MenuFilePaths&, const MenuEntry&) {
-    canvas.Clear();
-    return false;
+std::vector<MenuEntry> ReadMenuList(const MenuFilePaths& files) {
+    if (!FileTools::Exists(files.Txt)) return {};
+    const std::vector<uint8_t> txt = ReadWholeFile(files.Txt);
+    return BuildMenuList(AsText(txt), AsText(ReadIfPresent(files.Ext)));
 }
 
-void WriteMenuSection(const MenuFilePaths&, const MenuEntry&, SaveFormat, const MenuCanvas&, int) {}
+bool LoadMenu(MenuCanvas& canvas, LoaderState& state, const MenuFilePaths& files,
+              const MenuEntry& entry) {
+    return LoadMenuText(canvas, state, AsText(ReadIfPresent(files.Of(entry.EntrySource))), entry.Name);
+}
+
+void WriteMenuSection(const MenuFilePaths& files, const MenuEntry& entry, SaveFormat format,
+                      const MenuCanvas& canvas, int lastLine) {
+    const std::string& source = files.Of(entry.EntrySource);
+    const std::vector<uint8_t> old = ReadWholeFile(source);
+    const std::string rewritten = RewrittenMenuFile(AsText(old), entry.Name, format, canvas, lastLine);
+    ReplaceFileThrough(source, files.Scratch, std::vector<uint8_t>(rewritten.begin(), rewritten.end()));
+}
