@@ -101,6 +101,38 @@ TEST(FileReplace, AFailureLeavesTheOriginalAsItWas) {
     EXPECT_EQ(dir.Names(), std::vector<std::string>({"ADIR", "READONLY.DAT"}));
 }
 
+TEST(FileReplaceThrough, RenamesTheScratchFileOverTheSourceUnderItsOwnName) {
+    TestDirectory dir;
+    dir.Write("lordext.dat", kOld);
+    chmod((dir / "lordext.dat").c_str(), 0640);
+    dir.Write("outside", kOld);
+    // A scratch file left behind, here a link, is replaced, not written through.
+    std::filesystem::create_symlink("outside", dir / "LORDTXT.DXT");
+    ReplaceFileThrough(dir / "LORDEXT.DAT", dir / "LORDTXT.DXT", kNew);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>({"lordext.dat", "outside"}));
+    EXPECT_EQ(dir.Read("lordext.dat"), kNew);
+    EXPECT_EQ(ModeOf(dir / "lordext.dat"), 0640u);
+    EXPECT_EQ(dir.Read("outside"), kOld);
+}
+
+TEST(FileReplaceThrough, AFailedRenameLeavesTheNewVersionInTheScratchFile) {
+    TestDirectory dir;
+    dir.MakeDirectory("LORDTXT.DAT/inside");
+    EXPECT_NE(ErrorNumberOf([&] { ReplaceFileThrough(dir / "LORDTXT.DAT", dir / "LORDTXT.DXT", kNew); }), 0);
+    EXPECT_EQ(dir.Read("LORDTXT.DXT"), kNew);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "LORDTXT.DAT/inside"));
+}
+
+TEST(FileReplaceThrough, AReadOnlySourceIsLeftAsItWasWithNoScratchFile) {
+    TestDirectory dir;
+    dir.Write("LORDTXT.DAT", kOld);
+    chmod((dir / "LORDTXT.DAT").c_str(), 0444);
+    EXPECT_EQ(ErrorNumberOf([&] { ReplaceFileThrough(dir / "LORDTXT.DAT", dir / "LORDTXT.DXT", kNew); }),
+              EACCES);
+    EXPECT_EQ(dir.Read("LORDTXT.DAT"), kOld);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>({"LORDTXT.DAT"}));
+}
+
 TEST(FileAppend, AddsToTheEndAndCreatesWhenMissing) {
     TestDirectory dir;
     AppendFile(dir / "MAIL1.DAT", kOld);
