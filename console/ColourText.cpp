@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "console/Crt.h"
+#include "console/Teletype.h"
 
 namespace {
 

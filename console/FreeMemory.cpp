@@ -1,6 +1,6 @@
-#include <unistd.h>
+#include "console/FreeMemory.h"
 
-#include "console/Crt.h"
+#include <unistd.h>
 
 int64_t FreeMemory() {
     long pageSize = sysconf(_SC_PAGESIZE);

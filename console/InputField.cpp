@@ -1,11 +1,13 @@
+#include "console/InputField.h"
+
 #include <string>
 
-#include "console/Crt.h"
 #include "console/KeyCodes.h"
+#include "console/KeyReader.h"
 #include "console/Screen.h"
+#include "console/Teletype.h"
 
 namespace {
-
 
 struct Field {
     std::string& text;

@@ -34,4 +34,13 @@ void SetArea(int x1, int y1, int x2, int y2) {
     Console::MouseHw().SetHorizontalLimits((x1 - 1) * 8, (x2 - 1) * 8);
 }
 
+MouseEvents Step(uint16_t& previousButtons) {
+    const uint16_t notedY = MouseY;
+    Poll();
+    const int buttons = MouseButtons & 0xFF;
+    const MouseEvents seen{MouseY != notedY, previousButtons == 0 && buttons >= 1 && buttons <= 7};
+    previousButtons = MouseButtons;
+    return seen;
+}
+
 }  // namespace Mouse

@@ -8,6 +8,12 @@ extern uint16_t MouseX;
 extern uint16_t MouseY;
 extern bool MousePresent;
 
+// What one pass of a screen's pointer handling saw.
+struct MouseEvents {
+    bool rowChanged = false;  // MouseY differs from the previous poll's
+    bool pressed = false;     // a button has just gone down
+};
+
 namespace Mouse {
 void Init();
 void Show();
@@ -15,4 +21,9 @@ void Hide();
 void Poll();
 void MoveTo(int x, int y);
 void SetArea(int x1, int y1, int x2, int y2);
+// Poll, then compare: the row with the previous poll's, the buttons with
+// previousButtons, the buttons the screen saw last. A press is buttons 1 to
+// 7 in the low byte after none, so a held button acts once. previousButtons
+// becomes the buttons seen now.
+MouseEvents Step(uint16_t& previousButtons);
 }  // namespace Mouse

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "console/CellRun.h"
-#include "console/Crt.h"
 #include "console/Screen.h"
+#include "console/Teletype.h"
 #include "console/core/Console.h"
 
 std::array<uint8_t, 8000> OffscreenPage{};

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "console/CellRun.h"
-#include "console/Crt.h"
+#include "console/Teletype.h"
 #include "console/core/Console.h"
 
 namespace {

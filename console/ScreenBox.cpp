@@ -1,8 +1,10 @@
+#include "console/ScreenBox.h"
+
 #include <string_view>
 
-#include "console/Crt.h"
+#include "console/DropShadows.h"
 #include "console/Screen.h"
-#include "console/core/Console.h"
+#include "console/Teletype.h"
 
 namespace {
 
@@ -15,30 +17,13 @@ constexpr std::string_view kFrames[] = {
     "\xDB\xDF\xDB\xDD\xDE\xDB\xDC\xDB",
     "\xDA\xC4\xBF\xB3\xBA\xC0\xCD\xD9",
 };
-enum Part { kTopLeft, kTop, kTopRight, kLeft, kRight, kBottomLeft, kBottom, kBottomRight };
+enum FramePiece { kTopLeft, kTop, kTopRight, kLeft, kRight, kBottomLeft, kBottom, kBottomRight };
 
 // A style without a frame of its own gets the single-lined one.
 constexpr int kFallbackStyle = 3;
 
 std::string_view Frame(int style) {
     return kFrames[(style >= 1 && style <= 6 ? style : kFallbackStyle) - 1];
-}
-
-void Shade(int x, int y) {
-    if (x >= 1 && x <= 80 && y >= 1 && y <= Display::kCellBufferBytes / 160) {
-        Console::Vga().Attr(x, y) = 8;
-    }
-}
-
-void DrawShadow(int x1, int y1, int x2, int y2) {
-    const int rows = Screen::Rows();
-    if (y2 < rows) {
-        for (int x = x1 + 2; x <= x2; ++x) Shade(x, y2 + 1);
-    }
-    for (int row = y1 + 1; row <= y2 + 1; ++row) {
-        if (x2 < 80) Shade(x2 + 1, row);
-        if (x2 < 79 && rows < 43) Shade(x2 + 2, row);
-    }
 }
 
 }  // namespace
@@ -48,21 +33,21 @@ namespace Screen {
 void Box(int x1, int y1, int x2, int y2, int style) {
     const uint8_t remembered = CurrentAttr;
     const std::string_view frame = Frame(style);
-    auto part = [&frame](Part p) { return frame.substr(p, 1); };
+    auto piece = [&frame](FramePiece p) { return frame.substr(p, 1); };
     const int width = x2 - x1 - 1;
 
-    WriteAt(x1, y1, part(kTopLeft));
-    WriteAt(x1, y2, part(kBottomLeft));
-    WriteAt(x2, y1, part(kTopRight));
-    WriteAt(x2, y2, part(kBottomRight));
+    WriteAt(x1, y1, piece(kTopLeft));
+    WriteAt(x1, y2, piece(kBottomLeft));
+    WriteAt(x2, y1, piece(kTopRight));
+    WriteAt(x2, y2, piece(kBottomRight));
     for (int row = y1 + 1; row < y2; ++row) WriteAt(x1 + 1, row, RepeatChar(width, ' '));
     WriteAt(x1 + 1, y1, RepeatChar(width, frame[kTop]));
     WriteAt(x1 + 1, y2, RepeatChar(width, frame[kBottom]));
     for (int row = y1 + 1; row < y2; ++row) {
-        WriteAt(x1, row, part(kLeft));
-        WriteAt(x2, row, part(kRight));
+        WriteAt(x1, row, piece(kLeft));
+        WriteAt(x2, row, piece(kRight));
     }
-    DrawShadow(x1, y1, x2, y2);
+    ShadeScreenBox(x1, y1, x2, y2);
     CurrentAttr = remembered;
 }
 

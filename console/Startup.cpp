@@ -1,9 +1,9 @@
 #include "console/Startup.h"
 
-#include "console/Crt.h"
 #include "console/Mouse.h"
 #include "console/Page.h"
 #include "console/Screen.h"
+#include "console/Teletype.h"
 #include "console/core/Console.h"
 
 void StartProgramConsole(Host& host) {

@@ -1,6 +1,6 @@
-#include <string_view>
+#include "console/TextHelpers.h"
 
-#include "console/NumberText.h"
+#include <string_view>
 
 namespace {
 

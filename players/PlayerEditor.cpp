@@ -2,17 +2,20 @@
 
 #include <string_view>
 
-#include "console/Crt.h"
 #include "console/KeyCodes.h"
+#include "console/KeyReader.h"
+#include "console/LordDirectory.h"
 #include "console/Mouse.h"
+#include "console/NumberInput.h"
 #include "console/NumberText.h"
 #include "console/Page.h"
+#include "console/PageBoxes.h"
+#include "console/PageColourText.h"
 #include "console/Screen.h"
-#include "players/FramedBox.h"
-#include "players/PageColourText.h"
+#include "console/Teletype.h"
+#include "console/TextHelpers.h"
 #include "players/PlayerEditorFields.h"
 #include "players/PlayerFile.h"
-#include "setup/Configuration.h"
 
 namespace {
 
@@ -25,8 +28,51 @@ int currentField = 1;
 int currentSlot = 0;
 bool leave = false;
 
-
 std::string PlayerPath() { return LordFile(kPlayerFileName); }
+
+void ShowPlayer(int slot) {
+    const PlayerRecord& record = table.slots[static_cast<size_t>(slot)];
+    const auto& fields = EditorFieldTable();
+    PageWriteColoured(fields[0].ValueColumn(), fields[0].row, FieldValueText(record, fields[0], table));
+    Screen::SetColors(11, 3);
+    for (const EditorField& field : fields) {
+        if (&field == &fields[0]) continue;
+        std::string value = FieldValueText(record, field, table);
+        if (field.form == ValueForm::Spouse) {
+            PageWriteColoured(field.ValueColumn(), field.row, value);
+            Screen::SetColors(11, 3);
+        } else {
+            PageWrite(field.ValueColumn(), field.row, value);
+        }
+    }
+}
+
+std::string EditText(int column, int row, std::string text) {
+    Screen::SetCursorShape(7, 7);
+    MoveCursor(column, row);
+    Screen::InputField(text, ' ', '\xB1', 20, 15, 1, 7);
+    Screen::ShowCursor(false);
+    return text;
+}
+
+void EditField() {
+    if (MousePresent) Mouse::Hide();
+    const EditorField& field = EditorFieldAt(currentField);
+    PlayerRecord& record = table.slots[static_cast<size_t>(currentSlot)];
+    switch (field.edit) {
+        case EditKind::Text:
+            record.SetText(field.text, EditText(field.ValueColumn(), field.row, record.Text(field.text)));
+            break;
+        case EditKind::Number:
+            record.SetNumber(field.number, EditNumber(field.ValueColumn(), field.row, field.low,
+                                                      NumberHigh(record, field),
+                                                      record.Number(field.number), 11, 3));
+            break;
+        case EditKind::Toggle: ToggleField(record, field); break;
+        case EditKind::NextClass: NextClass(record); break;
+    }
+    if (MousePresent) Mouse::Show();
+}
 
 void ProblemBox(std::string_view line1, std::string_view line2) {
     PageFromDisplay();
@@ -67,11 +113,11 @@ void DrawFrame() {
     PageWrite(55, 11, RepeatChar(22, ' '));
 }
 
-void Redraw(PlayerEditor& editor) {
+void Redraw() {
     DrawFrame();
     PlayerRecord& record = table.slots[static_cast<size_t>(currentSlot)];
     record.SetText(PlayerFields::RealName, UpperText(record.Text(PlayerFields::RealName)));
-    editor.ShowPlayer(currentSlot);
+    ShowPlayer(currentSlot);
     ShowPage();
 }
 
@@ -85,7 +131,7 @@ void DeleteDialog() {
     if (!answer.extended && (answer.code == 'Y' || answer.code == 'y')) table.slots[static_cast<size_t>(currentSlot)].MarkDeleted();
 }
 
-void ActOnKey(PlayerEditor& editor) {
+void ActOnKey() {
     int last = table.LastUsedSlot();
     const PcKey key = ReadPcKey();
     if (key.extended) {
@@ -96,7 +142,7 @@ void ActOnKey(PlayerEditor& editor) {
         return;
     }
     switch (key.code) {
-        case kKeyEnter: editor.EditField(); break;
+        case kKeyEnter: EditField(); break;
         case kKeyEsc: leave = true; break;
         case '+': currentSlot = currentSlot < last ? currentSlot + 1 : 0; break;
         case '-': currentSlot = currentSlot > 0 ? currentSlot - 1 : last; break;
@@ -106,24 +152,21 @@ void ActOnKey(PlayerEditor& editor) {
     }
 }
 
-void MouseStep(PlayerEditor& editor) {
-    uint16_t noted = MouseY;
-    Mouse::Poll();
+void MouseStep() {
+    const MouseEvents seen = Mouse::Step(previousButtons);
     int r = MouseY / 8;
     int c = MouseX / 8;
-    if (r >= 1 && r <= 20 && MouseY != noted) {
+    if (r >= 1 && r <= 20 && seen.rowChanged) {
         if (c >= 1 && c <= 39)
             currentField = r;
         else if (c >= 40 && c <= 79 && r <= 19)
             currentField = r + 20;
         redraw = true;
     }
-    int buttons = MouseButtons & 0xFF;
-    if (previousButtons == 0 && buttons >= 1 && buttons <= 7) {
-        editor.EditField();
+    if (seen.pressed) {
+        EditField();
         redraw = true;
     }
-    previousButtons = MouseButtons;
 }
 
 }  // namespace
@@ -158,12 +201,12 @@ void PlayerEditor::Run() {
     redraw = true;
     while (!leave) {
         if (redraw) {
-            Redraw(*this);
+            Redraw();
             redraw = false;
         }
-        if (MousePresent) MouseStep(*this);
+        if (MousePresent) MouseStep();
         if (KeyWaiting()) {
-            ActOnKey(*this);
+            ActOnKey();
             redraw = true;
         }
     }
@@ -178,60 +221,4 @@ void PlayerEditor::Done() {
         Mouse::SetArea(2, 2, 79, 6);
         Mouse::MoveTo(0, 0);
     }
-}
-
-void PlayerEditor::ShowPlayer(int slot) {
-    const PlayerRecord& record = table.slots[static_cast<size_t>(slot)];
-    const auto& fields = EditorFieldTable();
-    PageWriteColoured(fields[0].ValueColumn(), fields[0].row, FieldValueText(record, fields[0], table));
-    Screen::SetColors(11, 3);
-    for (const EditorField& field : fields) {
-        if (&field == &fields[0]) continue;
-        std::string value = FieldValueText(record, field, table);
-        if (field.form == ValueForm::Spouse) {
-            PageWriteColoured(field.ValueColumn(), field.row, value);
-            Screen::SetColors(11, 3);
-        } else {
-            PageWrite(field.ValueColumn(), field.row, value);
-        }
-    }
-}
-
-void PlayerEditor::EditField() {
-    if (MousePresent) Mouse::Hide();
-    const EditorField& field = EditorFieldAt(currentField);
-    PlayerRecord& record = table.slots[static_cast<size_t>(currentSlot)];
-    switch (field.edit) {
-        case EditKind::Text:
-            record.SetText(field.text, EditText(field.ValueColumn(), field.row, record.Text(field.text)));
-            break;
-        case EditKind::Number:
-            record.SetNumber(field.number, EditNumber(field.ValueColumn(), field.row, field.low,
-                                                      NumberHigh(record, field),
-                                                      record.Number(field.number)));
-            break;
-        case EditKind::Toggle: ToggleField(record, field); break;
-        case EditKind::NextClass: NextClass(record); break;
-    }
-    if (MousePresent) Mouse::Show();
-}
-
-std::string PlayerEditor::EditText(int column, int row, std::string text) {
-    Screen::SetCursorShape(7, 7);
-    MoveCursor(column, row);
-    Screen::InputField(text, ' ', '\xB1', 20, 15, 1, 7);
-    Screen::ShowCursor(false);
-    return text;
-}
-
-int32_t PlayerEditor::EditNumber(int column, int row, int32_t low, int32_t high, int32_t value) {
-    Screen::SetCursorShape(7, 7);
-    MoveCursor(column, row);
-    Screen::SetColors(11, 3);
-    PutText(RepeatChar(20, ' '));
-    MoveCursor(column, row);
-    std::string text = NumberText(value);
-    Screen::InputField(text, ' ', '\xB1', NumberRoom(high), 15, 1, 7);
-    Screen::ShowCursor(false);
-    return ClampNumber(NumberValue(text), low, high);
 }

@@ -1,8 +1,6 @@
 #pragma once
 // The player editor: one player of PLAYER.DAT at a time, 39 values in two
 // columns. Leaving always saves.
-#include <cstdint>
-#include <string>
 
 class PlayerEditor {
 public:
@@ -12,9 +10,4 @@ public:
     void Run();
     // Frees the table and gives the main menu its pointer limits back.
     void Done();
-
-    void ShowPlayer(int slot);
-    void EditField();
-    std::string EditText(int column, int row, std::string text);
-    int32_t EditNumber(int column, int row, int32_t low, int32_t high, int32_t value);
 };

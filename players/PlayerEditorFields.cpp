@@ -4,6 +4,7 @@
 
 #include "console/KeyCodes.h"
 #include "console/NumberText.h"
+#include "console/TextHelpers.h"
 
 namespace {
 
@@ -144,14 +145,6 @@ int FieldAfterArrow(int field, uint8_t scan) {
 int32_t NumberHigh(const PlayerRecord& record, const EditorField& field) {
     return field.highIsHpMax ? record.Number(PlayerFields::HpMax) : field.high;
 }
-
-int32_t ClampNumber(int32_t value, int32_t low, int32_t high) {
-    if (value > high) value = high;
-    if (value < low) value = low;
-    return value;
-}
-
-int NumberRoom(int32_t high) { return static_cast<int>(NumberText(high).size()); }
 
 void ToggleField(PlayerRecord& record, const EditorField& field) {
     int32_t now = LowByte(record, field.number);

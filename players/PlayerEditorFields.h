@@ -50,11 +50,6 @@ std::string FieldValueText(const PlayerRecord& record, const EditorField& field,
 int FieldAfterArrow(int field, uint8_t scan);
 
 int32_t NumberHigh(const PlayerRecord& record, const EditorField& field);
-// Above high becomes high, then below low becomes low: when the bounds
-// cross, low wins.
-int32_t ClampNumber(int32_t value, int32_t low, int32_t high);
-// The character room of the number's input field: the length of high's text.
-int NumberRoom(int32_t high);
 void ToggleField(PlayerRecord& record, const EditorField& field);
 void NextClass(PlayerRecord& record);
 // Hit points back to the maximum and the day's encounters forgotten.

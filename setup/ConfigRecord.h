@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/LordDirectory.h"  // kLordPathMax
 #include "console/core/Display.h"  // TextColourDacIndex
 
 // A length-prefixed text of at most N characters, N + 1 bytes in a file.
@@ -35,7 +36,7 @@ struct ConfigRecord {
     PascalText<30> ReservedA;
     PascalText<30> ReservedB;
     std::array<uint8_t, 768> Palette{};
-    PascalText<67> LordPath;
+    PascalText<kLordPathMax> LordPath;
     PascalText<60> ReservedC;
     PascalText<60> ReservedD;
 

@@ -4,10 +4,11 @@
 #include <array>
 #include <string>
 
-#include "console/Crt.h"
-#include "console/NumberText.h"
+#include "console/KeyReader.h"
 #include "console/Page.h"
+#include "console/PageBoxes.h"
 #include "console/Screen.h"
+#include "console/Teletype.h"
 
 namespace {
 
@@ -135,31 +136,3 @@ void DoneMenus() {}
 
 int CurrentMenu() { return cursor.menu; }
 int CurrentItem() { return cursor.item; }
-
-void ShadowWindow(int x1, int y1, int x2, int y2, std::string_view title) {
-    const uint8_t remembered = CurrentAttr;
-    PageFill(x1, y1, x2, y2, ' ');
-
-    const std::string run = RepeatChar(x2 - x1 - 3, '\xC4');
-    PageWrite(x1 + 1, y1, "\xDA" + run + "\xBF");
-    PageWrite(x1 + 1, y2, "\xC0" + run + "\xD9");
-    for (int row = y1 + 1; row < y2; ++row) {
-        PagePutChar(x1 + 1, row, '\xB3');
-        PagePutChar(x2 - 1, row, '\xB3');
-    }
-
-    if (!title.empty()) {
-        PagePutChar(x1 + 2, y1, '\xB4');
-        PagePutChar(x1 + 3 + static_cast<int>(title.size()), y1, '\xC3');
-        Screen::SetColors(15, Background(remembered) == 7 ? 1 : 7);
-        PageWrite(x1 + 3, y1, title);
-    }
-
-    for (int row = y1 + 1; row <= y2; ++row) {
-        PageShade(x2 + 1, row);
-        PageShade(x2 + 2, row);
-    }
-    for (int x = x1 + 2; x <= x2 + 2; ++x) PageShade(x, y2 + 1);
-
-    CurrentAttr = remembered;
-}

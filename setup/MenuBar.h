@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "console/Crt.h"
 #include "console/KeyCodes.h"
+#include "console/KeyReader.h"
 
 inline constexpr int kMaxMenus = 10;
 inline constexpr int kMaxMenuItems = 19;
@@ -33,5 +33,3 @@ void DoneMenus();
 int CurrentMenu();
 int CurrentItem();
 
-// A filled, framed window with a drop shadow in CurrentAttr, into the page.
-void ShadowWindow(int x1, int y1, int x2, int y2, std::string_view title);

@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "console/KeyCodes.h"
 #include "console/NumberText.h"
 #include "console/Page.h"
+#include "console/PageBoxes.h"
 #include "console/Screen.h"
 #include "console/core/Display.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "setup/MenuBar.h"
+#include "console/KeyReader.h"
 
 using PaletteBytes = std::array<uint8_t, 768>;
 

@@ -1,10 +1,11 @@
 #include "setup/SetupDialogs.h"
 
-#include "console/Crt.h"
-#include "console/NumberText.h"
+#include "console/KeyReader.h"
 #include "console/Page.h"
+#include "console/PageBoxes.h"
 #include "console/Screen.h"
-#include "setup/MenuBar.h"
+#include "console/Teletype.h"
+#include "console/TextHelpers.h"
 
 std::optional<std::string> StoredLordPath(std::string_view entry) {
     std::string path = UpperText(WithBackslash(entry));

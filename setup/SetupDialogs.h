@@ -6,8 +6,6 @@
 
 #include "setup/ConfigRecord.h"
 
-inline constexpr int kLordPathMax = 67;
-
 // The stored form of a typed LORD directory: upper case, ending in one
 // backslash, or empty for the current directory. Nothing when that form
 // does not fit in the record's 67 characters.

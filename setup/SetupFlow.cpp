@@ -1,8 +1,8 @@
 #include "setup/SetupFlow.h"
 
-#include "console/Crt.h"
 #include "console/FileTools.h"
 #include "console/Screen.h"
+#include "console/Teletype.h"
 #include "setup/ConfigRecord.h"
 #include "setup/MenuBar.h"
 #include "setup/PaletteEditor.h"

@@ -6,13 +6,15 @@
 #include <string_view>
 
 #include "console/ColourText.h"
-#include "console/Crt.h"
+#include "console/FreeMemory.h"
 #include "console/KeyCodes.h"
+#include "console/KeyReader.h"
 #include "console/Mouse.h"
 #include "console/NumberText.h"
 #include "console/Screen.h"
+#include "console/Teletype.h"
 #include "players/PlayerEditor.h"
-#include "setup/Configuration.h"
+#include "shell/Configuration.h"
 #include "shell/ResourceImage.h"
 
 namespace {
@@ -96,6 +98,17 @@ void ClearToUserDisplay() {
     LoadFont(&ResourceImage().StandardFont[0], 4095);
 }
 
+// And back: the editor's own, the pointer on the menu lines again.
+void ClearToEditorDisplay() {
+    Screen::SetColor(7);
+    ClearTextWindow();
+    Screen::Set8DotCells();
+    ShowConfiguredPalette();
+    ShowEditorFont();
+    Screen::ShowCursor(false);
+    if (MousePresent) Mouse::SetArea(2, 2, 79, 6);
+}
+
 void CheckMouse() {
     PutText("Checking for mouse...");
     Mouse::Init();
@@ -149,68 +162,57 @@ void NotBuiltYet(std::string_view tool) {
     ReadPcKey();
 }
 
-void RunPlayerEditor() {
-    PlayerEditor editor;
-    editor.Init();
-    editor.Run();
-    editor.Done();
-}
+// A tool still to come: its Init shows the box saying so.
+template <const char* Name>
+class ToolToCome {
+public:
+    void Init() { NotBuiltYet(Name); }
+    void Run() {}
+    void Done() {}
+};
+constexpr char kEnemyEditor[] = "The monster editor";
+constexpr char kMenuDrawer[] = "The menu drawer";
+constexpr char kMailer[] = "The mailer";
 
-void RunEnemyEditor() { NotBuiltYet("The monster editor"); }
-void RunMailer() { NotBuiltYet("The mailer"); }
-void RunDrawer() { NotBuiltYet("The menu drawer"); }
+// The drawer shows menus as LORD players see them: the user's own display.
+enum class ToolDisplay { Editor, User };
 
-void RunTool(void (*tool)()) {
+// The tool protocol: the menu's screen kept in slot 1 around the tool.
+template <class Tool>
+void RunTool(ToolDisplay display = ToolDisplay::Editor) {
     if (MousePresent) Mouse::Hide();
     Screen::SaveScreen(1);
-    tool();
+    if (display == ToolDisplay::User) ClearToUserDisplay();
+    Tool tool;
+    tool.Init();
+    tool.Run();
+    tool.Done();
+    if (display == ToolDisplay::User) ClearToEditorDisplay();
     Screen::RestoreScreen(1);
     if (MousePresent) Mouse::Show();
 }
 
-// The drawer shows menus as LORD players see them: the user's own display.
-void RunDrawerTool() {
-    if (MousePresent) Mouse::Hide();
-    Screen::SaveScreen(1);
-    ClearToUserDisplay();
-    RunDrawer();
-    Screen::SetColor(7);
-    ClearTextWindow();
-    Screen::Set8DotCells();
-    ShowConfiguredPalette();
-    ShowEditorFont();
-    Screen::ShowCursor(false);
-    Screen::RestoreScreen(1);
-    if (MousePresent) {
-        Mouse::SetArea(2, 2, 79, 6);
-        Mouse::Show();
-    }
-}
-
 void Choose(int line) {
     switch (line) {
-        case 1: RunTool(RunPlayerEditor); break;
-        case 2: RunTool(RunEnemyEditor); break;
-        case 3: RunDrawerTool(); break;
-        case 4: RunTool(RunMailer); break;
+        case 1: RunTool<PlayerEditor>(); break;
+        case 2: RunTool<ToolToCome<kEnemyEditor>>(); break;
+        case 3: RunTool<ToolToCome<kMenuDrawer>>(ToolDisplay::User); break;
+        case 4: RunTool<ToolToCome<kMailer>>(); break;
         default: quit = true; break;
     }
 }
 
 void MouseStep() {
-    uint16_t noted = MouseY;
-    Mouse::Poll();
-    if (MouseY != noted) {
+    const MouseEvents seen = Mouse::Step(rememberedButtons);
+    if (seen.rowChanged) {
         prev = sel;
         sel = MouseY / 8;
         redraw = true;
     }
-    int buttons = MouseButtons & 0xFF;
-    if (rememberedButtons == 0 && buttons >= 1 && buttons <= 7) {
+    if (seen.pressed) {
         prev = sel;
         Choose(sel);
     }
-    rememberedButtons = static_cast<uint16_t>(buttons);
 }
 
 void KeyStep() {

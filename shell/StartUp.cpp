@@ -1,8 +1,8 @@
 #include "shell/StartUp.h"
 
-#include "console/Crt.h"
 #include "console/FileTools.h"
 #include "console/Screen.h"
+#include "console/Teletype.h"
 #include "setup/ConfigRecord.h"
 #include "shell/MainMenu.h"
 #include "shell/ResourceImage.h"

@@ -1,8 +1,8 @@
 #include "upgrade/Upgrade.h"
 
-#include "console/Crt.h"
 #include "console/FileIo.h"
 #include "console/FileTools.h"
+#include "console/Teletype.h"
 
 ConfigRecord UpgradedRecord(const LegacyConfigRecord& old) {
     ConfigRecord record;  // all zero: only the texts' lengths and characters are set

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "console/ColourText.h"
-#include "console/Crt.h"
+#include "console/Teletype.h"
 #include "tests/support/HeadlessConsole.h"
 
 namespace {

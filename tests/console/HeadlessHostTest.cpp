@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "console/Crt.h"
+#include "console/KeyReader.h"
 #include "console/Screen.h"
+#include "console/Teletype.h"
 #include "console/core/Console.h"
 #include "tests/support/HeadlessConsole.h"
 

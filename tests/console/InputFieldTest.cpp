@@ -1,8 +1,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "console/Crt.h"
 #include "console/Screen.h"
+#include "console/Teletype.h"
 #include "console/core/Console.h"
 #include "tests/support/HeadlessConsole.h"
 

@@ -1,4 +1,4 @@
-#include "console/Crt.h"
+#include "console/KeyReader.h"
 #include "tests/support/HeadlessConsole.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "console/NumberText.h"
+#include "console/TextHelpers.h"
 #include <gtest/gtest.h>
 
 namespace {

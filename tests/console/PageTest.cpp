@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <string>
 
-#include "console/Crt.h"
 #include "console/Page.h"
 #include "console/Screen.h"
+#include "console/Teletype.h"
 #include "tests/support/HeadlessConsole.h"
 
 namespace {

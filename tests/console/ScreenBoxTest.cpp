@@ -2,8 +2,8 @@
 #include <string>
 #include <utility>
 
-#include "console/Crt.h"
 #include "console/Screen.h"
+#include "console/Teletype.h"
 #include "tests/support/HeadlessConsole.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "console/Crt.h"
 #include "console/Screen.h"
+#include "console/Teletype.h"
 #include "console/core/Console.h"
 #include "tests/support/HeadlessConsole.h"
 

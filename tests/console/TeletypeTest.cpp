@@ -1,7 +1,9 @@
 #include <string>
 
-#include "console/Crt.h"
+#include "console/FreeMemory.h"
+#include "console/KeyReader.h"
 #include "console/Screen.h"
+#include "console/Teletype.h"
 #include "console/core/Console.h"
 #include "console/core/ProgramEnd.h"
 #include "tests/support/HeadlessConsole.h"

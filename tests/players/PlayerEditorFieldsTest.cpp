@@ -86,20 +86,11 @@ TEST(FieldAfterArrow, MovesWithinAndBetweenTheColumns) {
         EXPECT_EQ(FieldAfterArrow(c.from, c.scan), c.to) << "from " << c.from << " scan " << int(c.scan);
 }
 
-TEST(ClampNumber, HighFirstThenLowSoCrossedBoundsGiveLow) {
-    EXPECT_EQ(ClampNumber(99, -32000, 50), 50);
-    EXPECT_EQ(ClampNumber(20, 0, 12), 12);
-    EXPECT_EQ(ClampNumber(-5, 0, 12), 0);
-    EXPECT_EQ(ClampNumber(2147483647, -2147483647, 2147483646), 2147483646);
-    EXPECT_EQ(ClampNumber(7, -32000, -32768), -32000);
-
+TEST(NumberHigh, HitPointsAreBoundByTheRecordsHpMax) {
     PlayerRecord record = PatternPlayer("Bob");
     record.SetNumber(F::HpMax, 50);
     EXPECT_EQ(NumberHigh(record, Field("Hit Points")), 50);
     EXPECT_EQ(NumberHigh(record, Field("HP Max")), 32000);
-    EXPECT_EQ(NumberRoom(50), 2);
-    EXPECT_EQ(NumberRoom(-40), 3);
-    EXPECT_EQ(NumberRoom(2147483646), 10);
 }
 
 TEST(ToggleField, FlipsTheLowByteAndWritesTheFieldsWidth) {

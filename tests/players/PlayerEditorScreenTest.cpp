@@ -8,15 +8,15 @@
 #include <memory>
 
 #include "PlayerFixtures.h"
-#include "tests/support/TestDirectory.h"
-#include "console/Crt.h"
+#include "console/LordDirectory.h"
 #include "console/Mouse.h"
 #include "console/Startup.h"
+#include "console/Teletype.h"
 #include "console/core/Console.h"
 #include "console/host/headless/HeadlessHost.h"
 #include "players/PlayerEditorFields.h"
 #include "players/PlayerFile.h"
-#include "setup/Configuration.h"
+#include "tests/support/TestDirectory.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "setup/ConfigRecord.h"
 #include "setup/MenuBar.h"
 #include "setup/SetupDialogs.h"
-#include "tests/setup/SetupScreenChecks.h"
+#include "tests/support/CellChecks.h"
 
 namespace {
 

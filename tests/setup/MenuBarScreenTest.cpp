@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "console/Crt.h"
 #include "console/Page.h"
 #include "console/Startup.h"
+#include "console/Teletype.h"
 #include "console/core/Console.h"
 #include "console/host/headless/HeadlessHost.h"
 #include "setup/MenuBar.h"
 #include "setup/SetupFlow.h"
-#include "tests/setup/SetupScreenChecks.h"
+#include "tests/support/CellChecks.h"
 
 namespace {
 
@@ -110,40 +110,6 @@ TEST(MenuBarLimits, ExtraMenusAndItemsAreIgnoredAndTextsCut) {
         {40, 21, 'i', 0x7F}, {38, 22, 0xC0, 0x7F},  // 19 items: the frame ends on row 22
     };
     ExpectCells(Console::Vga().cells.data(), cells, "limits");
-}
-
-TEST(ShadowWindowDrawing, TitleColoursAndKeptAttribute) {
-    HeadlessHost host;
-    StartProgramConsole(host);
-    const struct {
-        uint8_t attr;
-        uint8_t titleAttr;
-    } cases[] = {{0x7F, 0x1F}, {0x5D, 0x7F}, {0x1F, 0x7F}};
-    for (const auto& c : cases) {
-        const std::string context = "window attr " + std::to_string(c.attr);
-        CurrentAttr = c.attr;
-        ShadowWindow(5, 12, 75, 14, " Title ");
-        EXPECT_EQ(CurrentAttr, c.attr) << context;
-        const CellCase cells[] = {
-            {5, 12, ' ', c.attr},      {6, 12, 0xDA, c.attr}, {7, 12, 0xB4, c.attr},
-            {8, 12, ' ', c.titleAttr}, {9, 12, 'T', c.titleAttr}, {15, 12, 0xC3, c.attr},
-            {16, 12, 0xC4, c.attr},    {74, 12, 0xBF, c.attr}, {74, 13, 0xB3, c.attr},
-            {75, 13, ' ', c.attr},
-        };
-        ExpectCells(OffscreenPage.data(), cells, context);
-    }
-}
-
-TEST(ShadowWindowDrawing, ShadowStopsAtThePageEdge) {
-    HeadlessHost host;
-    StartProgramConsole(host);
-    CurrentAttr = 0x07;
-    PageFill(1, 1, 80, 50, 'x');
-    ShadowWindow(60, 10, 80, 50, "");
-    const CellCase cells[] = {
-        {80, 20, ' ', 0x07}, {1, 11, 'x', 0x07}, {2, 11, 'x', 0x07}, {1, 50, 'x', 0x07},
-    };
-    ExpectCells(OffscreenPage.data(), cells, "edge");
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "console/KeyCodes.h"
 #include "console/Screen.h"
 #include "console/Startup.h"
 #include "console/core/Console.h"
 #include "console/host/headless/HeadlessHost.h"
 #include "setup/ConfigRecord.h"
 #include "setup/PaletteEditor.h"
-#include "tests/setup/SetupScreenChecks.h"
+#include "tests/support/CellChecks.h"
 
 namespace {
 

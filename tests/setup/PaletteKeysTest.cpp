@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/KeyCodes.h"
 #include "setup/PaletteEditor.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "setup/ConfigRecord.h"
 #include "setup/MenuBar.h"
 #include "setup/SetupFlow.h"
-#include "tests/setup/SetupScreenChecks.h"
+#include "tests/support/CellChecks.h"
 #include "tests/support/TestDirectory.h"
 
 namespace {

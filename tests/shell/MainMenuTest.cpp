@@ -6,13 +6,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "console/LordDirectory.h"
 #include "console/Mouse.h"
 #include "console/Screen.h"
 #include "console/Startup.h"
 #include "console/core/Console.h"
 #include "console/host/headless/HeadlessHost.h"
 #include "setup/ConfigRecord.h"
-#include "setup/Configuration.h"
+#include "shell/Configuration.h"
 #include "shell/ResourceImage.h"
 #include "tests/support/TestDirectory.h"
 

@@ -1,12 +1,9 @@
 #pragma once
-// Helpers of setup's screen tests: cell tables.
+// Cell tables for screen tests: a character and attribute expected at a cell.
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <span>
-#include <stdexcept>
 #include <string>
 
 struct CellCase {

@@ -1,4 +1,4 @@
-#include "console/Crt.h"
+#include "console/Teletype.h"
 
 #include "console/core/Console.h"
 

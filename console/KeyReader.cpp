@@ -1,4 +1,5 @@
-#include "console/Crt.h"
+#include "console/KeyReader.h"
+
 #include "console/core/Console.h"
 
 namespace {

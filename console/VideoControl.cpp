@@ -1,7 +1,8 @@
+#include "console/VideoControl.h"
+
 #include <algorithm>
 #include <cstring>
 
-#include "console/Screen.h"
 #include "console/core/Console.h"
 
 namespace {

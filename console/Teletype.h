@@ -1,7 +1,6 @@
 #pragma once
-// The teletype text window, the current attribute and the key reader.
+// The teletype text window and the current attribute.
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 // The one current attribute: background * 16 + foreground.
@@ -17,17 +16,3 @@ void ClearTextWindow();
 // 7 beeps, 8 back, 13 left edge, 10 down (scrolling); others drawn.
 void PutText(std::string_view text);
 void SetForeground(int colour);
-
-bool KeyWaiting();
-uint8_t NextKey();
-
-// One whole key: a character code, or (extended) the code after the 0, so
-// no second half is left behind to be taken for another key.
-struct PcKey {
-    uint8_t code = 0;
-    bool extended = false;
-};
-PcKey ReadPcKey();
-
-// Bytes the program could still allocate.
-int64_t FreeMemory();

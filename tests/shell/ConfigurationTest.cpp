@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "setup/Configuration.h"
+#include "console/LordDirectory.h"
+#include "shell/Configuration.h"
 #include "tests/support/TestDirectory.h"
 
 namespace {

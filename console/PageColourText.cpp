@@ -1,4 +1,4 @@
-#include "players/PageColourText.h"
+#include "console/PageColourText.h"
 
 #include "console/ColourText.h"
 #include "console/Page.h"

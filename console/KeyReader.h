@@ -1,0 +1,14 @@
+#pragma once
+// The key reader: character codes, and the extended codes that follow a 0.
+#include <cstdint>
+
+bool KeyWaiting();
+uint8_t NextKey();
+
+// One whole key: a character code, or (extended) the code after the 0, so
+// no second half is left behind to be taken for another key.
+struct PcKey {
+    uint8_t code = 0;
+    bool extended = false;
+};
+PcKey ReadPcKey();

@@ -1,0 +1,15 @@
+#include "shell/Configuration.h"
+
+#include "console/LordDirectory.h"
+
+namespace {
+
+ConfigRecord configuration;
+
+}  // namespace
+
+ConfigRecord& Configuration() { return configuration; }
+
+void ReadConfiguration() { configuration = ReadConfigFile(); }
+
+void TakeLordDirectory() { SetLordDirectory(configuration.LordPath.Value()); }
