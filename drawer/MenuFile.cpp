@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/NumberText.h"
+#include "console/TextHelpers.h"
 
 std::string_view ReadableText(std::string_view file) {
     return file.substr(0, file.find(kEndOfFile));

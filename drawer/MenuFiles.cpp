@@ -2,7 +2,7 @@
 
 #include "console/FileIo.h"
 #include "console/FileTools.h"
-#include "setup/Configuration.h"
+#include "console/LordDirectory.h"
 
 namespace {
 
