@@ -1,0 +1,95 @@
+// Loading and saving one menu of a menu file as large as LORD's own.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "drawer/MenuFiles.h"
+
+namespace {
+
+constexpr size_t kLordTxtSize = 207306;
+
+// A drawing of the given height: runs of characters in changing colours.
+MenuCanvas Drawing(std::mt19937& random, int lines) {
+    MenuCanvas canvas;
+    uint8_t attribute = 7;
+    for (int line = 1; line <= lines; ++line)
+        for (int column = 1; column <= kCanvasColumns; ++column) {
+            if (random() % 5 == 0) attribute = static_cast<uint8_t>(random() % 128);
+            canvas.At(column, line) = {static_cast<uint8_t>(' ' + random() % 64), attribute};
+        }
+    return canvas;
+}
+
+// Sections named MENU1, MENU2, ... until the file is as large as LORD's,
+// two in three of them ANSI, the rest colour codes.
+std::string GeneratedMenuFile() {
+    std::mt19937 random(407);
+    std::string file;
+    for (int section = 1; file.size() < kLordTxtSize; ++section) {
+        const MenuCanvas canvas = Drawing(random, 10 + section % 15);
+        file += "@#MENU" + std::to_string(section) + "\r\n";
+        file += section % 3 ? AnsiBody(canvas, 24) : ColourCodeBody(canvas, 24);
+        file += "\r\n";
+    }
+    return file.substr(0, kLordTxtSize) + "\r\n@#\r\n";
+}
+
+const std::string& MenuFileText() {
+    static const std::string file = GeneratedMenuFile();
+    return file;
+}
+
+// The last section: the loader reads past every other one to find it.
+std::string LastSectionName() { return SectionNames(MenuFileText()).back(); }
+
+void LoadLastMenu(benchmark::State& state) {
+    const std::string name = LastSectionName();
+    MenuCanvas canvas;
+    for (auto _ : state) {
+        LoaderState loader;
+        benchmark::DoNotOptimize(LoadMenuText(canvas, loader, MenuFileText(), name));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * MenuFileText().size()));
+}
+BENCHMARK(LoadLastMenu)->Unit(benchmark::kMicrosecond);
+
+void RewriteFile(benchmark::State& state) {
+    const auto format = static_cast<SaveFormat>(state.range(0));
+    MenuCanvas canvas;
+    LoaderState loader;
+    LoadMenuText(canvas, loader, MenuFileText(), "MENU2");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RewrittenMenuFile(MenuFileText(), "MENU2", format, canvas, 24));
+}
+BENCHMARK(RewriteFile)
+    ->Arg(static_cast<int>(SaveFormat::ColourCodes))
+    ->Arg(static_cast<int>(SaveFormat::Ansi))
+    ->Unit(benchmark::kMicrosecond);
+
+// What the sysop waits for: reading the file and loading, or rewriting it on disk.
+void LoadAndSaveOnDisk(benchmark::State& state) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vex-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        state.SkipWithError("no temporary directory");
+        return;
+    }
+    const std::filesystem::path dir = pattern;
+    const MenuFilePaths files{dir / "LORDTXT.DAT", dir / "LORDEXT.DAT", dir / "LORDTXT.DXT"};
+    std::ofstream(files.Txt, std::ios::binary) << MenuFileText();
+    const MenuEntry entry{LastSectionName(), MenuSource::Txt};
+    MenuCanvas canvas;
+    for (auto _ : state) {
+        LoaderState loader;
+        LoadMenu(canvas, loader, files, entry);
+        WriteMenuSection(files, entry, SaveFormat::Ansi, canvas, 24);
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(LoadAndSaveOnDisk)->Unit(benchmark::kMillisecond);
+
+}  // namespace
