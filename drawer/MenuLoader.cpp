@@ -123,8 +123,10 @@ void TreatByte(MenuCanvas& canvas, LoaderState& state, char b) {
         return;
     }
     if (b == '[') return;
-    if (state.SequenceText.size() < kSequenceTextMax) state.SequenceText += b;
-    if (std::string_view(kFinalLetters).find(b) != std::string_view::npos) {
+    const bool final = std::string_view(kFinalLetters).find(b) != std::string_view::npos;
+    // A long sequence keeps its start and always its final letter.
+    if (state.SequenceText.size() + 1 < kSequenceTextMax || final) state.SequenceText += b;
+    if (final) {
         ApplySequence(canvas, state, state.SequenceText);
         state.SequenceText.clear();
         state.InSequence = false;

@@ -107,7 +107,8 @@ TEST(MenuLoader, BlinkAndBrightFollowTheParametersInForce) {
         {E + "[5;41m" + E + "[0;36mX", 0x03},
         {E + "[1;47mX", 0x7F},
         {"`%X", 0x0F},
-        {E + "[38;5;9mX", 0x87},  // unknown parameters: "38" ignored, "5" blinks, "9" ignored
+        {E + "[38;5;9mX", 0x87},
+        {E + "[" + std::string(300, '1') + "mX", 0x0F},  // over 255 collected: still ends at its letter  // unknown parameters: "38" ignored, "5" blinks, "9" ignored
     };
     for (const auto& c : cases) {
         const MenuCanvas canvas = Loaded("@#M\r\n" + c.body, "M");
