@@ -1,0 +1,29 @@
+#pragma once
+// LENEMY.DAT as a whole: 131 records of 239 bytes. Whatever follows them is
+// not ours to understand, so it is carried along and written back.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "enemies/EnemyRecord.h"
+
+inline constexpr const char* kEnemyFileName = "LENEMY.DAT";
+inline constexpr int kEnemyCount = 131;
+
+struct EnemyTable {
+    std::vector<EnemyRecord> records;  // kEnemyCount, in file order
+    std::vector<uint8_t> tail;         // the bytes behind the last record
+};
+
+// RunTimeError 100 when the bytes hold fewer than 131 whole records.
+EnemyTable EnemiesFromBytes(const std::vector<uint8_t>& file);
+std::vector<uint8_t> EnemyFileBytes(const EnemyTable& table);
+
+struct EnemyTableLoad {
+    bool present = false;
+    EnemyTable table;
+};
+// Reads LENEMY.DAT at path; a missing file is reported, not created.
+EnemyTableLoad LoadEnemyTable(const std::string& path);
+// Replaces the file in one step, so a failed save leaves every monster.
+void SaveEnemyTable(const std::string& path, const EnemyTable& table);
