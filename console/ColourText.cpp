@@ -36,6 +36,10 @@ int CodeColour(char selector) {
 void SetCodeColour(int colour) { SetForeground(colour); }
 
 void WriteColoured(std::string_view text) {
+    WriteColouredWith(text, [](char ch) { PutText(std::string_view(&ch, 1)); });
+}
+
+void WriteColouredWith(std::string_view text, const std::function<void(char)>& put) {
     for (size_t i = 0; i < text.size(); ++i) {
         KeepReadable();
         int colour = text[i] == '`' && i + 1 < text.size() ? CodeColour(text[i + 1]) : -1;
@@ -43,7 +47,7 @@ void WriteColoured(std::string_view text) {
             SetCodeColour(colour);
             ++i;
         } else {
-            PutText(text.substr(i, 1));
+            put(text[i]);
         }
     }
 }

@@ -5,6 +5,7 @@
 // room. A back-quote followed by anything else, or ending the text, is no
 // code: it is shown as an ordinary character and the character after it is
 // read as usual. Every colour-code writer follows this through CodeColour.
+#include <functional>
 #include <string_view>
 
 // Colour of a selector character, or -1 when it is not one of the 17.
@@ -12,3 +13,7 @@ int CodeColour(char selector);
 void SetCodeColour(int colour);
 // Writes text at the teletype cursor, interpreting colour codes.
 void WriteColoured(std::string_view text);
+// WriteColoured's walk, with put drawing each character that is no code.
+// A code changes only the foreground; a foreground that equals the
+// background turns dark grey before each position.
+void WriteColouredWith(std::string_view text, const std::function<void(char)>& put);

@@ -3,6 +3,7 @@
 #include "console/ColourText.h"
 #include "console/Page.h"
 #include "console/Screen.h"
+#include "console/core/Console.h"
 
 namespace {
 
@@ -22,4 +23,11 @@ void PageWriteColoured(int x, int y, std::string_view text) {
             PagePutChar(x++, y, text[i]);
         }
     }
+}
+
+void PageWriteColouredAtCursor(std::string_view text) {
+    // The page has no window: the cursor's absolute cell.
+    int x = Console::Vga().cursorX;
+    const int y = Console::Vga().cursorY;
+    WriteColouredWith(text, [&x, y](char ch) { PagePutChar(x++, y, ch); });
 }

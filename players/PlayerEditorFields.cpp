@@ -17,15 +17,15 @@ constexpr int32_t kBigLow = -2147483647;
 constexpr int32_t kBigHigh = 2147483646;
 
 constexpr EditorField TextField(const char* label, int column, int row, V form,
-                                PlayerTextField text) {
+                                RecordText text) {
     return {label, column, row, form, E::Text, text};
 }
 constexpr EditorField NumberField(const char* label, int column, int row, V form,
-                                  PlayerNumberField number, int32_t low, int32_t high) {
+                                  RecordNumber number, int32_t low, int32_t high) {
     return {label, column, row, form, E::Number, {}, number, low, high};
 }
 constexpr EditorField ToggleOf(const char* label, int column, int row, V form,
-                               PlayerNumberField number, int32_t yes = 5) {
+                               RecordNumber number, int32_t yes = 5) {
     return {label, column, row, form, E::Toggle, {}, number, 0, 0, yes};
 }
 
@@ -76,7 +76,7 @@ const std::array<EditorField, kEditorFieldCount> kFields = [] {
 }();
 
 // The byte the screen and the toggles look at, read as signed.
-int32_t LowByte(const PlayerRecord& record, PlayerNumberField field) {
+int32_t LowByte(const PlayerRecord& record, RecordNumber field) {
     return record.Number({field.offset, 1});
 }
 
@@ -158,7 +158,7 @@ void NextClass(PlayerRecord& record) {
 
 void NewDay(PlayerRecord& record) {
     record.SetNumber(F::HitPoints, record.Number(F::HpMax));
-    for (PlayerNumberField seen : {F::SeenMaster, F::SeenViolet, F::SeenDragon, F::SeenBard,
+    for (RecordNumber seen : {F::SeenMaster, F::SeenViolet, F::SeenDragon, F::SeenBard,
                                    F::PlayerDead})
         record.SetNumber(seen, 0);
 }

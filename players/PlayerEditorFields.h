@@ -29,8 +29,8 @@ struct EditorField {
     int column, row;    // of the label; the value stands 16 columns right of it
     ValueForm form;
     EditKind edit;
-    PlayerTextField text{};      // Text fields
-    PlayerNumberField number{};  // every other field
+    RecordText text{};      // Text fields
+    RecordNumber number{};  // every other field
     int32_t low = 0, high = 0;   // Number bounds
     int32_t yes = 5;             // YesNo and Toggle
     bool highIsHpMax = false;    // Hit Points may not exceed HP Max

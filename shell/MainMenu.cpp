@@ -13,6 +13,7 @@
 #include "console/NumberText.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
+#include "enemies/EnemyEditor.h"
 #include "players/PlayerEditor.h"
 #include "shell/Configuration.h"
 #include "shell/ResourceImage.h"
@@ -170,7 +171,6 @@ public:
     void Run() {}
     void Done() {}
 };
-constexpr char kEnemyEditor[] = "The monster editor";
 constexpr char kMenuDrawer[] = "The menu drawer";
 constexpr char kMailer[] = "The mailer";
 
@@ -195,7 +195,7 @@ void RunTool(ToolDisplay display = ToolDisplay::Editor) {
 void Choose(int line) {
     switch (line) {
         case 1: RunTool<PlayerEditor>(); break;
-        case 2: RunTool<ToolToCome<kEnemyEditor>>(); break;
+        case 2: RunTool<EnemyEditor>(); break;
         case 3: RunTool<ToolToCome<kMenuDrawer>>(ToolDisplay::User); break;
         case 4: RunTool<ToolToCome<kMailer>>(); break;
         default: quit = true; break;

@@ -6,18 +6,10 @@
 #include <filesystem>
 
 #include "console/FileIo.h"
+#include "tests/support/ErrorNumber.h"
 #include "tests/support/TestDirectory.h"
 
 namespace {
-
-int ErrorNumberOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RunTimeError& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 mode_t ModeOf(const std::string& path) {
     struct stat st {};

@@ -78,6 +78,34 @@ TEST_F(PageDrawing, ColourCodesSetTheirColourOnBlackAndStrayBackQuotesShow) {
     }
 }
 
+TEST_F(PageDrawing, CodesAtTheCursorKeepTheBackgroundAndStayReadable) {
+    const struct {
+        uint8_t start;
+        std::string text;
+        std::string shown;
+        std::vector<uint8_t> attrs;
+    } cases[] = {
+        {0x1F, "`%Q`7uit", "Quit", {0x1F, 0x17, 0x17, 0x17}},
+        {0x7F, "`%Q`7uit", "Quit", {0x7F, 0x78, 0x78, 0x78}},  // grey on grey turns dark grey
+        {0x07, "`^a`4b", "ab", {0x08, 0x04}},
+        {0x1B, "a`zb`", "a`zb`", {0x1B, 0x1B, 0x1B, 0x1B, 0x1B}},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        SetTextWindow(1, 1, 80, Screen::Rows());
+        MoveCursor(10, 5);
+        CurrentAttr = c.start;
+        PageWriteColouredAtCursor(c.text);
+        for (size_t i = 0; i < c.shown.size(); ++i) {
+            int x = 10 + static_cast<int>(i);
+            EXPECT_EQ(PageChar(x, 5), static_cast<uint8_t>(c.shown[i])) << c.text << " at " << i;
+            EXPECT_EQ(PageAttr(x, 5), c.attrs[i]) << c.text << " at " << i;
+        }
+        EXPECT_EQ(PageChar(10 + static_cast<int>(c.shown.size()), 5), '.') << c.text;
+        EXPECT_EQ(CursorColumn(), 10) << "the cursor stays";
+    }
+}
+
 TEST(ShadowWindowDrawing, TitleColoursAndKeptAttribute) {
     HeadlessHost host;
     StartProgramConsole(host);

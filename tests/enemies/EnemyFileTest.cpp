@@ -8,20 +8,12 @@
 
 #include "EnemyFixtures.h"
 #include "console/FileIo.h"
+#include "tests/support/ErrorNumber.h"
 #include "tests/support/TestDirectory.h"
 
 namespace {
 
 namespace F = EnemyFields;
-
-int ErrorNumberOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const RunTimeError& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 TEST(EnemyFileBytes, EveryByteOfEveryRecordRoundTrips) {
     std::vector<EnemyRecord> records = PatternEnemies();

@@ -21,7 +21,7 @@ void ExpectOnlyChanged(const EnemyRecord& record, const EnemyRecord& before, int
 TEST(EnemyRecord, NumbersAreLittleEndianAtTheirOffsetsAndNothingElseMoves) {
     const struct {
         const char* name;
-        EnemyNumberField field;
+        RecordNumber field;
         int32_t value;
         std::vector<uint8_t> bytes;
     } cases[] = {
@@ -44,7 +44,7 @@ TEST(EnemyRecord, NumbersAreLittleEndianAtTheirOffsetsAndNothingElseMoves) {
 TEST(EnemyRecord, SetTextWritesLengthAndCharactersOnly) {
     const struct {
         const char* name;
-        EnemyTextField field;
+        RecordText field;
         std::string value, stored;
     } cases[] = {
         {"Name", F::Name, "`4Red Dragon", "`4Red Dragon"},
@@ -65,7 +65,7 @@ TEST(EnemyRecord, SetTextWritesLengthAndCharactersOnly) {
 
 TEST(EnemyRecord, LengthByteAboveTheMaximumReadsTheFirstCharactersAndIsKept) {
     const struct {
-        EnemyTextField field;
+        RecordText field;
         uint8_t length;
     } cases[] = {{F::Name, 61}, {F::Weapon, 255}, {F::Death, 101}, {F::Death, 200}};
     for (const auto& c : cases) {

@@ -30,7 +30,7 @@ TEST(FieldValueText, ShowsEachForm) {
     PlayerTable table{{PatternPlayer("`%Bob"), PatternPlayer("Ann")}};
     const struct {
         std::string_view label;
-        PlayerNumberField number;
+        RecordNumber number;
         int32_t value;
         std::string shown;
     } cases[] = {
@@ -96,7 +96,7 @@ TEST(NumberHigh, HitPointsAreBoundByTheRecordsHpMax) {
 TEST(ToggleField, FlipsTheLowByteAndWritesTheFieldsWidth) {
     const struct {
         std::string_view label;
-        PlayerNumberField number;
+        RecordNumber number;
         int32_t before, after;
     } cases[] = {
         {"Seen Master", F::SeenMaster, 1, 5},      {"Seen Master", F::SeenMaster, 0x0205, 0},
@@ -135,7 +135,7 @@ TEST(NewDay, RestoresHitPointsAndClearsTheDaysFlagsOnly) {
     PlayerRecord before = record;
     NewDay(record);
     EXPECT_EQ(record.Number(F::HitPoints), 40);
-    for (PlayerNumberField cleared : {F::SeenMaster, F::SeenDragon, F::SeenViolet, F::SeenBard, F::PlayerDead})
+    for (RecordNumber cleared : {F::SeenMaster, F::SeenDragon, F::SeenViolet, F::SeenBard, F::PlayerDead})
         EXPECT_EQ(record.Number(cleared), 0) << "offset " << cleared.offset;
     for (int i = 0; i < PlayerRecord::kSize; ++i) {
         bool touched = (i >= 72 && i < 74) || (i >= 103 && i < 105) || (i >= 123 && i < 127) || i == 154 || i == 163;

@@ -10,7 +10,7 @@ namespace F = PlayerFields;
 
 struct NumberCase {
     const char* name;
-    PlayerNumberField field;
+    RecordNumber field;
     int32_t value;
     std::vector<uint8_t> bytes;  // little-endian, the field's width
 };

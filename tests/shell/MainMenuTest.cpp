@@ -119,7 +119,7 @@ TEST_F(MainMenuScreen, ToolsReturnToTheSameScreenAndQuitGivesTheUsersDisplayBack
     host_->AddKey(13);   // players: no PLAYER.DAT, so its box
     host_->AddKey('x');
     host_->AddExtended(kDown);
-    host_->AddKey(13);   // the monster editor is not built yet
+    host_->AddKey(13);   // monsters: no LENEMY.DAT, so its box
     host_->AddExtended(kDown);  // both halves of the key that closes it are taken
     host_->AddExtended(kUp);
     host_->AddExtended(kUp);
@@ -128,6 +128,7 @@ TEST_F(MainMenuScreen, ToolsReturnToTheSameScreenAndQuitGivesTheUsersDisplayBack
     MainMenu::Run();
     EXPECT_EQ(HighlightedLine(), 5);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "lord/PLAYER.DAT"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "lord/LENEMY.DAT"));
     MainMenu::Done();
     const Display& vga = Console::Vga();
     EXPECT_TRUE(vga.nineDotCells);

@@ -70,8 +70,8 @@ PlayerRecord Record(const DemoPlayer& p) {
     r.SetNumber(F::Horse, p.level > 6 ? 1 : 0);
     r.SetNumber(F::Kids, p.spouse >= 0 ? 2 : 0);
     r.SetNumber(F::WonGame, p.level == 12 ? 1 : 0);
-    PlayerNumberField skills[] = {F::DnSkill, F::MagicSkill, F::ThiefSkill};
-    PlayerNumberField uses[] = {F::DnLeft, F::MagicLeft, F::ThiefLeft};
+    RecordNumber skills[] = {F::DnSkill, F::MagicSkill, F::ThiefSkill};
+    RecordNumber uses[] = {F::DnLeft, F::MagicLeft, F::ThiefLeft};
     r.SetNumber(skills[p.playerClass - 1], p.level * 4);
     r.SetNumber(uses[p.playerClass - 1], p.level);
     r.SetNumber(F::MarriedTo, p.spouse);

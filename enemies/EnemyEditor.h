@@ -1,0 +1,13 @@
+#pragma once
+// The monster editor: one monster of LENEMY.DAT at a time, seven fields.
+// Leaving always saves.
+
+class EnemyEditor {
+public:
+    // Loads LENEMY.DAT, or says it is missing.
+    void Init();
+    // The editing loop, until Esc. Does nothing when Init found nothing.
+    void Run();
+    // Saves what Init loaded and gives the main menu its pointer limits back.
+    void Done();
+};

@@ -1,0 +1,268 @@
+// The monster editor on the headless host: scripted keys and pointer, a
+// temporary LORD directory, and the file and cells checked afterwards.
+#include "enemies/EnemyEditor.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "EnemyFixtures.h"
+#include "console/LordDirectory.h"
+#include "console/KeyCodes.h"
+#include "console/Mouse.h"
+#include "console/Screen.h"
+#include "console/Startup.h"
+#include "console/Teletype.h"
+#include "console/core/Console.h"
+#include "console/host/headless/HeadlessHost.h"
+#include "tests/support/TestDirectory.h"
+
+namespace {
+
+namespace F = EnemyFields;
+
+const std::vector<uint8_t> kTail = {0x1A, 'e', 'n', 'd'};
+
+// Monster 1 has a coloured name, both 32-bit ends and a death text on two lines.
+std::vector<EnemyRecord> Monsters() {
+    std::vector<EnemyRecord> records = PatternEnemies();
+    EnemyRecord& first = records[0];
+    first.SetText(F::Name, "`4Red `%Dragon");
+    first.SetNumber(F::Strength, 1234567);
+    first.SetNumber(F::Gold, INT32_MIN);
+    first.SetText(F::Weapon, "Fire `2breath");
+    first.SetNumber(F::Experience, INT32_MAX);
+    first.SetNumber(F::HitPoints, -1500);
+    first.SetText(F::Death, "The dragon crashes down and the whole valley shakes with it, then lies still.");
+    return records;
+}
+
+class EnemyEditorScreen : public testing::Test {
+protected:
+    void Start(int rows = 25, int mouseButtons = 0) {
+        host_ = std::make_unique<HeadlessHost>(HeadlessOptions{rows, true, mouseButtons});
+        StartProgramConsole(*host_);
+        Screen::SetBrightBackgrounds(true);
+        SetTextWindow(1, 1, 80, rows);
+        SetLordDirectory(dir_.Path() + "/");
+        Mouse::Init();
+        MousePresent = mouseButtons > 0;
+    }
+    void WriteMonsters(const std::vector<EnemyRecord>& records) { dir_.Write("LENEMY.DAT", FileOf(records, kTail)); }
+    std::vector<uint8_t> Monsters() const { return dir_.Read("LENEMY.DAT"); }
+    static void RunEditor() {
+        EnemyEditor editor;
+        editor.Init();
+        editor.Run();
+        editor.Done();
+    }
+    // Runs until the script is used up, to look at the screen in the middle of a run.
+    static void RunUntilScriptEnds() {
+        EnemyEditor editor;
+        editor.Init();
+        EXPECT_THROW(editor.Run(), ScriptExhausted);
+    }
+    std::string Text(int x, int y, size_t length) const {
+        return host_->RowText(y).substr(static_cast<size_t>(x - 1), length);
+    }
+    // The field whose label carries the highlight.
+    int HighlightedField() const {
+        int found = 0;
+        for (int f = 1; f <= 7; ++f)
+            if (host_->AttrAt(3, f + 1) == 0x9F) found = found == 0 ? f : -1;
+        return found;
+    }
+
+    TestDirectory dir_;
+    std::unique_ptr<HeadlessHost> host_;
+};
+
+TEST_F(EnemyEditorScreen, ShowsTheBoxesLabelsAndTheMonstersValues) {
+    for (int rows : {25, 50}) {
+        SCOPED_TRACE(rows);
+        Start(rows);
+        WriteMonsters(::Monsters());
+        RunUntilScriptEnds();
+        EXPECT_EQ(Text(1, 1, 3), "\xDA\xC4\xC4");
+        EXPECT_EQ(Text(78, 9, 1), "\xD9");
+        EXPECT_EQ(Text(13, 16, 2), "\xC0\xCD");
+        EXPECT_EQ(Text(70, 24, 1), "\xD9");
+        EXPECT_EQ(host_->AttrAt(79, 5), 0x08) << "shadow";
+        const char* labels[] = {" Name       ", " Strength   ", " Gold       ", " Weapon     ",
+                                " Experience ", " Hit Points ", " Death      "};
+        for (int f = 1; f <= 7; ++f) EXPECT_EQ(Text(3, f + 1, 12), labels[f - 1]);
+        EXPECT_EQ(HighlightedField(), 1);
+        EXPECT_EQ(host_->AttrAt(3, 3), 0x1F);
+        EXPECT_EQ(Text(67, 8, 7), "(1/131)");
+        EXPECT_EQ(host_->AttrAt(67, 8), 0x1B);
+
+        EXPECT_EQ(Text(12, 23, 55), "Esc - Exit, \x1B\x1A - Change Enemy Number, Enter - Edit Stat");
+        EXPECT_EQ(host_->AttrAt(12, 23), 0x1F);
+        EXPECT_EQ(host_->AttrAt(13, 23), 0x17);
+        EXPECT_EQ(host_->AttrAt(16, 23), 0x19) << "the dash";
+
+        // The name in its colours on its own black strip.
+        EXPECT_EQ(Text(16, 2, 10), "Red Dragon");
+        EXPECT_EQ(host_->AttrAt(15, 2), 0x07);
+        EXPECT_EQ(host_->AttrAt(16, 2), 0x04);
+        EXPECT_EQ(host_->AttrAt(20, 2), 0x0F);
+        EXPECT_EQ(host_->AttrAt(76, 2), 0x07);
+        const struct {
+            int row;
+            std::string shown;
+        } values[] = {{3, "1,234,567 "}, {4, "-2,147,483,648 "}, {5, "Fire `2breath "},
+                      {6, "2,147,483,647 "}, {7, "-1,500 "}};
+        for (const auto& v : values) EXPECT_EQ(Text(16, v.row, v.shown.size()), v.shown) << v.row;
+        EXPECT_EQ(host_->AttrAt(16, 3), 0x17);
+        // "shakes" would be cut at 50: it starts line 2.
+        EXPECT_EQ(Text(15, 14, 45), "The dragon crashes down and the whole valley ");
+        EXPECT_EQ(Text(15, 15, 33), "shakes with it, then lies still. ");
+        EXPECT_EQ(host_->AttrAt(15, 15), 0x17);
+    }
+}
+
+TEST_F(EnemyEditorScreen, ArrowsWrapRoundFieldsAndMonsters) {
+    constexpr uint8_t kUp = kScanUp, kDown = kScanDown, kLeft = kScanLeft, kRight = kScanRight;
+    const struct {
+        const char* name;
+        std::vector<uint8_t> scans;
+        int field;
+        std::string number;
+    } cases[] = {
+        {"Up on Name selects Death", {kUp}, 7, "(1/131)"},
+        {"Down on Death selects Name", {kUp, kDown}, 1, "(1/131)"},
+        {"Down steps", {kDown, kDown}, 3, "(1/131)"},
+        {"Left on 1 shows 131", {kLeft}, 1, "(131/131)"},
+        {"Right on 131 shows 1", {kLeft, kRight}, 1, "(1/131)"},
+        {"Right steps and keeps the field", {kDown, kRight, kRight}, 2, "(3/131)"},
+        {"other keys change nothing", {kScanHome, kScanDel}, 1, "(1/131)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        WriteMonsters(::Monsters());
+        for (uint8_t scan : c.scans) host_->AddExtended(scan);
+        host_->AddKeys("x");
+        RunUntilScriptEnds();
+        EXPECT_EQ(HighlightedField(), c.field);
+        EXPECT_EQ(Text(67, 8, c.number.size()), c.number);
+        const int shown = std::stoi(c.number.substr(1));
+        if (shown > 1) {
+            const std::string name = "Monster " + std::to_string(shown) + " ";
+            EXPECT_EQ(Text(16, 2, name.size()), name);
+        }
+    }
+}
+
+void Downs(HeadlessHost& h, int n) {
+    for (int i = 0; i < n; ++i) h.AddExtended(kScanDown);
+}
+
+struct EditCase {
+    const char* name;
+    std::function<void(std::vector<EnemyRecord>&)> prepare;  // the file before
+    std::function<void(HeadlessHost&)> script;                // Esc to leave is added
+    std::function<void(std::vector<EnemyRecord>&)> expect;    // the file after
+};
+
+TEST_F(EnemyEditorScreen, EditsAreSavedExactlyAndBrowsingChangesNoByte) {
+    auto none = [](std::vector<EnemyRecord>&) {};
+    const std::string untidy = std::string(48, 'a') + "    b";
+    const std::string wordless = std::string(50, 'a') + "bc defghijk";
+    const EditCase cases[] = {
+        {"browsing every monster", none,
+         [](HeadlessHost& h) {
+             for (int i = 0; i < 131; ++i) h.AddExtended(kScanRight);
+             h.AddExtended(kScanLeft);
+         },
+         none},
+        {"a death text the split would tidy, only shown",
+         [&](auto& r) { r[0].SetText(F::Death, untidy); }, [](HeadlessHost&) {}, none},
+        {"a death text the split would tidy, opened and left as shown",
+         [&](auto& r) { r[0].SetText(F::Death, untidy); },
+         [](HeadlessHost& h) { Downs(h, 6); h.AddKeys("\r\r\x1b"); }, none},
+        {"length bytes above the maximum, shown and opened",
+         [](auto& r) {
+             r[0].bytes[F::Name.offset] = 61;
+             r[0].bytes[F::Death.offset] = 230;
+         },
+         [](HeadlessHost& h) { h.AddKeys("\r\r"); Downs(h, 6); h.AddKeys("\r\r\r"); }, none},
+        {"strength typed",
+         none, [](HeadlessHost& h) { Downs(h, 1); h.AddKeys("\r42\r"); },
+         [](auto& r) { r[0].SetNumber(F::Strength, 42); }},
+        {"a number above the bound",
+         none, [](HeadlessHost& h) { Downs(h, 4); h.AddKeys("\r2147483647\r"); },
+         [](auto& r) { r[0].SetNumber(F::Experience, 2147483646); }},
+        {"not a number", none, [](HeadlessHost& h) { Downs(h, 5); h.AddKeys("\r12x\r"); },
+         [](auto& r) { r[0].SetNumber(F::HitPoints, 0); }},
+        {"the lowest number, cancelled, still clamped",
+         none, [](HeadlessHost& h) { Downs(h, 2); h.AddKeys("\r\x1b"); },
+         [](auto& r) { r[0].SetNumber(F::Gold, -2147483647); }},
+        {"name typed on another monster",
+         none, [](HeadlessHost& h) { h.AddExtended(kScanLeft); h.AddKeys("\r`2Bog Troll\r"); },
+         [](auto& r) { r[130].SetText(F::Name, "`2Bog Troll"); }},
+        {"weapon cut to 60",
+         none, [](HeadlessHost& h) { Downs(h, 3); h.AddKeys("\r" + std::string(70, 'w') + "\r"); },
+         [](auto& r) { r[0].SetText(F::Weapon, std::string(60, 'w')); }},
+        {"death on one line", none,
+         [](HeadlessHost& h) { h.AddExtended(kScanUp); h.AddKeys("\rIt dies.\rx\b\r"); },
+         [](auto& r) { r[0].SetText(F::Death, "It dies."); }},
+        {"death on two lines", none,
+         [](HeadlessHost& h) { h.AddExtended(kScanUp); h.AddKeys("\rIt\rdies.\r"); },
+         [](auto& r) { r[0].SetText(F::Death, "It dies."); }},
+        {"a second line longer than 50 stays whole",
+         [&](auto& r) { r[0].SetText(F::Death, wordless); },
+         [](HeadlessHost& h) { h.AddExtended(kScanUp); h.AddKeys("\rOh\r\r"); },
+         [&](auto& r) { r[0].SetText(F::Death, "Oh " + wordless); }},
+    };
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        std::vector<EnemyRecord> before = ::Monsters();
+        c.prepare(before);
+        WriteMonsters(before);
+        c.script(*host_);
+        host_->AddKeys("\x1b");
+        EXPECT_NO_THROW(RunEditor());
+        std::vector<EnemyRecord> after = before;
+        c.expect(after);
+        EXPECT_EQ(Monsters(), FileOf(after, kTail));
+    }
+}
+
+TEST_F(EnemyEditorScreen, PointerSelectsByRowAndAFreshPressEditsOnce) {
+    Start(25, 3);
+    WriteMonsters(::Monsters());
+    host_->AddPointer(30, 6, 0);  // Experience
+    host_->AddPointer(30, 3, 1);  // Strength, pressed
+    host_->AddKeys("77\r");
+    host_->AddPointer(30, 3, 1);  // still held: no second edit
+    host_->AddPointer(30, 20, 0); // held to row 8 by the limits: Death
+    host_->AddPointer(30, 20, 4);
+    host_->AddKeys("It\r\x1b\x1b");  // line 1 typed, line 2 kept
+    RunEditor();
+    std::vector<EnemyRecord> expected = ::Monsters();
+    expected[0].SetNumber(F::Strength, 77);
+    expected[0].SetText(F::Death, "It shakes with it, then lies still.");
+    EXPECT_EQ(Monsters(), FileOf(expected, kTail));
+    EXPECT_EQ(Console::MouseHw().Y(), 16) << "back on the main menu's line 2";
+    EXPECT_EQ(Console::MouseHw().X(), 8);
+}
+
+TEST_F(EnemyEditorScreen, MissingFileShowsABoxAndCreatesNothing) {
+    Start(25, 3);
+    host_->AddExtended(kScanDown);  // one key, both halves taken
+    RunEditor();
+    EXPECT_EQ(Text(10, 10, 10), "\xDA\xB4 Error \xC3");
+    EXPECT_EQ(host_->AttrAt(10, 10), 0x5D);
+    EXPECT_EQ(Text(23, 11, 35), "Must have LENEMY.DAT in current dir");
+    EXPECT_EQ(Text(33, 12, 14), "Press any key.");
+    EXPECT_EQ(host_->AttrAt(23, 11), 0x5F);
+    EXPECT_FALSE(Console::Keys().HasKey());
+    EXPECT_EQ(dir_.Names(), std::vector<std::string>{});
+}
+
+}  // namespace
