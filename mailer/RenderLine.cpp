@@ -1,0 +1,48 @@
+#include "mailer/RenderLine.h"
+
+#include "console/ColourText.h"
+#include "console/Crt.h"
+#include "console/Page.h"
+#include "mailer/GiftCodes.h"
+
+namespace {
+
+constexpr int kLastColumn = 80;
+
+int SelectorColour(char selector) { return selector == '^' ? -1 : CodeColour(selector); }
+
+// The colour of the code starting at i, or -1 when there is none.
+int ColourCodeAt(std::string_view text, size_t i) {
+    return text[i] == '`' && i + 1 < text.size() ? SelectorColour(text[i + 1]) : -1;
+}
+
+}  // namespace
+
+void RenderLine(int column, int row, std::string_view text) {
+    for (size_t i = 0; i < text.size() && column <= kLastColumn; ++i) {
+        if (int colour = ColourCodeAt(text, i); colour >= 0) {
+            SetForeground(colour);
+            ++i;
+            continue;
+        }
+        if (text[i] == '`' && i + 1 < text.size()) {
+            if (const GiftCode* gift = GiftCodeFor(text[i + 1])) {
+                const std::string marker = GiftMarker(*gift, text);
+                PageWrite(column, row, std::string_view(marker).substr(0, static_cast<size_t>(kLastColumn - column + 1)));
+                return;
+            }
+        }
+        PagePutChar(column++, row, text[i]);
+    }
+}
+
+std::string StripCodes(std::string_view text) {
+    std::string stripped;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (ColourCodeAt(text, i) >= 0)
+            ++i;
+        else
+            stripped += text[i];
+    }
+    return stripped;
+}
