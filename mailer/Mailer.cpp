@@ -1,0 +1,165 @@
+#include "mailer/Mailer.h"
+
+#include <optional>
+#include <string>
+
+#include "console/Crt.h"
+#include "console/KeyCodes.h"
+#include "console/Page.h"
+#include "console/Screen.h"
+#include "mailer/ChoosePlayer.h"
+#include "mailer/GiftCodes.h"
+#include "mailer/MailFile.h"
+#include "mailer/MailerDialogs.h"
+#include "mailer/RenderLine.h"
+#include "players/FramedBox.h"
+#include "players/PlayerFile.h"
+#include "setup/Configuration.h"
+
+namespace {
+
+constexpr uint8_t kKeyCtrlZ = 26;
+constexpr uint8_t kScanF1 = 59;
+constexpr std::string_view kStatusLine =
+    " `%VEX Mailer V1.5 `0\xB3 `%F1 `0- `%Help `0\xB3 `%Ctrl-Z `0- `%Save `0\xB3 `%Esc `0- "
+    "`%No Save `0\xB3 `%Enter `0-`% Edit `0\xB3";
+
+NameList names;
+bool ready = false;
+int rows = 25;
+
+// One message being written.
+struct Composer {
+    MessageLines lines;
+    int recipient = 1;  // an entry of the name list
+    int current = 1;    // the line the cursor is on
+    bool done = false;
+
+    int Row(int line) const { return rows / 2 - 5 + line; }
+    std::string& Current() { return lines[static_cast<size_t>(current - 1)]; }
+
+    void Draw() const {
+        const int middle = rows / 2;
+        Screen::ShowCursor(false);
+        Screen::SetColors(7, 1);
+        PageFill(1, 1, 80, 4, ' ');
+        Screen::SetColors(9, 0);
+        PageWrite(1, 5, RepeatChar(80, '\xDF'));
+        Screen::SetColors(15, 1);
+        PageWrite(3, 2, "To   : ");
+        PageWrite(3, 3, "From : ");
+        Screen::SetColors(7, 1);
+        RenderLine(10, 2, names.names[static_cast<size_t>(recipient - 1)]);
+        RenderLine(10, 3, "`7Sysop");
+        Screen::SetColors(10, 2);
+        PageClearRow(rows);
+        RenderLine(1, rows, kStatusLine);
+        Screen::SetColors(1, 0);
+        PageFill(1, 6, 80, rows - 1, '\xB1');
+        Screen::SetColors(9, 1);
+        FramedBox(1, middle - 5, 80, middle + 11);
+        Screen::SetColors(2, 0);
+        PageFill(3, middle - 4, 78, middle + 10, ' ');
+        for (int line = 1; line <= kMessageLines; ++line) {
+            Screen::SetColors(2, 0);
+            RenderLine(3, Row(line), lines[static_cast<size_t>(line - 1)]);
+        }
+        PageShow();
+        Screen::ShowCursor(true);
+        MoveCursor(3, Row(current));
+    }
+
+    // A gift line is typed anew from an empty field; leaving that empty keeps the gift.
+    void EditCurrent() {
+        const bool gift = IsGiftLine(Current());
+        std::string text = gift ? std::string() : Current();
+        MoveCursor(3, Row(current));
+        Screen::InputField(text, ' ', ' ', kMessageLineLength, 10, 0, 10);
+        if (!text.empty() || !gift) Current() = text;
+    }
+
+    void MakeGift(const GiftCode& code) {
+        std::string line = std::string("`") + code.selector;
+        if (code.amountWidth > 0) line += EnterAmount(code.amountWidth, code.low, code.high);
+        Current() = line;
+    }
+
+    // Esc in the list keeps the recipient; another player starts a new message.
+    void ChangeRecipient() {
+        Screen::SaveScreen(kDialogSlot);
+        Screen::ShowCursor(false);
+        const std::optional<int> chosen = ChoosePlayer(names.names);
+        if (chosen && *chosen != recipient) {
+            recipient = *chosen;
+            lines = {};
+        }
+        current = 1;
+        Screen::ShowCursor(true);
+        Screen::RestoreScreen(kDialogSlot);
+        PageFromDisplay();
+    }
+
+    void ActOnKey() {
+        const PcKey key = ReadPcKey();
+        if (key.extended) {
+            if (const GiftCode* gift = GiftCodeForAltKey(key.code)) {
+                MakeGift(*gift);
+                return;
+            }
+            switch (key.code) {
+                case kScanF1: KeyHelp(); break;
+                case kScanUp: if (current > 1) --current; break;
+                case kScanDown: if (current < kMessageLines) ++current; break;
+                case kScanIns: ChangeRecipient(); break;
+                default: break;
+            }
+            return;
+        }
+        switch (key.code) {
+            case kKeyEnter: EditCurrent(); break;
+            case kKeyEsc: done = true; break;
+            case kKeyCtrlZ:
+                SaveMessage(recipient - 1, lines);
+                done = true;
+                break;
+            default: break;
+        }
+    }
+};
+
+}  // namespace
+
+void Mailer::Init() {
+    ready = false;
+    names = LoadNameList(LordFile(kPlayerFileName));
+    if (!names.present) {
+        NoOneToWriteTo("(PLAYER.DAT doesn't exist)");
+    } else if (names.names.empty()) {
+        NoOneToWriteTo("(PLAYER.DAT holds no players)");
+    } else {
+        ready = true;
+        rows = Screen::Rows();
+    }
+}
+
+void Mailer::Run() {
+    if (!ready) return;
+    SetTextWindow(1, 1, 80, rows);
+    Composer composer;
+    const std::optional<int> chosen = ChoosePlayer(names.names);
+    if (!chosen) return;
+    composer.recipient = *chosen;
+    Screen::SetColor(7);
+    ClearTextWindow();
+    PageFromDisplay();
+    while (!composer.done) {
+        composer.Draw();
+        composer.ActOnKey();
+    }
+}
+
+void Mailer::Done() {
+    names = {};
+    ready = false;
+    Screen::ShowCursor(false);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The mailer: a message with colour codes and gift lines, appended to a
+// player's mail file on Ctrl-Z. Esc leaves without writing anything.
+class Mailer {
+public:
+    // Loads the players' names, or shows why there is no one to write to.
+    void Init();
+    // Chooses the recipient and runs the composer. Does nothing when Init
+    // found no one.
+    void Run();
+    void Done();
+};
