@@ -203,8 +203,20 @@ void ReplaceFileThrough(const std::string& path, const std::string& scratch,
 }
 
 void AppendFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    Descriptor file(ResolvePath(path), path, O_WRONLY | O_APPEND | O_CREAT, 0666);
-    const ssize_t put = write(file.Get(), bytes.data(), bytes.size());
-    if (put < 0 || static_cast<size_t>(put) != bytes.size()) Fail(kErrorWrite, path, "write failed");
+    // Without blocking: a FIFO in the file's place must not hang the program.
+    Descriptor file(ResolvePath(path), path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY, 0666);
+    struct stat before;
+    if (fstat(file.Get(), &before) != 0) FailWithErrno(kErrorWrite, path, "cannot examine");
+    if (!S_ISREG(before.st_mode)) Fail(EINVAL, path, "not a regular file");
+    // As on the PC, a read-only file is not written, whoever the process is.
+    if ((before.st_mode & 0222) == 0) Fail(EACCES, path, "file is read-only");
+    ssize_t put;
+    do put = write(file.Get(), bytes.data(), bytes.size());
+    while (put < 0 && errno == EINTR);
+    if (put != static_cast<ssize_t>(bytes.size()) || fsync(file.Get()) != 0) {
+        // A reader of the file would take a part for the whole: cut it back.
+        if (ftruncate(file.Get(), before.st_size) == 0) fsync(file.Get());
+        Fail(kErrorWrite, path, "write failed");
+    }
     if (!file.Close()) Fail(kErrorWrite, path, "close failed");
 }

@@ -26,5 +26,7 @@ void ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 // failed rename leaves the new version in the scratch file.
 void ReplaceFileThrough(const std::string& path, const std::string& scratch,
                         const std::vector<uint8_t>& bytes);
-// Appends bytes with one write, creating the file when missing.
+// Appends bytes with one write, flushed to disk, creating the file when
+// missing. A failed write or flush cuts the file back to its old length.
+// Anything but a regular file, or a read-only one, is refused.
 void AppendFile(const std::string& path, const std::vector<uint8_t>& bytes);

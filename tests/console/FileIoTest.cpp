@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 
 #include "console/FileIo.h"
@@ -133,6 +135,41 @@ TEST(FileAppend, AddsToTheEndAndCreatesWhenMissing) {
     EXPECT_EQ(dir.Read("MAIL1.DAT"), kOld);
     EXPECT_EQ(dir.Read("mail2.dat"), std::vector<uint8_t>({1, 2, 3, 4, 5, 9, 8, 7}));
     EXPECT_EQ(dir.Names(), std::vector<std::string>({"MAIL1.DAT", "mail2.dat"}));
+}
+
+TEST(FileAppend, WhatCannotTakeTheBytesIsRefusedAndLeftAsItWas) {
+    TestDirectory dir;
+    dir.MakeDirectory("ADIR");
+    dir.Write("READONLY.DAT", kOld);
+    chmod((dir / "READONLY.DAT").c_str(), 0444);
+    ASSERT_EQ(mkfifo((dir / "FIFO").c_str(), 0666), 0);
+    const struct {
+        const char* name;
+        int number;
+    } cases[] = {{"ADIR", EISDIR}, {"READONLY.DAT", EACCES}, {"FIFO", ENXIO}, {"NODIR/MAIL0.DAT", ENOENT}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ErrorNumberOf([&] { AppendFile(dir / c.name, kNew); }), c.number) << c.name;
+    }
+    EXPECT_EQ(dir.Read("READONLY.DAT"), kOld);
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "ADIR"));
+    EXPECT_EQ(dir.Names(), std::vector<std::string>({"ADIR", "FIFO", "READONLY.DAT"}));
+}
+
+TEST(FileAppend, AWriteThatStopsPartWayIsTakenBack) {
+    TestDirectory dir;
+    dir.Write("MAIL0.DAT", kOld);
+    // The file may grow by one byte of the three: the write stops there.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = kOld.size() + 1;
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const int number = ErrorNumberOf([&] { AppendFile(dir / "MAIL0.DAT", kNew); });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(number, kErrorWrite);
+    EXPECT_EQ(dir.Read("MAIL0.DAT"), kOld);
 }
 
 }  // namespace
