@@ -5,17 +5,11 @@
 #include "console/Screen.h"
 #include "console/core/Console.h"
 
-namespace {
-
-// The codes LORD's names use; black ("^") is not among them, so a name
-// cannot vanish on the tools' dark strips.
-int SelectorColour(char selector) { return selector == '^' ? -1 : CodeColour(selector); }
-
-}  // namespace
+int PageCodeColour(char selector) { return selector == '^' ? -1 : CodeColour(selector); }
 
 void PageWriteColoured(int x, int y, std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
-        int colour = text[i] == '`' && i + 1 < text.size() ? SelectorColour(text[i + 1]) : -1;
+        int colour = text[i] == '`' && i + 1 < text.size() ? PageCodeColour(text[i + 1]) : -1;
         if (colour >= 0) {
             Screen::SetColor(static_cast<uint8_t>(colour));
             ++i;

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "console/Crt.h"
 #include "console/KeyCodes.h"
+#include "console/KeyReader.h"
 #include "console/Page.h"
+#include "console/PageBoxes.h"
 #include "console/Screen.h"
+#include "console/Teletype.h"
 #include "mailer/RenderLine.h"
-#include "players/FramedBox.h"
 
 namespace {
 

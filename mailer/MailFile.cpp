@@ -1,11 +1,10 @@
 #include "mailer/MailFile.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "console/FileIo.h"
+#include "console/LordDirectory.h"
 #include "mailer/GiftCodes.h"
-#include "setup/Configuration.h"
 
 namespace {
 

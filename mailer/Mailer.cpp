@@ -3,23 +3,22 @@
 #include <optional>
 #include <string>
 
-#include "console/Crt.h"
 #include "console/KeyCodes.h"
+#include "console/KeyReader.h"
+#include "console/LordDirectory.h"
 #include "console/Page.h"
+#include "console/PageBoxes.h"
 #include "console/Screen.h"
+#include "console/Teletype.h"
 #include "mailer/ChoosePlayer.h"
 #include "mailer/GiftCodes.h"
 #include "mailer/MailFile.h"
 #include "mailer/MailerDialogs.h"
 #include "mailer/RenderLine.h"
-#include "players/FramedBox.h"
 #include "players/PlayerFile.h"
-#include "setup/Configuration.h"
 
 namespace {
 
-constexpr uint8_t kKeyCtrlZ = 26;
-constexpr uint8_t kScanF1 = 59;
 constexpr std::string_view kStatusLine =
     " `%VEX Mailer V1.5 `0\xB3 `%F1 `0- `%Help `0\xB3 `%Ctrl-Z `0- `%Save `0\xB3 `%Esc `0- "
     "`%No Save `0\xB3 `%Enter `0-`% Edit `0\xB3";

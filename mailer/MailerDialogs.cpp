@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "console/Crt.h"
+#include "console/KeyReader.h"
 #include "console/NumberText.h"
 #include "console/Page.h"
+#include "console/PageBoxes.h"
 #include "console/Screen.h"
+#include "console/Teletype.h"
 #include "mailer/GiftCodes.h"
 #include "mailer/RenderLine.h"
-#include "players/FramedBox.h"
 
 namespace {
 

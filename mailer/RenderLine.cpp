@@ -1,19 +1,17 @@
 #include "mailer/RenderLine.h"
 
-#include "console/ColourText.h"
-#include "console/Crt.h"
 #include "console/Page.h"
+#include "console/PageColourText.h"
+#include "console/Teletype.h"
 #include "mailer/GiftCodes.h"
 
 namespace {
 
 constexpr int kLastColumn = 80;
 
-int SelectorColour(char selector) { return selector == '^' ? -1 : CodeColour(selector); }
-
 // The colour of the code starting at i, or -1 when there is none.
 int ColourCodeAt(std::string_view text, size_t i) {
-    return text[i] == '`' && i + 1 < text.size() ? SelectorColour(text[i + 1]) : -1;
+    return text[i] == '`' && i + 1 < text.size() ? PageCodeColour(text[i + 1]) : -1;
 }
 
 }  // namespace

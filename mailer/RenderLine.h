@@ -3,8 +3,8 @@
 //
 // A back-quote and a colour selector change the foreground only; a
 // back-quote and a gift selector show the gift's marker and end the text.
-// Black ("^") is no selector here, so nothing written can vanish on the
-// composer's black. Any other back-quote is shown as it stands.
+// The selectors are those of the tools' page writer (no black); any other
+// back-quote is shown as it stands.
 #include <string>
 #include <string_view>
 

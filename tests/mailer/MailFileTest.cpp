@@ -7,9 +7,9 @@
 #include <map>
 #include <string>
 
+#include "console/LordDirectory.h"
 #include "console/core/ProgramEnd.h"
 #include "mailer/GiftCodes.h"
-#include "setup/Configuration.h"
 #include "tests/support/TestDirectory.h"
 
 namespace {

@@ -10,19 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "console/Crt.h"
+#include "console/KeyCodes.h"
+#include "console/LordDirectory.h"
 #include "console/Startup.h"
+#include "console/Teletype.h"
 #include "console/core/Console.h"
 #include "console/host/headless/HeadlessHost.h"
 #include "players/PlayerRecord.h"
-#include "setup/Configuration.h"
 #include "tests/support/TestDirectory.h"
 
 namespace {
 
-constexpr uint8_t kUp = 0x48, kDown = 0x50, kIns = 0x52, kF1 = 0x3B, kDel = 0x53;
 constexpr uint8_t kAltB = 0x30, kAltC = 0x2E, kAltK = 0x25;
-constexpr uint8_t kCtrlZ = 26;
 
 const std::string kHead =
     "\r\n`%The sysop used VEX's LORD mailer to send you this...\r\n"
@@ -90,7 +89,7 @@ TEST_F(MailerScreen, NoOneToWriteToShowsABoxAndWritesNothing) {
         SCOPED_TRACE(c.name);
         Start();
         if (c.present) Players({"X", "X"});
-        host_->AddExtended(kDown);  // one key, both halves taken
+        host_->AddExtended(kScanDown);  // one key, both halves taken
         RunMailer();
         ExpectText(18, 9, "\xDA\xC4\xC4");
         ExpectText(20, 10, "Now, just who do you think you're sending");
@@ -139,8 +138,8 @@ TEST_F(MailerScreen, ListScrollsOneNameAtATimeWithoutWrapping) {
         SCOPED_TRACE(c.downs);
         Start();
         Players(handles);
-        for (int i = 0; i < c.downs; ++i) host_->AddExtended(kDown);
-        for (int i = 0; i < c.ups; ++i) host_->AddExtended(kUp);
+        for (int i = 0; i < c.downs; ++i) host_->AddExtended(kScanDown);
+        for (int i = 0; i < c.ups; ++i) host_->AddExtended(kScanUp);
         RunUntilScriptEnds();
         const std::string top = "Player " + std::to_string(c.top);
         EXPECT_EQ(Text(29, 2, top.size()), top);
@@ -197,7 +196,7 @@ TEST_F(MailerScreen, KeysMakeTheLinesThatCtrlZSaves) {
          [](HeadlessHost& h) { h.AddExtended(kAltB); h.AddKeys("9999999999\r"); }, "`b0\r\n"},
         {"negative amount", [](HeadlessHost& h) { h.AddExtended(kAltC); h.AddKeys("-3\r"); }, "`+-3\r\n"},
         {"a code without amount, on line 3",
-         [](HeadlessHost& h) { h.AddExtended(kDown); h.AddExtended(kDown); h.AddExtended(kAltK); },
+         [](HeadlessHost& h) { h.AddExtended(kScanDown); h.AddExtended(kScanDown); h.AddExtended(kAltK); },
          "`.`2\r\n`.`2\r\n`K\r\n"},
         {"Enter on a gift line, left empty, keeps it",
          [](HeadlessHost& h) { h.AddExtended(kAltK); h.AddKeys("\r\r"); }, "`K\r\n"},
@@ -207,16 +206,16 @@ TEST_F(MailerScreen, KeysMakeTheLinesThatCtrlZSaves) {
          [](HeadlessHost& h) {
              Type(h, "Hi");
              h.AddKey('\r');
-             h.AddExtended(kDel);
-             h.AddExtended(kDel);
+             h.AddExtended(kScanDel);
+             h.AddExtended(kScanDel);
              h.AddKey('\r');
          },
          "`.`2\r\n"},
         {"Up on line 1 and Down on line 15 stay",
          [](HeadlessHost& h) {
-             h.AddExtended(kUp);
+             h.AddExtended(kScanUp);
              Type(h, "one");
-             for (int i = 0; i < 15; ++i) h.AddExtended(kDown);
+             for (int i = 0; i < 15; ++i) h.AddExtended(kScanDown);
              Type(h, "fifteen");
          },
          [] {
@@ -226,9 +225,9 @@ TEST_F(MailerScreen, KeysMakeTheLinesThatCtrlZSaves) {
          }()},
         {"Ins choosing the same player keeps the text, cursor to line 1",
          [](HeadlessHost& h) {
-             h.AddExtended(kDown);
+             h.AddExtended(kScanDown);
              Type(h, "two");
-             h.AddExtended(kIns);
+             h.AddExtended(kScanIns);
              h.AddKey('\r');
              Type(h, "one");
          },
@@ -236,16 +235,16 @@ TEST_F(MailerScreen, KeysMakeTheLinesThatCtrlZSaves) {
         {"Esc in the list opened by Ins keeps the text",
          [](HeadlessHost& h) {
              Type(h, "kept");
-             h.AddExtended(kIns);
-             h.AddExtended(kDown);
-             h.AddKey(27);
+             h.AddExtended(kScanIns);
+             h.AddExtended(kScanDown);
+             h.AddKey(kKeyEsc);
          },
          "`.`2kept\r\n"},
         {"F1 shows help and changes nothing",
          [](HeadlessHost& h) {
              Type(h, "x");
-             h.AddExtended(kF1);
-             h.AddExtended(kDown);
+             h.AddExtended(kScanF1);
+             h.AddExtended(kScanDown);
          },
          "`.`2x\r\n"},
     };
@@ -255,7 +254,7 @@ TEST_F(MailerScreen, KeysMakeTheLinesThatCtrlZSaves) {
         Players({"Bob", "Ann"});
         host_->AddKey('\r');
         c.keys(*host_);
-        host_->AddKey(kCtrlZ);
+        host_->AddKey(kKeyCtrlZ);
         RunMailer();
         EXPECT_EQ(Mail(0), kHead + c.body + "``");
         EXPECT_EQ(dir_.Names(), std::vector<std::string>({"PLAYER.DAT", "mail0.dat"}));
@@ -269,11 +268,11 @@ TEST_F(MailerScreen, InsChoosingAnotherPlayerStartsAfreshForThem) {
     Players({"Bob", "X", "Ann"});
     host_->AddKey('\r');
     Type(*host_, "for Bob");
-    host_->AddExtended(kIns);
-    host_->AddExtended(kDown);
+    host_->AddExtended(kScanIns);
+    host_->AddExtended(kScanDown);
     host_->AddKey('\r');
     Type(*host_, "for Ann");
-    host_->AddKey(kCtrlZ);
+    host_->AddKey(kKeyCtrlZ);
     RunMailer();
     EXPECT_EQ(Mail(1), kHead + "`.`2for Ann\r\n``") << "Ann is the second live player";
     EXPECT_EQ(dir_.Names(), std::vector<std::string>({"PLAYER.DAT", "mail1.dat"}));
@@ -285,7 +284,7 @@ TEST_F(MailerScreen, GiftLinesShowAsMarkersAndTheHelpBoxListsEveryKey) {
     host_->AddKey('\r');
     host_->AddExtended(kAltB);
     host_->AddKeys("1234567\r");
-    host_->AddExtended(kF1);
+    host_->AddExtended(kScanF1);
     RunUntilScriptEnds();
     ExpectText(1, 4, "\xDA\xB4 Key Help \xC3");
     ExpectText(5, 5, "Enter : Edit the line that the cursor is on  ");
@@ -324,13 +323,13 @@ TEST_F(MailerScreen, EscLeavesEveryFileUntouched) {
     dir_.Write("MAIL0.DAT", Bytes("earlier``"));
     host_->AddKey('\r');
     Type(*host_, "never sent");
-    host_->AddKey(27);
+    host_->AddKey(kKeyEsc);
     RunMailer();
     EXPECT_EQ(dir_.Read("MAIL0.DAT"), Bytes("earlier``"));
     EXPECT_EQ(dir_.Names(), std::vector<std::string>({"MAIL0.DAT", "PLAYER.DAT"}));
 
     Start();
-    host_->AddKey(27);  // Esc in the first list
+    host_->AddKey(kKeyEsc);  // Esc in the first list
     RunMailer();
     EXPECT_EQ(dir_.Names(), std::vector<std::string>({"MAIL0.DAT", "PLAYER.DAT"}));
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "console/Crt.h"
 #include "console/Page.h"
+#include "console/Teletype.h"
 #include "tests/support/HeadlessConsole.h"
 
 namespace {
