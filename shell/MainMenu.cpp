@@ -14,6 +14,7 @@
 #include "console/Screen.h"
 #include "console/Teletype.h"
 #include "enemies/EnemyEditor.h"
+#include "mailer/Mailer.h"
 #include "players/PlayerEditor.h"
 #include "shell/Configuration.h"
 #include "shell/ResourceImage.h"
@@ -172,7 +173,6 @@ public:
     void Done() {}
 };
 constexpr char kMenuDrawer[] = "The menu drawer";
-constexpr char kMailer[] = "The mailer";
 
 // The drawer shows menus as LORD players see them: the user's own display.
 enum class ToolDisplay { Editor, User };
@@ -197,7 +197,7 @@ void Choose(int line) {
         case 1: RunTool<PlayerEditor>(); break;
         case 2: RunTool<EnemyEditor>(); break;
         case 3: RunTool<ToolToCome<kMenuDrawer>>(ToolDisplay::User); break;
-        case 4: RunTool<ToolToCome<kMailer>>(); break;
+        case 4: RunTool<Mailer>(); break;
         default: quit = true; break;
     }
 }
