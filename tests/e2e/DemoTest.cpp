@@ -13,6 +13,7 @@ TEST_F(Demo, WritesEachFileOnceAndKeepsEdits) {
     EXPECT_EQ(Read(Lord("PLAYER.DAT")).size() % 236, 0u);
     EXPECT_FALSE(Read(Lord("LORDTXT.DAT")).empty());
     EXPECT_FALSE(Read(Lord("LORDEXT.DAT")).empty());
+    EXPECT_FALSE(Read(Lord("mail0.dat")).empty());
 
     std::vector<uint8_t> edited = Read(Lord("PLAYER.DAT"));
     edited[1] = 'Z';

@@ -55,6 +55,7 @@ TEST_F(VexMailer, ComposesWithGiftsAndCtrlZAppendsToTheRecipientsMailFile) {
 }
 
 TEST_F(VexMailer, EscLeavesWithoutWriting) {
+    const std::vector<uint8_t> earlier = Read(Lord("mail0.dat"));
     PtyRunner run("VEX", Options(50));
     OpenMailer(run);
     Press(run, "\r");
@@ -63,8 +64,11 @@ TEST_F(VexMailer, EscLeavesWithoutWriting) {
     Press(run, "never sent\r");
     Press(run, PtyRunner::kEsc);
     Quit(run);
-    for (const auto& entry : std::filesystem::directory_iterator(dir_ / "LORD"))
-        EXPECT_EQ(entry.path().filename().string().rfind("mail", 0), std::string::npos) << entry.path().filename();
+    EXPECT_EQ(Read(Lord("mail0.dat")), earlier);
+    for (const auto& entry : std::filesystem::directory_iterator(dir_ / "LORD")) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(!name.starts_with("mail") || name == "mail0.dat") << name;
+    }
 }
 
 }  // namespace

@@ -8,3 +8,5 @@ std::vector<uint8_t> DemoPlayerFile();
 std::vector<uint8_t> DemoEnemyFile();
 std::vector<uint8_t> DemoLordTxt();
 std::vector<uint8_t> DemoLordExt();
+// mail0.dat: the first player's mail file.
+std::vector<uint8_t> DemoMailFile();

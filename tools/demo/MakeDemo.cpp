@@ -37,6 +37,7 @@ int MakeDemo(const fs::path& dir) {
     WriteWhenMissing(dir / "LORD" / "LENEMY.DAT", "LORD/LENEMY.DAT", DemoEnemyFile);
     WriteWhenMissing(dir / "LORD" / "LORDTXT.DAT", "LORD/LORDTXT.DAT", DemoLordTxt);
     WriteWhenMissing(dir / "LORD" / "LORDEXT.DAT", "LORD/LORDEXT.DAT", DemoLordExt);
+    WriteWhenMissing(dir / "LORD" / "mail0.dat", "LORD/mail0.dat", DemoMailFile);
     return 0;
 }
 
