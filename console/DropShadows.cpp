@@ -7,7 +7,7 @@
 namespace {
 
 void ShadeDisplayCell(int x, int y) {
-    if (x >= 1 && x <= Display::kColumns && y >= 1 && y <= Display::kCellBufferBytes / 160) {
+    if (x >= 1 && x <= Display::kColumns && y >= 1 && y <= Display::kCellBufferBytes / Display::kRowBytes) {
         Console::Vga().Attr(x, y) = 8;
     }
 }

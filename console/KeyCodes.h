@@ -9,7 +9,7 @@ inline constexpr uint8_t kKeyCtrlZ = 26;
 inline constexpr uint8_t kKeyEsc = 27;
 
 inline constexpr uint8_t kScanAltX = 45;
-inline constexpr uint8_t kScanF1 = 59;
+inline constexpr uint8_t kScanF1 = 59;  // F2 to F10 follow
 inline constexpr uint8_t kScanHome = 71;
 inline constexpr uint8_t kScanUp = 72;
 inline constexpr uint8_t kScanLeft = 75;

@@ -27,7 +27,7 @@ void PageClearRow(int row) { PageWrite(1, row, RepeatChar(80, ' ')); }
 
 void PageShade(int x, int y) {
     if (x < 1 || x > 80 || y < 1 || y > 50) return;
-    OffscreenPage[static_cast<size_t>((y - 1) * 160 + (x - 1) * 2 + 1)] = 8;
+    OffscreenPage[static_cast<size_t>(Display::CellIndex(x, y) + 1)] = 8;
 }
 
 void PageShow() {

@@ -85,7 +85,7 @@ void SetBrightBackgrounds(bool on) { Console::Vga().brightBackgrounds = on; }
 
 int Rows() { return Console::Vga().rows; }
 
-int CellOffset(int x, int y) { return (y - 1) * 160 + 2 * x - 1; }
+int CellOffset(int x, int y) { return Display::CellIndex(x, y) + 1; }
 
 }  // namespace Screen
 

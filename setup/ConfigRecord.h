@@ -35,7 +35,7 @@ struct ConfigRecord {
     PascalText<74> Header;
     PascalText<30> ReservedA;
     PascalText<30> ReservedB;
-    std::array<uint8_t, 768> Palette{};
+    PaletteBytes Palette{};
     PascalText<kLordPathMax> LordPath;
     PascalText<60> ReservedC;
     PascalText<60> ReservedD;
@@ -55,7 +55,7 @@ struct LegacyConfigRecord {
 };
 
 // The 64-colour rule with the 12 replaced entries.
-const std::array<uint8_t, 768>& DefaultPalette();
+const PaletteBytes& DefaultPalette();
 
 inline constexpr const char* kConfigFileName = "VEX.CFG";
 // Reads VEX.CFG from the current directory (RunTimeError 100 when shorter).

@@ -14,14 +14,8 @@ constexpr Entry kReplaced[] = {
     {59, 0, 52, 52}, {60, 52, 0, 0},  {61, 39, 39, 63}, {62, 63, 63, 0},
 };
 
-std::array<uint8_t, 768> BuildDefaultPalette() {
-    std::array<uint8_t, 768> palette{};
-    for (int n = 0; n < 64; ++n) {
-        auto bit = [n](int b) { return (n >> b) & 1; };
-        palette[n * 3 + 0] = static_cast<uint8_t>(42 * bit(2) + 21 * bit(5));
-        palette[n * 3 + 1] = static_cast<uint8_t>(42 * bit(1) + 21 * bit(4));
-        palette[n * 3 + 2] = static_cast<uint8_t>(42 * bit(0) + 21 * bit(3));
-    }
+PaletteBytes BuildDefaultPalette() {
+    PaletteBytes palette = EgaPalette();
     for (const Entry& e : kReplaced) {
         palette[e.index * 3 + 0] = e.red;
         palette[e.index * 3 + 1] = e.green;
@@ -32,7 +26,7 @@ std::array<uint8_t, 768> BuildDefaultPalette() {
 
 }  // namespace
 
-const std::array<uint8_t, 768>& DefaultPalette() {
-    static const std::array<uint8_t, 768> palette = BuildDefaultPalette();
+const PaletteBytes& DefaultPalette() {
+    static const PaletteBytes palette = BuildDefaultPalette();
     return palette;
 }

@@ -1,12 +1,8 @@
 #pragma once
 // The live editor of the 16 text colours: each change goes into the
 // configuration's palette and at once into the display's palette.
-#include <array>
-#include <cstdint>
-
 #include "console/KeyReader.h"
-
-using PaletteBytes = std::array<uint8_t, 768>;
+#include "console/core/Palette.h"
 
 // The selected text colour (0..15) and component (0 red, 1 green, 2 blue).
 struct PaletteSelection {

@@ -65,7 +65,7 @@ bool redraw = true;
 bool quit = false;
 uint16_t rememberedButtons = 0;
 int rows = 25;
-std::array<uint8_t, 768> startupPalette{};
+PaletteBytes startupPalette{};
 bool startedWith9DotCells = false;
 
 int VisibleLength(std::string_view text) {

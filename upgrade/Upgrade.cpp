@@ -5,12 +5,11 @@
 #include "console/Teletype.h"
 
 ConfigRecord UpgradedRecord(const LegacyConfigRecord& old) {
-    ConfigRecord record;  // all zero: only the texts' lengths and characters are set
+    // Only the texts' lengths and characters are set; everything else is a new record's.
+    ConfigRecord record = ConfigRecord::NewDefault();
     record.Header.Set(old.Header.Value());
     record.ReservedA.Set(old.ReservedA.Value());
     record.ReservedB.Set(old.ReservedB.Value());
-    record.Palette = DefaultPalette();
-    record.LordPath.Set("C:\\LORD\\");
     return record;
 }
 

@@ -11,17 +11,6 @@ Display display;
 Keyboard keyboard;
 MouseDriver mouse;
 
-// The adapter's power-on palette for entries 0..63 (the EGA rule); the rest black.
-void StandardPalette(Display& d) {
-    d.palette.fill(0);
-    for (int n = 0; n < 64; ++n) {
-        auto bit = [n](int b) { return (n >> b) & 1; };
-        d.palette[n * 3 + 0] = static_cast<uint8_t>(42 * bit(2) + 21 * bit(5));
-        d.palette[n * 3 + 1] = static_cast<uint8_t>(42 * bit(1) + 21 * bit(4));
-        d.palette[n * 3 + 2] = static_cast<uint8_t>(42 * bit(0) + 21 * bit(3));
-    }
-}
-
 }  // namespace
 
 namespace Console {
@@ -33,7 +22,7 @@ void Attach(Host& h) {
         display.cells[i] = ' ';
         display.cells[i + 1] = 7;
     }
-    StandardPalette(display);
+    display.palette = EgaPalette();
     display.rows = h.Rows();
     keyboard.Reset();
     mouse = MouseDriver{};

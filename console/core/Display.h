@@ -3,16 +3,21 @@
 #include <array>
 #include <cstdint>
 
+#include "console/core/Palette.h"
+
 struct Display {
     static constexpr int kColumns = 80;
     static constexpr int kCellBufferBytes = 16000;  // room for 100 rows of 80 cells
-    static constexpr int kPaletteBytes = 768;
     static constexpr int kFontBytes = 4096;
+    static constexpr int kRowBytes = kColumns * 2;
 
-    // Row by row, character then attribute; cell (x, y) at (y-1)*160 + (x-1)*2.
+    // Where cell (x, y)'s character stands in a cell buffer; its attribute follows.
+    static constexpr int CellIndex(int x, int y) { return (y - 1) * kRowBytes + (x - 1) * 2; }
+
+    // Row by row, character then attribute.
     std::array<uint8_t, kCellBufferBytes> cells{};
     // 256 entries of red, green, blue, each 0..63.
-    std::array<uint8_t, kPaletteBytes> palette{};
+    PaletteBytes palette{};
     // 256 glyphs of 16 rows, most significant bit leftmost.
     std::array<uint8_t, kFontBytes> font{};
 
@@ -25,12 +30,18 @@ struct Display {
     uint8_t cursorBottom = 7;
 
     bool CursorHidden() const { return (cursorTop & 0x20) != 0; }
-    uint8_t& Char(int x, int y) { return cells[(y - 1) * 160 + (x - 1) * 2]; }
-    uint8_t& Attr(int x, int y) { return cells[(y - 1) * 160 + (x - 1) * 2 + 1]; }
-    uint8_t Char(int x, int y) const { return cells[(y - 1) * 160 + (x - 1) * 2]; }
-    uint8_t Attr(int x, int y) const { return cells[(y - 1) * 160 + (x - 1) * 2 + 1]; }
+    uint8_t& Char(int x, int y) { return cells[CellIndex(x, y)]; }
+    uint8_t& Attr(int x, int y) { return cells[CellIndex(x, y) + 1]; }
+    uint8_t Char(int x, int y) const { return cells[CellIndex(x, y)]; }
+    uint8_t Attr(int x, int y) const { return cells[CellIndex(x, y) + 1]; }
 };
 
 // Palette entry that shows text colour c (0..15).
 inline constexpr std::array<uint8_t, 16> TextColourDacIndex = {0,  1,  2,  3,  4,  5,  20, 7,
                                                                56, 57, 58, 59, 60, 61, 62, 63};
+
+// Text colour c (0..15) as the palette shows it, on the eight-bit scale.
+inline Rgb TextColourRgb(const Display& display, int colour) {
+    const uint8_t* entry = &display.palette[TextColourDacIndex[colour & 15] * 3];
+    return {Scale6To8(entry[0]), Scale6To8(entry[1]), Scale6To8(entry[2])};
+}

@@ -51,7 +51,6 @@ constexpr KeyRow kKeys[] = {
     {Key::KeypadStar,  Ch('*'),   None,     Ext(150),  None,      None,     Ext(55)},
     {Key::KeypadMinus, Ch('-'),   None,     None,      None,      Ext(142), Ext(74)},
     {Key::KeypadPlus,  Ch('+'),   None,     None,      None,      Ext(144), Ext(78)},
-    {Key::Break,       Ch(3),     None,     None,      None,      None,     None},
 };
 
 // Runs of keys whose Alt codes follow one another, named by the characters

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/KeyCodes.h"
 #include "console/KeyReader.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
@@ -28,7 +29,7 @@ TEST_F(Headless, OptionsAreWhatTheHostReports) {
 
 TEST_F(Headless, EachPumpDeliversOneItemAndAnEmptyScriptThrows) {
     host.AddKeys("ab");
-    host.AddExtended(72);
+    host.AddExtended(kScanUp);
     Keyboard& keys = Console::Keys();
     EXPECT_TRUE(host.Pump(0, keys, Console::MouseHw()));
     EXPECT_EQ(keys.TakeKey(), 'a');
@@ -37,7 +38,7 @@ TEST_F(Headless, EachPumpDeliversOneItemAndAnEmptyScriptThrows) {
     EXPECT_EQ(keys.TakeKey(), 'b');
     EXPECT_FALSE(host.Pump(0, keys, Console::MouseHw()));  // keys still waiting
     EXPECT_EQ(keys.TakeKey(), 0);
-    EXPECT_EQ(keys.TakeKey(), 72);
+    EXPECT_EQ(keys.TakeKey(), kScanUp);
     try {
         host.Pump(1000, keys, Console::MouseHw());
         FAIL() << "an empty script must not wait";

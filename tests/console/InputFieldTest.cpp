@@ -1,6 +1,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "console/KeyCodes.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
 #include "console/core/Console.h"
@@ -11,8 +12,8 @@ namespace {
 // Script steps: a character code, or an extended code offset by 256.
 constexpr int Ext(int scan) { return 256 + scan; }
 constexpr int kEnter = 13, kEsc = 27, kBack = 8;
-constexpr int kIns = Ext(82), kDel = Ext(83), kHome = Ext(71), kEnd = Ext(79);
-constexpr int kLeft = Ext(75), kRight = Ext(77), kF1 = Ext(59);
+constexpr int kIns = Ext(kScanIns), kDel = Ext(kScanDel), kHome = Ext(kScanHome), kEnd = Ext(kScanEnd);
+constexpr int kLeft = Ext(kScanLeft), kRight = Ext(kScanRight), kF1 = Ext(kScanF1);
 
 class InputField : public HeadlessConsole {
 protected:

@@ -1,4 +1,6 @@
 #include "console/KeyReader.h"
+
+#include "console/KeyCodes.h"
 #include "tests/support/HeadlessConsole.h"
 
 namespace {
@@ -6,12 +8,12 @@ namespace {
 using KeyReader = HeadlessConsole;
 
 TEST_F(KeyReader, ExtendedKeyComesAsZeroThenItsCode) {
-    host.AddExtended(59);
+    host.AddExtended(kScanF1);
     host.AddKey('q');
     EXPECT_EQ(NextKey(), 0);
     EXPECT_EQ(host.ScriptLeft(), 1u);
     EXPECT_TRUE(KeyWaiting());  // the second half is still to be read
-    EXPECT_EQ(NextKey(), 59);
+    EXPECT_EQ(NextKey(), kScanF1);
     EXPECT_EQ(NextKey(), 'q');
 }
 

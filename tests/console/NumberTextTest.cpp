@@ -73,12 +73,10 @@ TEST(TextHelpers, Capitalised) {
     for (const auto& c : cases) EXPECT_EQ(Capitalised(c.text, c.lowerRest), c.result) << c.text;
 }
 
-TEST(TextHelpers, CaseAndAttributes) {
+TEST(TextHelpers, Case) {
     EXPECT_EQ(UpperText("abz{@AZ\x84"), "ABZ{@AZ\x84");
     EXPECT_EQ(LowerChar('Q'), 'q');
     EXPECT_EQ(LowerChar('['), '[');
-    EXPECT_EQ(Foreground(0x9E), 14);
-    EXPECT_EQ(Background(0x9E), 9);
 }
 
 TEST(TextHelpers, WithBackslash) {

@@ -10,14 +10,15 @@
 #include "console/Screen.h"
 #include "console/Startup.h"
 #include "console/Teletype.h"
+#include "console/core/Display.h"
 #include "console/host/headless/HeadlessHost.h"
 #include "tests/support/CellChecks.h"
 #include "tests/support/HeadlessConsole.h"
 
 namespace {
 
-uint8_t PageChar(int x, int y) { return OffscreenPage[static_cast<size_t>((y - 1) * 160 + (x - 1) * 2)]; }
-uint8_t PageAttr(int x, int y) { return OffscreenPage[static_cast<size_t>((y - 1) * 160 + (x - 1) * 2 + 1)]; }
+uint8_t PageChar(int x, int y) { return OffscreenPage[static_cast<size_t>(Display::CellIndex(x, y))]; }
+uint8_t PageAttr(int x, int y) { return OffscreenPage[static_cast<size_t>(Display::CellIndex(x, y) + 1)]; }
 
 class PageDrawing : public HeadlessConsole {
 protected:
@@ -112,7 +113,7 @@ TEST(ShadowWindowDrawing, TitleColoursAndKeptAttribute) {
     const struct {
         uint8_t attr;
         uint8_t titleAttr;
-    } cases[] = {{0x7F, 0x1F}, {0x5D, 0x7F}, {0x1F, 0x7F}};
+    } cases[] = {{0x7F, 0x1F}, {0x5D, 0x7F}, {0x1F, 0x7F}, {0xF1, 0x7F}};  // bright white is not light grey
     for (const auto& c : cases) {
         const std::string context = "window attr " + std::to_string(c.attr);
         CurrentAttr = c.attr;

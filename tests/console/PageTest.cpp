@@ -4,18 +4,15 @@
 #include "console/Page.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
+#include "console/core/Display.h"
 #include "tests/support/HeadlessConsole.h"
 
 namespace {
 
 using Page = HeadlessConsole;
 
-uint8_t PageChar(int x, int y) { return OffscreenPage[(y - 1) * 160 + (x - 1) * 2]; }
-uint8_t PageAttr(int x, int y) { return OffscreenPage[(y - 1) * 160 + (x - 1) * 2 + 1]; }
-
-TEST_F(Page, StartsBlank) {
-    EXPECT_TRUE(std::all_of(OffscreenPage.begin(), OffscreenPage.end(), [](uint8_t b) { return b == 0; }));
-}
+uint8_t PageChar(int x, int y) { return OffscreenPage[Display::CellIndex(x, y)]; }
+uint8_t PageAttr(int x, int y) { return OffscreenPage[Display::CellIndex(x, y) + 1]; }
 
 TEST_F(Page, WritesUseCurrentAttrAndLeaveTheDisplayAlone) {
     CurrentAttr = 0x1E;
@@ -46,7 +43,10 @@ TEST_F(Page, FillIncludesBothCornersAndClearRowBlanksEighty) {
 }
 
 TEST_F(Page, ShowCopiesFiftyRowsAndFromDisplayReadsThemBack) {
+    PageWrite(1, 1, "left over");
     Restart({.rows = 50});
+    // A program's console starts from a blank page.
+    EXPECT_TRUE(std::all_of(OffscreenPage.begin(), OffscreenPage.end(), [](uint8_t b) { return b == 0; }));
     CurrentAttr = 0x70;
     PageWrite(1, 50, "bottom");
     PageShow();

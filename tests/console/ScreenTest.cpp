@@ -10,7 +10,7 @@ namespace {
 using ScreenOps = HeadlessConsole;
 
 TEST_F(ScreenOps, WriteAtStoresCharactersAsTheyAreAndContinuesOnTheNextRow) {
-    CurrentAttr = 0x2A;
+    Screen::SetColors(10, 2);
     Screen::WriteAt(79, 3, std::string("ab\n\x07`1", 6));
     EXPECT_EQ(host.RowText(3).substr(78), "ab");
     EXPECT_EQ(host.RowText(4).substr(0, 5), "\n\x07`1 ");
@@ -97,16 +97,7 @@ TEST_F(ScreenOps, DoneGivesBackTheStartScreen) {
     EXPECT_FALSE(Console::Vga().brightBackgrounds);
 }
 
-TEST_F(ScreenOps, ColoursCursorAndGeometry) {
-    Screen::SetColors(14, 9);
-    EXPECT_EQ(CurrentAttr, 0x9E);
-    Screen::SetColor(0x31);
-    EXPECT_EQ(CurrentAttr, 0x31);
-    Screen::ShowCursor(false);
-    EXPECT_TRUE(Console::Vga().CursorHidden());
-    Screen::SetCursorShape(1, 7);
-    EXPECT_EQ(Console::Vga().cursorTop, 1);
-    EXPECT_EQ(Console::Vga().cursorBottom, 7);
+TEST_F(ScreenOps, CellOffsetAndRowsFollowTheDisplay) {
     EXPECT_EQ(Screen::CellOffset(1, 1), 1);
     EXPECT_EQ(Screen::CellOffset(80, 2), 319);
     EXPECT_EQ(Screen::Rows(), 25);

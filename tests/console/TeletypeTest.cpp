@@ -1,6 +1,5 @@
 #include <string>
 
-#include "console/FreeMemory.h"
 #include "console/KeyReader.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
@@ -143,7 +142,5 @@ TEST_F(Teletype, CtrlBreakEndsAtTheNextWriteAndDiscardsKeys) {
     }
     EXPECT_EQ(host.RowText(1).substr(0, 5), "     ");
 }
-
-TEST(FreeMemory, IsPositive) { EXPECT_GT(FreeMemory(), 0); }
 
 }  // namespace

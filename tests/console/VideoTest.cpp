@@ -10,8 +10,8 @@ namespace {
 
 using Video = HeadlessConsole;
 
-std::array<uint8_t, 768> Ramp() {
-    std::array<uint8_t, 768> data{};
+PaletteBytes Ramp() {
+    PaletteBytes data{};
     for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>((i * 7) % 64);
     return data;
 }
@@ -20,18 +20,18 @@ TEST_F(Video, WholePaletteReadsBackAsWritten) {
     const auto data = Ramp();
     Screen::SetPalette(data.data(), 0, 256);
     EXPECT_TRUE(host.InScreenMode());
-    std::array<uint8_t, 768> back{};
+    PaletteBytes back{};
     Screen::GetPalette(back.data(), 0, 256);
     EXPECT_EQ(back, data);
 }
 
 TEST_F(Video, PartialWritesChangeOnlyTheirEntries) {
-    std::array<uint8_t, 768> before{};
+    PaletteBytes before{};
     Screen::GetPalette(before.data(), 0, 256);
     const uint8_t entry[] = {1, 2, 3, 60, 61, 62};
     Screen::SetPalette(entry, 16, 1);
     Screen::SetPaletteEntry(255, 9, 8, 7);
-    std::array<uint8_t, 768> after{};
+    PaletteBytes after{};
     Screen::GetPalette(after.data(), 0, 256);
     auto expected = before;
     std::copy(entry, entry + 3, expected.begin() + 48);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/host/vt/KeyDecoder.h"
-#include "tests/host/KeyCodes.h"
+#include "tests/host/DecodedKeys.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ TEST(KeyDecoder, TmuxAndScreenKeys) {
         {"\x1b[1;3D", {0, 155}},   {"\x1b[6;3~", {0, 161}},
         // extended-keys, in xterm's modifyOtherKeys form
         {"\x1b[27;5;9~", {0, 148}},    {"\x1b[27;3;13~", {0, 28}},  {"\x1b[27;5;13~", {10}},
-        {"\x1b[27;6;9~", {0, 148}},    {"\x1b[27;3;59~", {0, 39}},  {"\x1b[27;5;99~", {3}},
+        {"\x1b[27;6;9~", {0, 148}},    {"\x1b[27;3;59~", {0, 39}},  {"\x1b[27;5;99~", {kCtrlBreak}},
         {"\x1b[27;3;8~", {0, 14}},
     });
 }
@@ -122,7 +122,7 @@ TEST(KeyDecoder, PuttyKeys) {
 TEST(KeyDecoder, KittyKeys) {
     ExpectCodes({
         {"\x1b[27u", {27}},          {"\x1b[27;3u", {0, 1}},       {"\x1b[97;5u", {1}},
-        {"\x1b[99;5u", {3}},         // Ctrl-C is Ctrl-Break
+        {"\x1b[99;5u", {kCtrlBreak}},  // Ctrl-C is Ctrl-Break
         {"\x1b[120;3u", {0, 45}},    {"\x1b[13;3u", {0, 28}},      {"\x1b[13;5u", {10}},
         {"\x1b[9;5u", {0, 148}},     {"\x1b[9;2u", {0, 15}},       {"\x1b[127;3u", {0, 14}},
         {"\x1b[97;69u", {1}},        {"\x1b[97;131u", {0, 30}},    // Caps Lock, Num Lock
@@ -139,7 +139,7 @@ TEST(KeyDecoder, KittyKeys) {
 TEST(KeyDecoder, PlainBytesAndUtf8) {
     ExpectCodes({
         {"a", {'a'}},          {"\r", {13}},         {"\t", {9}},         {"\x7f", {8}},
-        {"\x08", {8}},         {"\x01", {1}},        {"\x1a", {26}},      {"\x03", {3}},
+        {"\x08", {8}},         {"\x01", {1}},        {"\x1a", {26}},      {"\x03", {kCtrlBreak}},
         {"\n", {10}},          {"\0"sv, {0, 3}},
         {"\xc3\xa9", {0x82}},            {"\xe2\x96\x91", {0xB0}},         {"\xe2\x82\xac", {}},
         {"\xf0\x9f\x98\x80x", {'x'}},    // no CP437 glyph

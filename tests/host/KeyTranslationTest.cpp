@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/core/Cp437.h"
-#include "tests/host/KeyCodes.h"
+#include "tests/host/DecodedKeys.h"
 
 namespace {
 
@@ -42,7 +42,6 @@ TEST(TranslateKey, NamedKeysAndTheirModifiers) {
         {"Shift-Tab", Named(Key::Tab, kShift), {0, 15}},
         {"Ctrl-Enter", Named(Key::Enter, kCtrl), {10}},
         {"Keypad 5", Named(Key::Keypad5), {0, 76}},  {"keypad *", Named(Key::KeypadStar), {'*'}},
-        {"Ctrl-Break", Named(Key::Break), {3}},
     });
 }
 

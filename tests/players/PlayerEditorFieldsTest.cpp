@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerFixtures.h"
+#include "console/KeyCodes.h"
 
 namespace {
 
@@ -72,15 +73,15 @@ TEST(FieldValueText, ShowsEachForm) {
 }
 
 TEST(FieldAfterArrow, MovesWithinAndBetweenTheColumns) {
-    constexpr uint8_t up = 0x48, down = 0x50, left = 0x4B, right = 0x4D, home = 0x47;
     const struct {
         int from;
         uint8_t scan;
         int to;
     } cases[] = {
-        {1, up, 1},     {2, up, 1},     {39, down, 39}, {38, down, 39}, {20, down, 21},
-        {20, right, 20}, {1, right, 21}, {19, right, 39}, {21, right, 2}, {39, right, 20},
-        {1, left, 1},   {2, left, 21},  {20, left, 39}, {21, left, 1},  {5, home, 5},
+        {1, kScanUp, 1},       {2, kScanUp, 1},       {39, kScanDown, 39},   {38, kScanDown, 39},
+        {20, kScanDown, 21},   {20, kScanRight, 20},  {1, kScanRight, 21},   {19, kScanRight, 39},
+        {21, kScanRight, 2},   {39, kScanRight, 20},  {1, kScanLeft, 1},     {2, kScanLeft, 21},
+        {20, kScanLeft, 39},   {21, kScanLeft, 1},    {5, kScanHome, 5},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FieldAfterArrow(c.from, c.scan), c.to) << "from " << c.from << " scan " << int(c.scan);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "PlayerFixtures.h"
+#include "console/KeyCodes.h"
 #include "console/LordDirectory.h"
 #include "console/Mouse.h"
 #include "console/Startup.h"
@@ -21,7 +22,6 @@
 namespace {
 
 namespace F = PlayerFields;
-constexpr uint8_t kUp = 0x48, kDown = 0x50, kRight = 0x4D, kDel = 0x53;
 
 PlayerRecord Bob() {
     PlayerRecord r = PatternPlayer("`%Bob", 3);
@@ -125,7 +125,7 @@ struct EditCase {
 };
 
 void Downs(HeadlessHost& h, int n) {
-    for (int i = 0; i < n; ++i) h.AddExtended(kDown);
+    for (int i = 0; i < n; ++i) h.AddExtended(kScanDown);
 }
 
 TEST_F(PlayerEditorScreen, KeysEditTheRecordAndLeavingSavesIt) {
@@ -144,15 +144,15 @@ TEST_F(PlayerEditorScreen, KeysEditTheRecordAndLeavingSavesIt) {
          [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::Level, 12); }},
         {"yes/no toggles", [](HeadlessHost& h) { Downs(h, 6); h.AddKeys("\r"); },
          [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::SeenMaster, 5); }},
-        {"class steps", [](HeadlessHost& h) { Downs(h, 7); h.AddExtended(kRight); h.AddKeys("\r\r"); },
+        {"class steps", [](HeadlessHost& h) { Downs(h, 7); h.AddExtended(kScanRight); h.AddKeys("\r\r"); },
          [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::Class, 2); }},
         {"new day", [](HeadlessHost& h) { h.AddKeys("*"); },
          [](PlayerRecord& b, PlayerRecord&) {
              NewDay(b);
          }},
-        {"delete refused", [](HeadlessHost& h) { h.AddExtended(kDel); h.AddKeys("n"); h.AddExtended(kDel); h.AddExtended(kUp); },
+        {"delete refused", [](HeadlessHost& h) { h.AddExtended(kScanDel); h.AddKeys("n"); h.AddExtended(kScanDel); h.AddExtended(kScanUp); },
          [](PlayerRecord&, PlayerRecord&) {}},
-        {"delete confirmed", [](HeadlessHost& h) { h.AddExtended(kDel); h.AddKeys("Y"); },
+        {"delete confirmed", [](HeadlessHost& h) { h.AddExtended(kScanDel); h.AddKeys("Y"); },
          [](PlayerRecord& b, PlayerRecord&) { b.MarkDeleted(); }},
         {"next player, edited, and back round",
          [](HeadlessHost& h) { h.AddKeys("+\rAnnie\r+-"); },
@@ -204,7 +204,7 @@ TEST_F(PlayerEditorScreen, NothingToEditShowsABoxAndLeavesTheFileAlone) {
         SCOPED_TRACE(c.name);
         Start();
         if (c.present) WritePlayers(c.records);
-        host_->AddExtended(kDown);  // one key, both halves taken
+        host_->AddExtended(kScanDown);  // one key, both halves taken
         RunEditor();
         auto centred = [&](const std::string& s, int row) { return Text(40 - static_cast<int>(s.size()) / 2, row, s.size()); };
         EXPECT_EQ(Text(15, 10, 21), "\xDA\xB4 A Little Problem \xC3");

@@ -42,7 +42,7 @@ TEST(MenuKeys, MoveChooseAndExit) {
         {"H is not Up", {2, 2}, Char('H'), {2, 2}, false},
         {"hot letter of Settings does nothing", {1, 1}, Char('S'), {1, 1}, false},
         {"hot letter of Exit does nothing", {1, 1}, Char('E'), {1, 1}, false},
-        {"F1 does nothing", {1, 1}, Ext(59), {1, 1}, false},
+        {"F1 does nothing", {1, 1}, Ext(kScanF1), {1, 1}, false},
     };
     for (const auto& c : cases) {
         MenuCursor cursor = c.start;

@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <regex>
 
+#include "console/KeyCodes.h"
 #include "console/LordDirectory.h"
 #include "console/Mouse.h"
 #include "console/Screen.h"
@@ -19,7 +21,6 @@
 
 namespace {
 
-constexpr uint8_t kUp = 0x48, kDown = 0x50;
 constexpr uint8_t kHighlight = 0x7F, kPlain = 0x1F;
 
 class MainMenuScreen : public testing::Test {
@@ -61,7 +62,7 @@ protected:
     TestDirectory dir_;
     ConfigRecord config_;
     std::unique_ptr<HeadlessHost> host_;
-    std::array<uint8_t, 768> userPalette_{};
+    PaletteBytes userPalette_{};
 };
 
 TEST_F(MainMenuScreen, SetsUpTheEditorsDisplayAndDrawsTheMenu) {
@@ -91,6 +92,10 @@ TEST_F(MainMenuScreen, SetsUpTheEditorsDisplayAndDrawsTheMenu) {
         EXPECT_EQ(Text(3, 20, 2), "  ");
         EXPECT_EQ(Text(3, 22, 3), "   ") << "the last credit line has no line end";
         EXPECT_EQ(Text(3, rows - 1, 18), "Available Memory: ");
+        // The machine's figure, in bytes: thousands at least, in groups of three.
+        EXPECT_TRUE(std::regex_search(host_->RowText(rows - 1).substr(20),
+                                      std::regex("^[1-9][0-9]{0,2}(,[0-9]{3})+ bytes ")))
+            << host_->RowText(rows - 1);
         EXPECT_EQ(Text(80, rows, 1), "\xD9");
     }
 }
@@ -100,8 +105,8 @@ TEST_F(MainMenuScreen, ArrowsMoveTheHighlightAroundAndOtherKeysDoNot) {
         std::vector<uint8_t> scans;  // 0: the Esc key
         int line;
     } cases[] = {
-        {{}, 1}, {{kDown}, 2}, {{kUp}, 5}, {{kUp, kDown}, 1}, {{kDown, kDown, kDown, kDown, kDown}, 1},
-        {{0, 0x3B, 0x47}, 1},  // Esc, F1, Home
+        {{}, 1}, {{kScanDown}, 2}, {{kScanUp}, 5}, {{kScanUp, kScanDown}, 1}, {{kScanDown, kScanDown, kScanDown, kScanDown, kScanDown}, 1},
+        {{0, kScanF1, kScanHome}, 1},  // Esc, F1, Home
     };
     for (const auto& c : cases) {
         Start(25, 0);
@@ -118,11 +123,11 @@ TEST_F(MainMenuScreen, ToolsReturnToTheSameScreenAndQuitGivesTheUsersDisplayBack
     Start(25, 0);
     host_->AddKey(13);   // players: no PLAYER.DAT, so its box
     host_->AddKey('x');
-    host_->AddExtended(kDown);
+    host_->AddExtended(kScanDown);
     host_->AddKey(13);   // monsters: no LENEMY.DAT, so its box
-    host_->AddExtended(kDown);  // both halves of the key that closes it are taken
-    host_->AddExtended(kUp);
-    host_->AddExtended(kUp);
+    host_->AddExtended(kScanDown);  // both halves of the key that closes it are taken
+    host_->AddExtended(kScanUp);
+    host_->AddExtended(kScanUp);
     host_->AddKey(13);   // Quit
     MainMenu::Init();
     MainMenu::Run();

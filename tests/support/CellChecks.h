@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "console/core/Display.h"
+
 struct CellCase {
     int x;
     int y;
@@ -17,7 +19,7 @@ struct CellCase {
 inline void ExpectCells(const uint8_t* cells, std::span<const CellCase> cases,
                         const std::string& context) {
     for (const CellCase& c : cases) {
-        const int at = (c.y - 1) * 160 + (c.x - 1) * 2;
+        const int at = Display::CellIndex(c.x, c.y);
         EXPECT_EQ(cells[at], c.ch) << context << " char at (" << c.x << ", " << c.y << ")";
         EXPECT_EQ(cells[at + 1], c.attr) << context << " attr at (" << c.x << ", " << c.y << ")";
     }

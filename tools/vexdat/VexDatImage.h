@@ -1,11 +1,8 @@
 #pragma once
-// The editor's resource file: EditorFont, StandardFont, then the palette.
-#include <cstddef>
+// The editor's resource file from the two character sets and the default palette.
 #include <cstdint>
 #include <vector>
 
 #include "tools/vexdat/CharacterSet.h"
-
-inline constexpr size_t kVexDatSize = 8960;
 
 std::vector<uint8_t> BuildVexDat(const CharacterSet& editorFont, const CharacterSet& standardFont);

@@ -12,17 +12,6 @@ namespace {
 
 constexpr int kGlyphRows = 16;
 
-struct Rgb {
-    uint8_t r, g, b;
-};
-
-uint8_t EightBit(uint8_t v) { return static_cast<uint8_t>((v << 2) | (v >> 4)); }
-
-Rgb TextColour(const Display& d, int colour) {
-    const uint8_t* entry = &d.palette[TextColourDacIndex[colour & 15] * 3];
-    return {EightBit(entry[0] & 0x3F), EightBit(entry[1] & 0x3F), EightBit(entry[2] & 0x3F)};
-}
-
 // Whether pixel column px (0..8) of glyph row `bits` is lit. The ninth column
 // repeats the eighth for the line-drawing characters, as a VGA does.
 bool Lit(uint8_t ch, uint8_t bits, int px) {
@@ -51,8 +40,8 @@ void HeadlessHost::RenderPng(const std::string& path) const {
             const uint8_t ch = d.Char(x, y);
             const uint8_t attr = d.Attr(x, y);
             // Without bright backgrounds bit 7 blinks; the picture shows the lit phase.
-            const Rgb fore = TextColour(d, attr & 15);
-            const Rgb back = TextColour(d, d.brightBackgrounds ? attr >> 4 : (attr >> 4) & 7);
+            const Rgb fore = TextColourRgb(d, attr & 15);
+            const Rgb back = TextColourRgb(d, d.brightBackgrounds ? attr >> 4 : (attr >> 4) & 7);
             for (int line = 0; line < kGlyphRows; ++line) {
                 const uint8_t bits = d.font[ch * kGlyphRows + line];
                 const bool cursor = InCursor(d, x, y, line);
@@ -60,9 +49,9 @@ void HeadlessHost::RenderPng(const std::string& path) const {
                     const Rgb& c = cursor || Lit(ch, bits, px) ? fore : back;
                     size_t at = ((static_cast<size_t>(y - 1) * kGlyphRows + line) * width +
                                  static_cast<size_t>(x - 1) * cellWidth + px) * 3;
-                    pixels[at] = c.r;
-                    pixels[at + 1] = c.g;
-                    pixels[at + 2] = c.b;
+                    pixels[at] = c.red;
+                    pixels[at + 1] = c.green;
+                    pixels[at + 2] = c.blue;
                 }
             }
         }

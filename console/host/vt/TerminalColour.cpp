@@ -21,17 +21,7 @@ int NearestCubeStep(uint8_t v) {
     return best;
 }
 
-uint8_t Scale6To8(uint8_t v) {
-    v &= 63;
-    return static_cast<uint8_t>((v << 2) | (v >> 4));
-}
-
 }  // namespace
-
-Rgb TextColourRgb(const Display& display, int colour) {
-    const uint8_t* entry = &display.palette[TextColourDacIndex[colour & 15] * 3];
-    return {Scale6To8(entry[0]), Scale6To8(entry[1]), Scale6To8(entry[2])};
-}
 
 uint8_t Nearest256(Rgb rgb) {
     int r = NearestCubeStep(rgb.red), g = NearestCubeStep(rgb.green), b = NearestCubeStep(rgb.blue);

@@ -6,14 +6,6 @@
 #include "console/core/Display.h"
 #include "console/host/vt/TerminalTraits.h"
 
-struct Rgb {
-    uint8_t red = 0, green = 0, blue = 0;
-    bool operator==(const Rgb&) const = default;
-};
-
-// Text colour c (0..15) as the palette shows it, scaled to 8 bits.
-Rgb TextColourRgb(const Display& display, int colour);
-
 // The nearest xterm colour 16..255 (the 6x6x6 cube or the grey ramp).
 uint8_t Nearest256(Rgb rgb);
 // PC colour order (blue is 1) to ANSI order (red is 1); bright stays +8.

@@ -8,8 +8,15 @@
 
 #include "console/core/Keyboard.h"
 
-// {ch}, {0, scan}, or nothing when the key has no code.
+// Ctrl-Break puts no code in the key buffer; the program ends instead.
+inline constexpr int kCtrlBreak = -2;
+
+// {ch}, {0, scan}, {kCtrlBreak}, or nothing when the key has no code.
 inline void AppendCodes(std::vector<int>& codes, const KeyEvent& event) {
+    if (event.key == Key::Break) {
+        codes.push_back(kCtrlBreak);
+        return;
+    }
     PcCode code = TranslateKey(event);
     if (!code.valid) return;
     codes.push_back(code.ch);
