@@ -87,6 +87,11 @@ int Rows() { return Console::Vga().rows; }
 
 int CellOffset(int x, int y) { return Display::CellIndex(x, y) + 1; }
 
+std::span<uint8_t, 16000> CellBuffer() {
+    Console::ScreenOperation();
+    return Console::Vga().cells;
+}
+
 }  // namespace Screen
 
 std::string RepeatChar(int count, char ch) {

@@ -3,6 +3,7 @@
 // rows. Its boxes, video control and line editor have headers of their own,
 // included here so that a screen needs this one include.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ void SetCursorShape(int top, int bottom);
 void SetBrightBackgrounds(bool on);
 int Rows();
 int CellOffset(int x, int y);
+// The cell buffer itself, for a screen that copies whole rows of cells in.
+std::span<uint8_t, 16000> CellBuffer();
 
 }  // namespace Screen
 
