@@ -6,34 +6,7 @@
 
 namespace {
 
-constexpr uint8_t kKeyCtrlZ = 26;
-
-constexpr uint8_t kScanF1 = 0x3B;
-constexpr uint8_t kScanF10 = 0x44;
-constexpr uint8_t kScanShiftF1 = 0x54;
-constexpr uint8_t kScanShiftF10 = 0x5D;
-constexpr uint8_t kScanCtrlF1 = 0x5E;
-constexpr uint8_t kScanCtrlF5 = 0x62;
-constexpr uint8_t kScanAltF1 = 0x68;
-constexpr uint8_t kScanAltF10 = 0x71;
-
-constexpr uint8_t kScanPgUp = 0x49;
-constexpr uint8_t kScanPgDn = 0x51;
-constexpr uint8_t kScanCtrlUp = 0x8D;
-constexpr uint8_t kScanCtrlDown = 0x91;
-constexpr uint8_t kScanCtrlLeft = 0x73;
-constexpr uint8_t kScanCtrlRight = 0x74;
-
-constexpr uint8_t kScanAltA = 0x1E;
-constexpr uint8_t kScanAltB = 0x30;
-constexpr uint8_t kScanAltC = 0x2E;
-constexpr uint8_t kScanAltH = 0x23;
-constexpr uint8_t kScanAltI = 0x17;
-constexpr uint8_t kScanAltL = 0x26;
-constexpr uint8_t kScanAltR = 0x13;
-constexpr uint8_t kScanAltS = 0x1F;
-constexpr uint8_t kScanAltU = 0x16;
-
+// Both take the low four bits of the new value, so a step past 15 or 0 wraps.
 uint8_t WithForeground(uint8_t colour, int foreground) {
     return static_cast<uint8_t>((colour & 0xF0) | (foreground & 0x0F));
 }
@@ -78,18 +51,27 @@ void PageDown(EditorState& s) {
     }
 }
 
+// The keys that choose a character set, a run of codes each.
+struct SetKeys {
+    uint8_t first, last;
+    int firstSet;
+};
+constexpr SetKeys kSetKeys[] = {
+    {kScanAltF1, kScanAltF10, 1},
+    // The Linux console keeps Alt-F1 to F10 for switching consoles.
+    {kScanShiftF1, kScanShiftF10, 1},
+    {kScanCtrlF1, kScanCtrlF5, 11},
+};
+
 EditorCommand ActOnExtended(EditorState& s, MenuCanvas& canvas, int line, uint8_t code) {
-    const CanvasCell under = canvas.At(s.EditColumn, line);
     if (code >= kScanF1 && code <= kScanF10) {
         Put(s, canvas, line, SetCharacter(s, code - kScanF1 + 1));
-    } else if (code >= kScanAltF1 && code <= kScanAltF10) {
-        s.CharacterSet = code - kScanAltF1 + 1;
-    } else if (code >= kScanShiftF1 && code <= kScanShiftF10) {
-        // The Linux console keeps Alt-F1 to F10 for switching consoles.
-        s.CharacterSet = code - kScanShiftF1 + 1;
-    } else if (code >= kScanCtrlF1 && code <= kScanCtrlF5) {
-        s.CharacterSet = code - kScanCtrlF1 + 11;
+        return EditorCommand::None;
     }
+    for (const SetKeys& keys : kSetKeys) {
+        if (code >= keys.first && code <= keys.last) s.CharacterSet = keys.firstSet + code - keys.first;
+    }
+    const CanvasCell under = canvas.At(s.EditColumn, line);
     switch (code) {
         case kScanLeft: if (s.EditColumn > 1) --s.EditColumn; break;
         case kScanRight: if (s.EditColumn < kCanvasColumns) ++s.EditColumn; break;
@@ -101,8 +83,8 @@ EditorCommand ActOnExtended(EditorState& s, MenuCanvas& canvas, int line, uint8_
         case kScanPgDn: PageDown(s); break;
         case kScanIns: s.InsertMode = !s.InsertMode; break;
         case kScanDel: DeleteCell(canvas, line, s.EditColumn); break;
-        case kScanCtrlUp: s.DrawingColour = WithForeground(s.DrawingColour, (s.DrawingColour & 0x0F) + 1); break;
-        case kScanCtrlDown: s.DrawingColour = WithForeground(s.DrawingColour, (s.DrawingColour & 0x0F) - 1); break;
+        case kScanCtrlUp: s.DrawingColour = WithForeground(s.DrawingColour, s.DrawingColour + 1); break;
+        case kScanCtrlDown: s.DrawingColour = WithForeground(s.DrawingColour, s.DrawingColour - 1); break;
         case kScanCtrlRight: s.DrawingColour = WithHighBits(s.DrawingColour, (s.DrawingColour >> 4) + 1); break;
         case kScanCtrlLeft: s.DrawingColour = WithHighBits(s.DrawingColour, (s.DrawingColour >> 4) - 1); break;
         case kScanAltA: s.DrawingColour = WithForeground(s.DrawingColour, under.Attribute); break;
@@ -140,7 +122,8 @@ void ActOnCharacter(EditorState& s, MenuCanvas& canvas, int line, uint8_t code) 
 }  // namespace
 
 uint8_t SetCharacter(const EditorState& state, int functionKey) {
-    return DrawingCharacterSets[static_cast<size_t>(state.CharacterSet - 1)][static_cast<size_t>(functionKey - 1)];
+    const auto& set = DrawingCharacterSets[static_cast<size_t>(state.CharacterSet - 1)];
+    return set[static_cast<size_t>(functionKey - 1)];
 }
 
 EditorCommand ActOnKey(EditorState& state, MenuCanvas& canvas, PcKey key) {

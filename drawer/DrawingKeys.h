@@ -4,7 +4,7 @@
 // Keys that need a screen of their own come back as a command.
 #include <cstdint>
 
-#include "console/Crt.h"
+#include "console/KeyReader.h"
 #include "drawer/MenuCanvas.h"
 
 struct EditorState {

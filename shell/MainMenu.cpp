@@ -13,6 +13,7 @@
 #include "console/NumberText.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
+#include "drawer/MenuDrawer.h"
 #include "enemies/EnemyEditor.h"
 #include "mailer/Mailer.h"
 #include "players/PlayerEditor.h"
@@ -153,26 +154,17 @@ void Redraw() {
     if (MousePresent) Mouse::Show();
 }
 
-// The tools that are still to come show this instead.
-void NotBuiltYet(std::string_view tool) {
-    Screen::ShowCursor(false);
-    Screen::SetColors(9, 1);
-    Screen::Box(20, 10, 60, 14, 1);
-    Screen::SetColors(15, 1);
-    Screen::WriteCentred(11, std::string(tool) + " is not built yet.");
-    Screen::WriteCentred(13, "Press any key to return.");
-    ReadPcKey();
-}
-
-// A tool still to come: its Init shows the box saying so.
-template <const char* Name>
-class ToolToCome {
+// The drawer draws in VEX.DAT's standard font and shows its help in the
+// editor's own; it is released without a Done of its own.
+class DrawerTool {
 public:
-    void Init() { NotBuiltYet(Name); }
-    void Run() {}
+    void Init() { drawer_.Init({&ResourceImage().EditorFont, &ResourceImage().StandardFont}); }
+    void Run() { drawer_.Run(); }
     void Done() {}
+
+private:
+    MenuDrawer drawer_;
 };
-constexpr char kMenuDrawer[] = "The menu drawer";
 
 // The drawer shows menus as LORD players see them: the user's own display.
 enum class ToolDisplay { Editor, User };
@@ -196,7 +188,7 @@ void Choose(int line) {
     switch (line) {
         case 1: RunTool<PlayerEditor>(); break;
         case 2: RunTool<EnemyEditor>(); break;
-        case 3: RunTool<ToolToCome<kMenuDrawer>>(ToolDisplay::User); break;
+        case 3: RunTool<DrawerTool>(ToolDisplay::User); break;
         case 4: RunTool<Mailer>(); break;
         default: quit = true; break;
     }

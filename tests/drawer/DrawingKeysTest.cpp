@@ -7,15 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "console/KeyCodes.h"
+
 namespace {
 
 PcKey Ext(uint8_t scan) { return {scan, true}; }
 PcKey Ch(uint8_t ch) { return {ch, false}; }
 
-std::vector<PcKey> Repeat(PcKey key, int times) { return std::vector<PcKey>(static_cast<size_t>(times), key); }
+std::vector<PcKey> Repeat(PcKey key, int times) {
+    return std::vector<PcKey>(static_cast<size_t>(times), key);
+}
 
-constexpr PcKey kDown = {0x50, true}, kUp = {0x48, true}, kPgDn = {0x51, true}, kPgUp = {0x49, true};
-constexpr PcKey kEnter = {13, false}, kEnd = {0x4F, true}, kIns = {0x52, true};
+constexpr PcKey kDown = {kScanDown, true}, kUp = {kScanUp, true};
+constexpr PcKey kPgDn = {kScanPgDn, true}, kPgUp = {kScanPgUp, true};
+constexpr PcKey kEnter = {kKeyEnter, false}, kEnd = {kScanEnd, true}, kIns = {kScanIns, true};
 
 EditorState Start(int rows) {
     EditorState state;
@@ -53,9 +58,9 @@ TEST(DrawingKeys, MoveTheCursorAndTheViewWithinTheCanvas) {
         {"Up on row 1 moves the view", 25, {kPgDn, kUp}, 1, 1, 24},
         {"Enter goes to column 1 of the next line", 25, {kEnd, kEnter}, 1, 2, 1},
         {"Enter on the last row moves the view", 25, lastRowThenEnter, 1, 24, 2},
-        {"Right stops at 80", 25, Repeat(Ext(0x4D), 90), 80, 1, 1},
-        {"Left stops at 1", 25, {Ext(0x4B)}, 1, 1, 1},
-        {"End then Home", 25, {kEnd, Ext(0x47)}, 1, 1, 1},
+        {"Right stops at 80", 25, Repeat(Ext(kScanRight), 90), 80, 1, 1},
+        {"Left stops at 1", 25, {Ext(kScanLeft)}, 1, 1, 1},
+        {"End then Home", 25, {kEnd, Ext(kScanHome)}, 1, 1, 1},
     };
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,16 +120,16 @@ TEST(DrawingKeys, DeleteAndBackspaceCloseTheGapWithABlankAtColumn80) {
     FillLine(canvas, 1);
     const MenuCanvas full = canvas;
 
-    Press(state, canvas, {Ch(8)});
+    Press(state, canvas, {Ch(kKeyBackspace)});
     EXPECT_EQ(canvas, full) << "Backspace in column 1";
 
-    Press(state, canvas, {kEnd, Ext(0x53)});
+    Press(state, canvas, {kEnd, Ext(kScanDel)});
     for (int x = 1; x <= 79; ++x) EXPECT_EQ(canvas.At(x, 1), full.At(x, 1));
     EXPECT_EQ(canvas.At(80, 1), CanvasCell{}) << "Delete in column 80 only blanks it";
 
     canvas = full;
     state = Start(25);
-    Press(state, canvas, {Ext(0x4D), Ext(0x4D), Ch(8)});
+    Press(state, canvas, {Ext(kScanRight), Ext(kScanRight), Ch(kKeyBackspace)});
     EXPECT_EQ(state.EditColumn, 2);
     EXPECT_EQ(canvas.At(1, 1), full.At(1, 1));
     for (int x = 2; x <= 79; ++x) EXPECT_EQ(canvas.At(x, 1), full.At(x + 1, 1)) << x;
@@ -137,17 +142,17 @@ TEST(DrawingKeys, InsertAndRemoveLinesShiftTheCanvas) {
     const MenuCanvas numbered = canvas;
 
     EditorState state = Start(25);
-    Press(state, canvas, {kDown, Ext(0x17)});  // Alt-I on line 2
+    Press(state, canvas, {kDown, Ext(kScanAltI)});  // Alt-I on line 2
     EXPECT_EQ(canvas.At(1, 1), numbered.At(1, 1));
     EXPECT_EQ(canvas.At(1, 2), CanvasCell{});
     for (int line = 3; line <= 100; ++line) EXPECT_EQ(canvas.At(1, line), numbered.At(1, line - 1));
 
     canvas = numbered;
-    Press(state, canvas, {Ext(0x13)});  // Alt-R on line 2
+    Press(state, canvas, {Ext(kScanAltR)});  // Alt-R on line 2
     for (int line = 2; line <= 99; ++line) EXPECT_EQ(canvas.At(1, line), numbered.At(1, line + 1));
     EXPECT_EQ(canvas.At(1, 100), CanvasCell{});
 
-    for (uint8_t scan : {uint8_t{0x17}, uint8_t{0x13}}) {
+    for (uint8_t scan : {uint8_t{kScanAltI}, uint8_t{kScanAltR}}) {
         SCOPED_TRACE(scan);
         canvas = numbered;
         state = Start(25);
@@ -159,7 +164,7 @@ TEST(DrawingKeys, InsertAndRemoveLinesShiftTheCanvas) {
 
     state = Start(25);
     canvas = numbered;
-    Press(state, canvas, {Ext(0x2E)});  // Alt-C
+    Press(state, canvas, {Ext(kScanAltC)});  // Alt-C
     EXPECT_EQ(canvas, MenuCanvas{});
 }
 
@@ -173,15 +178,15 @@ struct ColourCase {
 TEST(DrawingKeys, ColourKeysWrapAndAdoptTheCellUnderTheCursor) {
     // The cell under the cursor holds colour 0xC3.
     const ColourCase cases[] = {
-        {"Ctrl-Up from white", 0x4F, Ext(0x8D), 0x40},
-        {"Ctrl-Up", 0x41, Ext(0x8D), 0x42},
-        {"Ctrl-Down from black", 0x40, Ext(0x91), 0x4F},
-        {"Ctrl-Right from 15", 0xF7, Ext(0x74), 0x07},
-        {"Ctrl-Right", 0x17, Ext(0x74), 0x27},
-        {"Ctrl-Left from 0", 0x07, Ext(0x73), 0xF7},
-        {"Alt-A", 0x1E, Ext(0x1E), 0x13},
-        {"Alt-B", 0x1E, Ext(0x30), 0xCE},
-        {"Alt-U", 0x1E, Ext(0x16), 0xC3},
+        {"Ctrl-Up from white", 0x4F, Ext(kScanCtrlUp), 0x40},
+        {"Ctrl-Up", 0x41, Ext(kScanCtrlUp), 0x42},
+        {"Ctrl-Down from black", 0x40, Ext(kScanCtrlDown), 0x4F},
+        {"Ctrl-Right from 15", 0xF7, Ext(kScanCtrlRight), 0x07},
+        {"Ctrl-Right", 0x17, Ext(kScanCtrlRight), 0x27},
+        {"Ctrl-Left from 0", 0x07, Ext(kScanCtrlLeft), 0xF7},
+        {"Alt-A", 0x1E, Ext(kScanAltA), 0x13},
+        {"Alt-B", 0x1E, Ext(kScanAltB), 0xCE},
+        {"Alt-U", 0x1E, Ext(kScanAltU), 0xC3},
     };
     for (const ColourCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,7 +203,7 @@ TEST(DrawingKeys, ColourKeysWrapAndAdoptTheCellUnderTheCursor) {
     MenuCanvas canvas;
     canvas.At(1, 1).Attribute = 0x21;
     canvas.At(1, 49).Attribute = 0x5A;
-    Press(state, canvas, {kPgDn, kPgDn, Ext(0x16)});
+    Press(state, canvas, {kPgDn, kPgDn, Ext(kScanAltU)});
     EXPECT_EQ(state.EditLine(), 49);
     EXPECT_EQ(state.DrawingColour, 0x5A);
 }
@@ -210,9 +215,10 @@ TEST(DrawingKeys, FunctionKeysChooseASetAndDrawItsCharacters) {
         uint8_t f1, f10;
     };
     const SetCase cases[] = {
-        {Ext(0x68), 1, 0xDA, 0xC2},  {Ext(0x71), 10, 0xE3, 0xFC}, {Ext(0x5E), 11, 0xE0, 0xEE},
-        {Ext(0x62), 15, 0x93, 0x9A}, {Ext(0x54), 1, 0xDA, 0xC2},  {Ext(0x5A), 7, 0x01, 0x0F},
-        {Ext(0x5D), 10, 0xE3, 0xFC},
+        {Ext(kScanAltF1), 1, 0xDA, 0xC2},         {Ext(kScanAltF10), 10, 0xE3, 0xFC},
+        {Ext(kScanCtrlF1), 11, 0xE0, 0xEE},       {Ext(kScanCtrlF5), 15, 0x93, 0x9A},
+        {Ext(kScanShiftF1), 1, 0xDA, 0xC2},       {Ext(kScanShiftF1 + 6), 7, 0x01, 0x0F},
+        {Ext(kScanShiftF10), 10, 0xE3, 0xFC},
     };
     for (const SetCase& c : cases) {
         SCOPED_TRACE(c.set);
@@ -220,7 +226,7 @@ TEST(DrawingKeys, FunctionKeysChooseASetAndDrawItsCharacters) {
         state.CharacterSet = 5;
         MenuCanvas canvas;
         state.DrawingColour = 0x1E;
-        Press(state, canvas, {c.choose, Ext(0x3B), Ext(0x44)});
+        Press(state, canvas, {c.choose, Ext(kScanF1), Ext(kScanF10)});
         EXPECT_EQ(state.CharacterSet, c.set);
         EXPECT_EQ(canvas.At(1, 1), (CanvasCell{c.f1, 0x1E}));
         EXPECT_EQ(canvas.At(2, 1), (CanvasCell{c.f10, 0x1E}));
@@ -228,7 +234,7 @@ TEST(DrawingKeys, FunctionKeysChooseASetAndDrawItsCharacters) {
     }
     EditorState state = Start(25);
     MenuCanvas canvas;
-    ActOnKey(state, canvas, Ext(0x63));  // Ctrl-F6 has no set
+    ActOnKey(state, canvas, Ext(kScanCtrlF5 + 1));  // Ctrl-F6 has no set
     EXPECT_EQ(state.CharacterSet, 1);
 }
 
@@ -237,8 +243,8 @@ TEST(DrawingKeys, ScreenKeysComeBackAsCommandsAndOthersDoNothing) {
         uint8_t scan;
         EditorCommand command;
     } commands[] = {
-        {0x23, EditorCommand::Help}, {0x26, EditorCommand::Load}, {0x1F, EditorCommand::Save},
-        {0x2D, EditorCommand::Exit}, {0x85, EditorCommand::None}, {0x01, EditorCommand::None},
+        {kScanAltH, EditorCommand::Help}, {kScanAltL, EditorCommand::Load}, {kScanAltS, EditorCommand::Save},
+        {kScanAltX, EditorCommand::Exit}, {0x85, EditorCommand::None}, {0x01, EditorCommand::None},
     };
     for (const auto& c : commands) {
         SCOPED_TRACE(c.scan);

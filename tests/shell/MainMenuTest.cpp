@@ -143,6 +143,33 @@ TEST_F(MainMenuScreen, ToolsReturnToTheSameScreenAndQuitGivesTheUsersDisplayBack
     EXPECT_EQ(host_->AttrAt(40, 12), 0x07);
 }
 
+TEST_F(MainMenuScreen, TheDrawerRunsOnTheUsersDisplayWithBlinkingAndGivesTheEditorsBack) {
+    dir_.Write("lord/LORDTXT.DAT", {'@', '#', 'M', '\r', '\n'});
+    // The display while the drawer waits for a key, or after it was left.
+    auto openDrawer = [this](bool thenLeave) {
+        Start(25, 0);
+        host_->AddExtended(kDown);
+        host_->AddExtended(kDown);
+        host_->AddKey(13);
+        if (thenLeave) host_->AddExtended(kScanAltX);
+        RunUntilScriptEnds();
+        return Console::Vga();
+    };
+    const Display inside = openDrawer(false);
+    EXPECT_TRUE(inside.nineDotCells);
+    EXPECT_EQ(inside.palette, userPalette_);
+    EXPECT_EQ(inside.font, ResourceImage().StandardFont);
+    EXPECT_FALSE(inside.brightBackgrounds) << "bit 7 blinks on the canvas";
+
+    const Display after = openDrawer(true);
+    EXPECT_FALSE(after.nineDotCells);
+    EXPECT_NE(after.palette, userPalette_);
+    EXPECT_EQ(after.font, ResourceImage().EditorFont);
+    EXPECT_TRUE(after.brightBackgrounds);
+    EXPECT_TRUE(after.CursorHidden());
+    EXPECT_EQ(HighlightedLine(), 3);
+}
+
 // Each pass of the menu's loop pumps input twice (the pointer poll and the
 // key check), so a state meant for one whole pass is scripted twice.
 TEST_F(MainMenuScreen, PointerPicksTheLineUnderItAndAHeldButtonStartsOneTool) {

@@ -1,0 +1,8 @@
+#pragma once
+// The drawer's bottom row: cursor position, drawing colour, menu name, mode
+// and the characters F1 to F10 draw.
+#include <string_view>
+
+#include "drawer/DrawingKeys.h"
+
+void WriteStatusLine(const EditorState& state, std::string_view menuName);

@@ -1,0 +1,8 @@
+#pragma once
+// The screen on which one section of LORDTXT.DAT or LORDEXT.DAT is chosen.
+#include <optional>
+
+#include "drawer/MenuFiles.h"
+
+// The chosen entry; nothing on Esc, or at once when there is no section.
+std::optional<MenuEntry> ChooseMenu(const MenuFilePaths& files, int screenRows);

@@ -1,0 +1,16 @@
+#pragma once
+// The menu and ANSI drawer: a window onto the canvas, with a section of
+// LORDTXT.DAT or LORDEXT.DAT loaded onto it and saved back.
+#include "drawer/DrawerFonts.h"
+
+class MenuDrawer {
+public:
+    // Checks for LORDTXT.DAT, or says that the drawer cannot run without it.
+    void Init(const DrawerFonts& fonts);
+    // The editing loop, until Alt-X. Does nothing when Init found no file.
+    void Run();
+
+private:
+    bool FilePresent = false;
+    DrawerFonts fonts_;
+};

@@ -1,0 +1,59 @@
+#include "drawer/SaveDialog.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/KeyCodes.h"
+#include "console/KeyReader.h"
+#include "console/NumberText.h"
+#include "console/Screen.h"
+#include "console/Teletype.h"
+
+namespace {
+
+void Question(int screenRows, std::string_view text) {
+    Screen::ShowCursor(false);
+    Screen::SetColors(9, 1);
+    Screen::Box(1, screenRows - 2, 80, screenRows, 1);
+    Screen::SetColors(15, 1);
+    MoveCursor(3, screenRows - 1);
+    PutText(text);
+}
+
+// Nothing on Esc. Function keys are no letters here: F7 would read as "A"
+// if its code were taken for a character, and a drawing hand is on them.
+std::optional<SaveFormat> AskFormat(int screenRows) {
+    Question(screenRows, "Save With (L)ORD Colour Codes, Or In (A)NSI: ");
+    for (;;) {
+        const PcKey key = ReadPcKey();
+        if (key.extended) continue;
+        switch (key.code) {
+            case kKeyEnter:
+            case 'L':
+            case 'l': return SaveFormat::ColourCodes;
+            case 'A':
+            case 'a': return SaveFormat::Ansi;
+            case kKeyEsc: return std::nullopt;
+            default: break;
+        }
+    }
+}
+
+int AskLastLine(int screenRows) {
+    Question(screenRows, "Save From Line 1 To Line: ");
+    std::string text = NumberText(screenRows - 1);
+    Screen::InputField(text, ' ', '\xB1', 3, 15, 1, 9);
+    return NumberValue(text);
+}
+
+}  // namespace
+
+void SaveMenu(const MenuFilePaths& files, const MenuEntry& menu, const MenuCanvas& canvas, int screenRows) {
+    if (menu.Name.empty()) return;
+    const std::optional<SaveFormat> format = AskFormat(screenRows);
+    if (!format) return;
+    const int lastLine = AskLastLine(screenRows);
+    WriteMenuSection(files, menu, *format, canvas, lastLine);
+    Screen::SetCursorShape(6, 7);
+}

@@ -1,0 +1,313 @@
+// The drawer on the headless host: scripted keys, a LORD directory of our
+// own menu files, and the screen and files checked afterwards.
+#include "drawer/MenuDrawer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/KeyCodes.h"
+#include "console/KeyReader.h"
+#include "console/LordDirectory.h"
+#include "console/Startup.h"
+#include "console/VideoControl.h"
+#include "console/core/Console.h"
+#include "console/host/headless/HeadlessHost.h"
+#include "drawer/MenuFile.h"
+#include "drawer/MenuLoader.h"
+#include "drawer/MenuSaver.h"
+#include "tests/support/TestDirectory.h"
+
+namespace {
+
+constexpr uint8_t kF7 = kScanF1 + 6;
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+const std::string kTxtFile =
+    "@#MAIN\r\n`4Hello\r\n"
+    "@#LONGINTRO\r\n`%Welcome, stranger\r\n"
+    "@#Lower\r\nnever found\r\n"
+    "@#\r\n";
+
+class MenuDrawerScreen : public testing::Test {
+protected:
+    void SetUp() override {
+        editorFont_.fill(0x11);
+        standardFont_.fill(0x22);
+    }
+    void Start(int rows = 25) {
+        host_ = std::make_unique<HeadlessHost>(HeadlessOptions{rows, true, 0});
+        StartProgramConsole(*host_);
+        SetLordDirectory(dir_.Path() + "/");
+        LoadFont(standardFont_.data(), 4095);
+    }
+    void WriteTxt(const std::string& text) const { dir_.Write("LORDTXT.DAT", Bytes(text)); }
+    std::string File(const std::string& name) const {
+        const std::vector<uint8_t> bytes = dir_.Read(name);
+        return {bytes.begin(), bytes.end()};
+    }
+    void Keys(std::initializer_list<PcKey> keys) {
+        for (const PcKey& key : keys) {
+            if (key.extended)
+                host_->AddExtended(key.code);
+            else
+                host_->AddKey(key.code);
+        }
+    }
+    DrawerFonts Fonts() const { return {&editorFont_, &standardFont_}; }
+    void RunDrawer() {
+        MenuDrawer drawer;
+        drawer.Init(Fonts());
+        drawer.Run();
+    }
+    // Runs until the script is used up, to look at the screen in the middle of a run.
+    void RunUntilScriptEnds() { EXPECT_THROW(RunDrawer(), ScriptExhausted); }
+    std::string Text(int x, int y, size_t length) const {
+        return host_->RowText(y).substr(static_cast<size_t>(x - 1), length);
+    }
+
+    TestDirectory dir_;
+    std::unique_ptr<HeadlessHost> host_;
+    FontGlyphs editorFont_{}, standardFont_{};
+};
+
+PcKey Ext(uint8_t scan) { return {scan, true}; }
+PcKey Ch(uint8_t ch) { return {ch, false}; }
+
+TEST_F(MenuDrawerScreen, WithoutLordtxtSaysSoAndDoesNotRun) {
+    Start();
+    host_->AddKey('x');
+    RunDrawer();
+    EXPECT_EQ(Text(21, 11, 39), "LORDTXT.DAT file MUST be present to run");
+    EXPECT_EQ(Text(32, 12, 16), "the menu editor.");
+    EXPECT_EQ(Text(29, 13, 22), "Press any key to exit.");
+    EXPECT_EQ(host_->AttrAt(30, 11), 0x1F);
+    EXPECT_EQ(host_->CharAt(20, 10), 0xC9);
+    EXPECT_EQ(host_->ScriptLeft(), 0u);
+}
+
+TEST_F(MenuDrawerScreen, StartsBlankWithItsStatusLineAndBlinkingCells) {
+    for (int rows : {25, 50}) {
+        SCOPED_TRACE(rows);
+        Start(rows);
+        WriteTxt(kTxtFile);
+        Keys({Ext(kScanAltF1 + 1), Ch('A'), Ext(kScanDown)});  // set 2, a letter, one line down
+        RunUntilScriptEnds();
+        EXPECT_FALSE(Console::Vga().brightBackgrounds);
+        EXPECT_EQ(Text(1, rows, 37), " (  2,  2)  Colour   OVR " + std::string(12, ' '));
+        EXPECT_EQ(host_->AttrAt(1, rows), 0x09);
+        EXPECT_EQ(host_->AttrAt(13, rows), 0x07);
+        EXPECT_EQ(host_->AttrAt(21, rows), 0x0B);
+        EXPECT_EQ(Text(38, rows, 43),
+                  " F1=\xC9" "F2=\xBB" "F3=\xC8" "F4=\xBC" "F5=\xCD" "F6=\xBA" "F7=\xCC" "F8=\xB9"
+                  "F9=\xCA" "F10=\xCB ");
+        EXPECT_EQ(host_->AttrAt(38, rows), 0x7F);
+        EXPECT_EQ(host_->AttrAt(39, rows), 0x70);
+        EXPECT_EQ(host_->AttrAt(42, rows), 0x7F);
+        EXPECT_EQ(host_->AttrAt(80, rows), 0x7F);
+        EXPECT_EQ(Text(1, 1, 2), "A ");
+        EXPECT_EQ(Text(1, rows - 1, 80), std::string(80, ' '));
+        EXPECT_EQ(Console::Vga().cursorX, 2);
+        EXPECT_EQ(Console::Vga().cursorY, 2);
+        EXPECT_EQ(Console::Vga().cursorTop, 6) << "overwrite: the underline";
+    }
+}
+
+TEST_F(MenuDrawerScreen, StatusLineFollowsTheViewModeAndColour) {
+    Start();
+    WriteTxt(kTxtFile);
+    for (int i = 0; i < 30; ++i) host_->AddExtended(kScanDown);
+    Keys({Ext(kScanIns), Ext(kScanCtrlRight), Ext(kScanCtrlUp)});  // insert, background + 1, foreground + 1
+    RunUntilScriptEnds();
+    EXPECT_EQ(Text(1, 25, 11), " (  1, 31) ");
+    EXPECT_EQ(Text(22, 25, 4), "INS ");
+    EXPECT_EQ(host_->AttrAt(13, 25), 0x18);
+    EXPECT_EQ(Console::Vga().cursorTop, 1) << "insert: the tall block";
+    EXPECT_EQ(Console::Vga().cursorY, 24);
+}
+
+TEST_F(MenuDrawerScreen, LoadsAChosenSectionAndKeepsItOnEsc) {
+    Start();
+    WriteTxt(kTxtFile);
+    Keys({Ext(kScanAltL), Ch(13), Ext(kScanRight), Ch('!'), Ext(kScanAltL), Ch(27)});
+    RunUntilScriptEnds();
+    EXPECT_EQ(Text(1, 1, 6), "H!llo ");
+    EXPECT_EQ(host_->AttrAt(1, 1), 0x04) << "`4 is red";
+    EXPECT_EQ(host_->AttrAt(2, 1), 0x07);
+    EXPECT_EQ(Text(20, 25, 18), " MAIN OVR         ") << "the name, a blank, the mode, 8 blanks";
+    EXPECT_EQ(Console::Vga().cursorX, 1) << "Esc in the chooser still moves to the top-left cell";
+}
+
+TEST_F(MenuDrawerScreen, LoadsAndShowsANameLongerThanEight) {
+    Start();
+    WriteTxt(kTxtFile);
+    Keys({Ext(kScanAltL), Ext(kScanRight), Ch(13)});
+    RunUntilScriptEnds();
+    EXPECT_EQ(Text(1, 1, 17), "Welcome, stranger");
+    EXPECT_EQ(host_->AttrAt(1, 1), 0x0F);
+    EXPECT_EQ(Text(1, 25, 37), " (  1,  1)  Colour  LONGINTRO OVR " + std::string(3, ' '));
+}
+
+TEST_F(MenuDrawerScreen, ChooserListsFourColumnsAndWrapsLeftAndRight) {
+    std::string file;
+    for (int i = 1; i <= 9; ++i) file += "@#MENU" + std::to_string(i) + "\r\nbody\r\n";
+    Start();
+    WriteTxt(file + "@#\x1A" "Edited\r\n");
+    Keys({Ext(kScanAltL), Ext(kScanLeft)});
+    RunUntilScriptEnds();
+    EXPECT_EQ(host_->CharAt(1, 1), 0xD5);
+    EXPECT_EQ(host_->CharAt(2, 1), 0xCD);
+    EXPECT_EQ(host_->CharAt(1, 2), 0xB3);
+    EXPECT_EQ(host_->AttrAt(1, 1), 0x5D);
+    const struct {
+        int x, y;
+        const char* name;
+    } places[] = {{3, 2, "MENU1"}, {22, 2, "MENU2"}, {41, 2, "MENU3"}, {60, 2, "MENU4"},
+                  {3, 3, "MENU5"}, {60, 3, "MENU8"}, {3, 4, "MENU9"}};
+    for (const auto& p : places) EXPECT_EQ(Text(p.x, p.y, 5), p.name) << p.name;
+    EXPECT_EQ(Text(3, 5, 18), std::string(18, ' ')) << "the trailer is no section";
+    EXPECT_EQ(host_->AttrAt(3, 4), 0x7F) << "Left on the first entry goes to the last";
+    EXPECT_EQ(host_->AttrAt(8, 4), 0x5F) << "only the name is highlighted";
+    EXPECT_EQ(host_->AttrAt(3, 2), 0x5F);
+
+    Start();
+    host_->AddExtended(kScanAltL);
+    for (int i = 0; i < 9; ++i) host_->AddExtended(kScanRight);
+    RunUntilScriptEnds();
+    EXPECT_EQ(host_->AttrAt(3, 2), 0x7F) << "Right on the last entry goes to the first";
+}
+
+TEST_F(MenuDrawerScreen, ChooserScrollsALongListAndCutsLongNames) {
+    std::string file;
+    for (int i = 1; i <= 110; ++i) file += "@#M" + std::to_string(i) + "\r\n";
+    file += "@#A_VERY_LONG_SECTION_NAME\r\n";  // entry 111
+    Start();
+    WriteTxt(file);
+    host_->AddExtended(kScanAltL);
+    host_->AddExtended(kScanLeft);  // the last entry, on list row 28
+    RunUntilScriptEnds();
+    // 23 rows fit inside the frame: rows 6 to 28 of the list are shown.
+    EXPECT_EQ(Text(3, 2, 4), "M21 ");
+    EXPECT_EQ(Text(41, 24, 19), "A_VERY_LONG_SECTIO ");
+    EXPECT_EQ(host_->AttrAt(41, 24), 0x7F);
+    EXPECT_EQ(Text(60, 24, 18), std::string(18, ' '));
+    EXPECT_EQ(host_->CharAt(1, 25), 0xD4) << "the frame's bottom row is kept";
+    EXPECT_EQ(host_->CharAt(61, 25), 0xCD);
+
+    Start();
+    host_->AddExtended(kScanAltL);
+    host_->AddExtended(kScanLeft);
+    host_->AddExtended(kScanRight);  // back to the first entry
+    RunUntilScriptEnds();
+    EXPECT_EQ(Text(3, 2, 4), "M1  ");
+    EXPECT_EQ(host_->AttrAt(3, 2), 0x7F);
+    EXPECT_EQ(Text(3, 24, 4), "M89 ");
+}
+
+TEST_F(MenuDrawerScreen, ChooserWithNoSectionShowsNothing) {
+    Start();
+    WriteTxt("@#\r\n@#\r\n");
+    Keys({Ext(kScanF1), Ext(kScanAltL), Ch('z')});
+    RunUntilScriptEnds();
+    EXPECT_EQ(Text(1, 1, 2), "z ") << "no chooser took the key, and the cursor went back to column 1";
+    EXPECT_EQ(Console::Vga().cursorX, 2);
+}
+
+TEST_F(MenuDrawerScreen, HelpShowsInTheEditorsFontAndGivesTheCanvasBack) {
+    Start();
+    WriteTxt(kTxtFile);
+    Keys({Ch('Q'), Ext(kScanAltH)});
+    RunUntilScriptEnds();
+    EXPECT_EQ(Console::Vga().font[0], 0x11);
+    EXPECT_EQ(Text(13, 2, 30), "Key Help For LordTxt.Dat & Lor");
+    EXPECT_EQ(host_->AttrAt(13, 2), 0x1F);
+    EXPECT_EQ(host_->AttrAt(14, 2), 0x17);
+    EXPECT_EQ(Text(5, 19, 32), "\x18,\x19,\x1B,\x1A  : Change Drawing Colour");
+    EXPECT_EQ(host_->AttrAt(5, 19), 0x3B);
+    EXPECT_EQ(Text(41, 10, 31), "Insert    : Toggle INS/OVR Mode");
+    EXPECT_EQ(Text(28, 24, 23), "Press Any Key To Return");
+    EXPECT_EQ(host_->AttrAt(1, 4), 0x3B);
+    EXPECT_EQ(host_->CharAt(1, 4), 0xDA);
+
+    Start();
+    Keys({Ch('Q'), Ext(kScanAltH), Ext(kF7)});
+    RunUntilScriptEnds();
+    EXPECT_EQ(Console::Vga().font[0], 0x22);
+    EXPECT_EQ(Text(1, 1, 2), "Q ");
+    EXPECT_EQ(Text(1, 25, 11), " (  2,  1) ") << "an extended key leaves the help whole";
+}
+
+TEST_F(MenuDrawerScreen, SavesAsColourCodesOrAnsiAfterTwoQuestions) {
+    struct SaveCase {
+        const char* name;
+        std::vector<PcKey> answers;
+        SaveFormat format;
+        int lastLine;
+    } cases[] = {
+        {"Enter twice", {Ch(13), Ch(13)}, SaveFormat::ColourCodes, 24},
+        {"L and three lines", {Ch('l'), Ch('3'), Ch(13)}, SaveFormat::ColourCodes, 3},
+        {"A, F7 ignored, Esc keeps the lines",
+         {Ext(kF7), Ch('x'), Ch('A'), Ch('9'), Ch(27)},
+         SaveFormat::Ansi,
+         24},
+    };
+    for (const SaveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        WriteTxt(kTxtFile);
+        Keys({Ext(kScanAltL), Ch(13), Ch('J'), Ext(kScanAltS)});
+        for (const PcKey& key : c.answers) Keys({key});
+        Keys({Ext(kScanAltX)});
+        RunDrawer();
+        MenuCanvas expected;
+        LoaderState state;
+        LoadMenuText(expected, state, kTxtFile, "MAIN");
+        expected.At(1, 1) = {'J', kBlankAttribute};
+        EXPECT_EQ(File("LORDTXT.DAT"), RewrittenMenuFile(kTxtFile, "MAIN", c.format, expected, c.lastLine));
+        EXPECT_EQ(dir_.Names(), std::vector<std::string>{"LORDTXT.DAT"});
+        EXPECT_TRUE(Console::Vga().brightBackgrounds);
+    }
+}
+
+TEST_F(MenuDrawerScreen, SaveQuestionsAndTheirBox) {
+    Start();
+    WriteTxt(kTxtFile);
+    Keys({Ext(kScanAltL), Ch(13), Ext(kScanAltS), Ch('a')});
+    RunUntilScriptEnds();
+    EXPECT_EQ(Text(3, 24, 29), "Save From Line 1 To Line: 24\xB1");
+    EXPECT_EQ(host_->CharAt(1, 23), 0xC9);
+    EXPECT_EQ(host_->AttrAt(1, 23), 0x19);
+    EXPECT_EQ(host_->AttrAt(29, 24), 0x1F);
+    EXPECT_EQ(host_->AttrAt(31, 24), 0x19);
+}
+
+TEST_F(MenuDrawerScreen, SaveDoesNothingWithoutAMenuOrOnEsc) {
+    Start();
+    WriteTxt(kTxtFile);
+    Keys({Ext(kScanAltS), Ch('a')});  // nothing loaded: no questions, an "a" drawn
+    Keys({Ext(kScanAltL), Ch(13), Ext(kScanAltS), Ch(27), Ext(kScanAltC), Ext(kScanAltX)});
+    RunDrawer();
+    EXPECT_EQ(File("LORDTXT.DAT"), kTxtFile);
+    EXPECT_EQ(Text(1, 1, 5), "     ") << "the exit clears the screen";
+}
+
+TEST_F(MenuDrawerScreen, SavesALordextSectionBackIntoLordext) {
+    const std::string ext = "@#EXTRA\r\n`2green\r\n";
+    Start();
+    WriteTxt(kTxtFile);
+    dir_.Write("lordext.dat", Bytes(ext));
+    // The list: MAIN, LONGINTRO, Lower, then EXTRA.
+    Keys({Ext(kScanAltL), Ext(kScanLeft), Ch(13), Ext(kScanAltS), Ch('L'), Ch(13), Ext(kScanAltX)});
+    RunDrawer();
+    MenuCanvas expected;
+    LoaderState state;
+    LoadMenuText(expected, state, ext, "EXTRA");
+    EXPECT_EQ(File("lordext.dat"), RewrittenMenuFile(ext, "EXTRA", SaveFormat::ColourCodes, expected, 24));
+    EXPECT_EQ(File("LORDTXT.DAT"), kTxtFile);
+    EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"LORDTXT.DAT", "lordext.dat"}));
+}
+
+}  // namespace

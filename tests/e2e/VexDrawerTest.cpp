@@ -1,0 +1,89 @@
+// The drawer in a pseudo-terminal: a section of the demo's LORDTXT.DAT
+// loaded, drawn on, saved as colour codes, loaded again and saved as ANSI.
+#include <gtest/gtest.h>
+
+#include "VexSession.h"
+
+namespace {
+
+constexpr std::string_view kF1Key = "\x1bOP";
+constexpr std::string_view kCtrlLeftKey = "\x1b[1;5D";
+constexpr std::string_view kRightKey = "\x1b[C";
+const std::string kTrailer = std::string("@#\x1A") + "Edited Using Vexillum 1.6\r\n";
+
+std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// The demo file without its WELCOME section and its closing bare "@#" line.
+std::string OtherSections(const std::string& file) {
+    const size_t welcome = file.find("@#WELCOME\r\n");
+    const size_t next = file.find("@#", welcome + 2);
+    std::string rest = file.substr(0, welcome) + file.substr(next);
+    EXPECT_TRUE(rest.ends_with("@#\r\n"));
+    return rest.substr(0, rest.size() - 4);
+}
+
+class VexDrawer : public VexSession {
+protected:
+    static void SaveAs(PtyRunner& run, std::string_view format, std::string_view lines) {
+        Press(run, "\x1bs");
+        ASSERT_TRUE(run.WaitForText("Save With (L)ORD Colour Codes, Or In (A)NSI:")) << run.Screen().Text();
+        Press(run, format);
+        ASSERT_TRUE(run.WaitForText("Save From Line 1 To Line:")) << run.Screen().Text();
+        Press(run, lines);
+        Press(run, "\r");
+    }
+};
+
+TEST_F(VexDrawer, DrawsOnASectionAndSavesItAsColourCodesThenAsAnsi) {
+    const std::string original = Text(Read(Lord("LORDTXT.DAT")));
+    PtyRunner run("VEX", Options());
+    ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
+    Press(run, kDownKey);
+    Press(run, kDownKey);
+    Press(run, "\r");
+    ASSERT_TRUE(run.WaitForText("Colour")) << run.Screen().Text();
+
+    Press(run, "\x1bl");
+    ASSERT_TRUE(run.WaitForText("WELCOME")) << run.Screen().Text();
+    Press(run, "\r");
+    ASSERT_TRUE(run.WaitForText("Welcome to the demo realm")) << run.Screen().Text();
+    Press(run, "\x1b" "c");  // Alt-C: a clean canvas, the name kept
+    Press(run, "Hi");
+    Press(run, kF1Key);
+    Press(run, kCtrlLeftKey);  // high bits 15: blinking on light grey
+    Press(run, "B");
+    ASSERT_TRUE(run.WaitForText("Hi\u250CB")) << run.Screen().Text();
+    EXPECT_TRUE(run.Screen().Cell(4, 1).blink) << "bit 7 blinks in the drawer";
+    EXPECT_FALSE(run.Screen().Cell(3, 1).blink);
+    SaveAs(run, "l", "2");
+
+    const std::string line1 = "`.`7Hi\xDA`7B`7" + std::string(75, ' ') + "\r\n";
+    const std::string line2 = "`.`7" + std::string(79, ' ') + "\r\n";
+    const std::string others = OtherSections(original);
+    EXPECT_EQ(Text(Read(Lord("LORDTXT.DAT"))),
+              others + "@#WELCOME\r\n`2`c" + line1 + line2 + "\r\n" + kTrailer);
+
+    // WELCOME now comes after FOREST, INN and BANK.
+    Press(run, "\x1bl");
+    ASSERT_TRUE(run.WaitForText("STABLES")) << run.Screen().Text();
+    for (int i = 0; i < 3; ++i) Press(run, kRightKey);
+    Press(run, "\r");
+    ASSERT_TRUE(run.WaitForText("Hi\u250CB")) << run.Screen().Text();
+    EXPECT_FALSE(run.Screen().Cell(4, 1).blink) << "colour codes keep the foreground only";
+    for (int i = 0; i < 3; ++i) Press(run, kRightKey);
+    Press(run, "B");  // still in the blinking colour
+    EXPECT_TRUE(run.Screen().Cell(4, 1).blink);
+    SaveAs(run, "a", "1");
+    EXPECT_EQ(Text(Read(Lord("LORDTXT.DAT"))),
+              others + "@#WELCOME\r\n\x1b[40m\x1b[2J\x1b[0;37;40mHi\xDA\x1b[0;5;37;47mB\x1b[0;37;40m" +
+                  std::string(76, ' ') + "\r\n" + kTrailer);
+
+    Press(run, "\x1bx");
+    ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
+    Press(run, kDownKey);  // from the drawer's line to Quit
+    Press(run, kDownKey);
+    Press(run, "\r");
+    ExpectCleanEnd(run);
+}
+
+}  // namespace
