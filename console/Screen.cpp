@@ -87,7 +87,7 @@ int Rows() { return Console::Vga().rows; }
 
 int CellOffset(int x, int y) { return Display::CellIndex(x, y) + 1; }
 
-std::span<uint8_t, 16000> CellBuffer() {
+std::span<uint8_t, Display::kCellBufferBytes> CellBuffer() {
     Console::ScreenOperation();
     return Console::Vga().cells;
 }

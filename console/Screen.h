@@ -10,6 +10,7 @@
 #include "console/InputField.h"
 #include "console/ScreenBox.h"
 #include "console/VideoControl.h"
+#include "console/core/Display.h"
 
 namespace Screen {
 
@@ -27,7 +28,7 @@ void SetBrightBackgrounds(bool on);
 int Rows();
 int CellOffset(int x, int y);
 // The cell buffer itself, for a screen that copies whole rows of cells in.
-std::span<uint8_t, 16000> CellBuffer();
+std::span<uint8_t, Display::kCellBufferBytes> CellBuffer();
 
 }  // namespace Screen
 

@@ -148,8 +148,8 @@ TEST_F(MainMenuScreen, TheDrawerRunsOnTheUsersDisplayWithBlinkingAndGivesTheEdit
     // The display while the drawer waits for a key, or after it was left.
     auto openDrawer = [this](bool thenLeave) {
         Start(25, 0);
-        host_->AddExtended(kDown);
-        host_->AddExtended(kDown);
+        host_->AddExtended(kScanDown);
+        host_->AddExtended(kScanDown);
         host_->AddKey(13);
         if (thenLeave) host_->AddExtended(kScanAltX);
         RunUntilScriptEnds();
