@@ -1,10 +1,16 @@
-#include "console/Startup.h"
-#include "console/core/ProgramEnd.h"
-#include "console/host/terminal/TerminalHost.h"
+#include "console/launch/ProgramLaunch.h"
 #include "setup/SetupFlow.h"
 
-int main() {
-    auto host = MakeTerminalHost();
-    StartProgramConsole(*host);
-    return RunProgram([&] { return RunSetup(); });
+namespace {
+
+constexpr ProgramUsage kUsage{
+    "setup",
+    "Writes VEX.CFG in the current folder: the directory of LORD's files and the\n"
+    "editor's 16 colours.",
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return LaunchProgram(kUsage, argc, argv, [] { return RunSetup(); });
 }

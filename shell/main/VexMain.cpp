@@ -1,10 +1,16 @@
-#include "console/Startup.h"
-#include "console/core/ProgramEnd.h"
-#include "console/host/terminal/TerminalHost.h"
+#include "console/launch/ProgramLaunch.h"
 #include "shell/StartUp.h"
 
-int main() {
-    auto host = MakeTerminalHost();
-    StartProgramConsole(*host);
-    return RunProgram([&] { return RunEditor(); });
+namespace {
+
+constexpr ProgramUsage kUsage{
+    "VEX",
+    "Edits LORD's players, monsters, menus and mail. Run it in the folder that\n"
+    "holds VEX.DAT and VEX.CFG (which setup writes).",
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return LaunchProgram(kUsage, argc, argv, [] { return RunEditor(); });
 }

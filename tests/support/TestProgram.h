@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 struct ProgramRun {
     int exitCode = -1;  // -1 when it ended by a signal
@@ -25,8 +26,12 @@ inline std::string ReadBackAndClose(FILE* file) {
 }
 
 // program: a name in the build's bin/.
-inline ProgramRun RunWithoutTerminal(const std::string& program, const std::string& directory) {
+inline ProgramRun RunWithoutTerminal(const std::string& program, const std::string& directory,
+                                     const std::vector<std::string>& arguments = {}) {
     const std::string path = std::string(VEX_BIN_DIR) + "/" + program;
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     FILE* out = std::tmpfile();
     FILE* err = std::tmpfile();
     const pid_t pid = fork();
@@ -35,7 +40,7 @@ inline ProgramRun RunWithoutTerminal(const std::string& program, const std::stri
         if (nothing < 0 || dup2(nothing, 0) < 0 || dup2(fileno(out), 1) < 0 || dup2(fileno(err), 2) < 0 ||
             chdir(directory.c_str()) != 0)
             _exit(127);
-        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        execv(path.c_str(), argv.data());
         _exit(127);
     }
     int status = 0;

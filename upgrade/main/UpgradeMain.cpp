@@ -1,10 +1,16 @@
-#include "console/Startup.h"
-#include "console/core/ProgramEnd.h"
-#include "console/host/terminal/TerminalHost.h"
+#include "console/launch/ProgramLaunch.h"
 #include "upgrade/Upgrade.h"
 
-int main() {
-    auto host = MakeTerminalHost();
-    StartProgramConsole(*host);
-    return RunProgram([&] { return RunUpgrade(); });
+namespace {
+
+constexpr ProgramUsage kUsage{
+    "upgrade",
+    "Rewrites a VEX.CFG of the older 137-byte layout, in the current folder, in\n"
+    "the current layout.",
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return LaunchProgram(kUsage, argc, argv, [] { return RunUpgrade(); });
 }

@@ -1,0 +1,34 @@
+// Each program answers --help and --version, and refuses what it does not
+// know, before it looks at the folder or the terminal.
+#include <gtest/gtest.h>
+
+#include "tests/support/TestDirectory.h"
+#include "tests/support/TestProgram.h"
+
+namespace {
+
+TEST(ProgramCommandLine, HelpVersionAndUnknownArguments) {
+    for (const std::string program : {"VEX", "setup", "upgrade"}) {
+        SCOPED_TRACE(program);
+        TestDirectory dir;
+        const std::string usage = "usage: " + program + " [--help] [--version]\n";
+
+        const ProgramRun help = RunWithoutTerminal(program, dir.Path(), {"--help"});
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_EQ(help.out.rfind(usage, 0), 0u) << help.out;
+        EXPECT_EQ(help.err, "");
+
+        const ProgramRun version = RunWithoutTerminal(program, dir.Path(), {"--version"});
+        EXPECT_EQ(version.exitCode, 0);
+        EXPECT_EQ(version.out, program + " (Vexillum) " VEX_VERSION "\n");
+
+        const ProgramRun wrong = RunWithoutTerminal(program, dir.Path(), {"--version", "VEX.CFG"});
+        EXPECT_EQ(wrong.exitCode, 2);
+        EXPECT_EQ(wrong.out, "");
+        EXPECT_EQ(wrong.err.rfind(program + ": unknown argument 'VEX.CFG'\n" + usage, 0), 0u) << wrong.err;
+
+        EXPECT_TRUE(dir.Names().empty()) << "setup writes VEX.CFG only when it runs";
+    }
+}
+
+}  // namespace
