@@ -1,5 +1,6 @@
 #include "console/InputField.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/KeyCodes.h"
@@ -14,6 +15,8 @@ struct Field {
     char maskChar, fillChar;
     int maxLen, textColour, background, fillColour;
     int x0, y0;
+    int shown;      // cells on screen
+    int first = 0;  // the text's index in the first cell
     int index = 0;
     bool insert = true;
     bool edited = false;
@@ -21,7 +24,7 @@ struct Field {
     int Length() const { return static_cast<int>(text.size()); }
 
     void PlaceCursor() const {
-        MoveCursor(x0 + index, y0);
+        MoveCursor(x0 + index - first, y0);
         if (insert) {
             Screen::SetCursorShape(7, 7);
         } else {
@@ -29,12 +32,23 @@ struct Field {
         }
     }
 
-    void Draw() const {
+    void Scroll() {
+        // A field with room for its whole text keeps the cursor just past a full text.
+        if (shown >= maxLen) return;
+        if (index < first) first = index;
+        if (index >= first + shown) first = index - shown + 1;
+    }
+
+    void Draw() {
+        Scroll();
+        const std::string visible = text.substr(static_cast<size_t>(std::min(first, Length())),
+                                                static_cast<size_t>(shown));
+        const int length = static_cast<int>(visible.size());
         Screen::ShowCursor(false);
         Screen::SetColors(textColour, background);
-        Screen::WriteAt(x0, y0, maskChar == ' ' ? text : RepeatChar(Length(), maskChar));
+        Screen::WriteAt(x0, y0, maskChar == ' ' ? visible : RepeatChar(length, maskChar));
         Screen::SetColors(fillColour, background);
-        Screen::WriteAt(x0 + Length(), y0, RepeatChar(maxLen - Length(), fillChar));
+        Screen::WriteAt(x0 + length, y0, RepeatChar(std::min(shown, maxLen - first) - length, fillChar));
         PlaceCursor();
     }
 
@@ -80,10 +94,10 @@ struct Field {
 namespace Screen {
 
 void InputField(std::string& text, char maskChar, char fillChar, int maxLen, int textColour,
-                int background, int fillColour) {
+                int background, int fillColour, int shownCells) {
     const std::string original = text;
     Field field{text, maskChar, fillChar, maxLen, textColour, background, fillColour,
-                CursorColumn(), CursorRow()};
+                CursorColumn(), CursorRow(), shownCells > 0 ? shownCells : maxLen};
     SetCursorShape(7, 7);
     for (;;) {
         field.Draw();

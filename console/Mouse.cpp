@@ -43,4 +43,6 @@ MouseEvents Step(uint16_t& previousButtons) {
     return seen;
 }
 
+uint16_t HeldButtons() { return Console::MouseHw().Buttons(); }
+
 }  // namespace Mouse

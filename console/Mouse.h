@@ -26,4 +26,7 @@ void SetArea(int x1, int y1, int x2, int y2);
 // 7 in the low byte after none, so a held button acts once. previousButtons
 // becomes the buttons seen now.
 MouseEvents Step(uint16_t& previousButtons);
+// What a screen's first Step compares with: the buttons held as it starts,
+// so the click that opened the screen is not a click inside it.
+uint16_t HeldButtons();
 }  // namespace Mouse

@@ -1,5 +1,6 @@
 #include "console/NumberInput.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/NumberText.h"
@@ -14,7 +15,7 @@ int32_t EditNumber(int column, int row, int32_t low, int32_t high, int32_t value
     PutText(RepeatChar(20, ' '));
     MoveCursor(column, row);
     std::string text = NumberText(value);
-    Screen::InputField(text, ' ', '\xB1', NumberRoom(high), 15, 1, 7);
+    Screen::InputField(text, ' ', '\xB1', NumberRoom(low, high), 15, 1, 7);
     Screen::ShowCursor(false);
     return ClampNumber(NumberValue(text), low, high);
 }
@@ -25,4 +26,6 @@ int32_t ClampNumber(int32_t value, int32_t low, int32_t high) {
     return value;
 }
 
-int NumberRoom(int32_t high) { return static_cast<int>(NumberText(high).size()); }
+int NumberRoom(int32_t low, int32_t high) {
+    return static_cast<int>(std::max(NumberText(low).size(), NumberText(high).size()));
+}

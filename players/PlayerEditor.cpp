@@ -1,5 +1,6 @@
 #include "players/PlayerEditor.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "console/KeyCodes.h"
@@ -42,15 +43,17 @@ void ShowPlayer(int slot) {
             PageWriteColoured(field.ValueColumn(), field.row, value);
             Screen::SetColors(11, 3);
         } else {
-            PageWrite(field.ValueColumn(), field.row, value);
+            PageWrite(field.ValueColumn(), field.row, value.substr(0, static_cast<size_t>(field.ValueRoom())));
         }
     }
 }
 
-std::string EditText(int column, int row, std::string text) {
+// The whole stored text is edited, in no more cells than the value's room.
+std::string EditText(const EditorField& field, std::string text) {
     Screen::SetCursorShape(7, 7);
-    MoveCursor(column, row);
-    Screen::InputField(text, ' ', '\xB1', 20, 15, 1, 7);
+    MoveCursor(field.ValueColumn(), field.row);
+    Screen::InputField(text, ' ', '\xB1', field.text.maxLength, 15, 1, 7,
+                       std::min(field.text.maxLength, field.ValueRoom()));
     Screen::ShowCursor(false);
     return text;
 }
@@ -61,7 +64,7 @@ void EditField() {
     PlayerRecord& record = table.slots[static_cast<size_t>(currentSlot)];
     switch (field.edit) {
         case EditKind::Text:
-            record.SetText(field.text, EditText(field.ValueColumn(), field.row, record.Text(field.text)));
+            record.SetText(field.text, EditText(field, record.Text(field.text)));
             break;
         case EditKind::Number:
             record.SetNumber(field.number, EditNumber(field.ValueColumn(), field.row, field.low,
@@ -128,7 +131,7 @@ void DeleteDialog() {
     PageWriteCentred(40, 12, "Confirm Delete (y/N)");
     PageShow();
     const PcKey answer = ReadPcKey();
-    if (!answer.extended && (answer.code == 'Y' || answer.code == 'y')) table.slots[static_cast<size_t>(currentSlot)].MarkDeleted();
+    if (!answer.extended && (answer.code == 'Y' || answer.code == 'y')) DeletePlayer(table, currentSlot);
 }
 
 void ActOnKey() {
@@ -196,7 +199,7 @@ void PlayerEditor::Run() {
     SetTextWindow(1, 1, 80, rows);
     currentField = 1;
     currentSlot = 0;
-    previousButtons = 0;
+    previousButtons = Mouse::HeldButtons();
     leave = false;
     redraw = true;
     while (!leave) {

@@ -82,8 +82,8 @@ int32_t LowByte(const PlayerRecord& record, RecordNumber field) {
 
 std::string SpouseText(int32_t spouse, const PlayerTable& table) {
     if (spouse < 0) return "`%N`7o-`%O`7ne";
-    if (spouse <= table.LastUsedSlot())
-        return table.slots[static_cast<size_t>(spouse)].Text(PlayerFields::Handle);
+    if (const int slot = table.SlotAtPosition(spouse); slot >= 0)
+        return table.slots[static_cast<size_t>(slot)].Text(PlayerFields::Handle);
     return "#" + NumberText(spouse) + " (no such player)";
 }
 

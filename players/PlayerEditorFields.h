@@ -36,6 +36,11 @@ struct EditorField {
     bool highIsHpMax = false;    // Hit Points may not exceed HP Max
 
     int ValueColumn() const { return column + 16; }
+    // Cells up to the other column's labels, or up to the frame.
+    int ValueRoom() const { return (column < kRightColumn ? kRightColumn : kFrameColumn) - ValueColumn(); }
+
+    static constexpr int kRightColumn = 40;
+    static constexpr int kFrameColumn = 80;
 };
 
 inline constexpr int kEditorFieldCount = 39;

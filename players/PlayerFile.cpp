@@ -28,6 +28,32 @@ std::vector<uint8_t> PlayerFileBytes(const PlayerTable& table) {
     return bytes;
 }
 
+int PlayerTable::SlotAtPosition(int position) const {
+    if (position < 0) return -1;
+    for (int slot = 0; slot <= LastUsedSlot(); ++slot) {
+        if (slots[static_cast<size_t>(slot)].IsDeleted()) continue;
+        if (position-- == 0) return slot;
+    }
+    return -1;
+}
+
+void DeletePlayer(PlayerTable& table, int slot) {
+    PlayerRecord& gone = table.slots[static_cast<size_t>(slot)];
+    if (gone.IsDeleted()) return;
+    const auto position = static_cast<int32_t>(
+        std::count_if(table.slots.begin(), table.slots.begin() + slot,
+                      [](const PlayerRecord& r) { return !r.IsDeleted(); }));
+    gone.MarkDeleted();
+    for (PlayerRecord& record : table.slots) {
+        if (record.IsDeleted()) continue;
+        const int32_t spouse = record.Number(PlayerFields::MarriedTo);
+        if (spouse == position)
+            record.SetNumber(PlayerFields::MarriedTo, -1);
+        else if (spouse > position)
+            record.SetNumber(PlayerFields::MarriedTo, spouse - 1);
+    }
+}
+
 PlayerTableLoad LoadPlayerTable(const std::string& path) {
     PlayerTableLoad load;
     if (!FileTools::Exists(path)) return load;

@@ -17,7 +17,15 @@ inline constexpr int kNameListEntries = 250;
 struct PlayerTable {
     std::vector<PlayerRecord> slots;
     int LastUsedSlot() const { return static_cast<int>(slots.size()) - 1; }
+    // Records deleted in the editor stay in their slots until the save, so a
+    // position counts only the live slots before it. -1 when there is none.
+    int SlotAtPosition(int position) const;
 };
+
+// Marks the record deleted and keeps every spouse pointing at the same
+// player: a record married to it becomes unmarried, and positions behind it
+// move down by one, as they will on the next load.
+void DeletePlayer(PlayerTable& table, int slot);
 
 // The live records of a file's bytes. RunTimeError 100 when the bytes end
 // inside a record.

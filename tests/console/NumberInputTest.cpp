@@ -12,10 +12,12 @@ TEST(ClampNumber, HighFirstThenLowSoCrossedBoundsGiveLow) {
     EXPECT_EQ(ClampNumber(7, -32000, -32768), -32000);
 }
 
-TEST(NumberRoom, IsTheLengthOfTheUpperBoundsText) {
-    EXPECT_EQ(NumberRoom(50), 2);
-    EXPECT_EQ(NumberRoom(-40), 3);
-    EXPECT_EQ(NumberRoom(2147483646), 10);
+TEST(NumberRoom, FitsTheLongerOfTheTwoBoundsTexts) {
+    const struct { int32_t low, high; int room; } cases[] = {
+        {0, 50, 2},           {-1, 255, 3},         {-32000, 32000, 6},
+        {-32000, 3, 6},       {-100, -40, 4},       {-2147483647, 2147483646, 11},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumberRoom(c.low, c.high), c.room) << c.low << ".." << c.high;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "console/Mouse.h"
 #include "console/Startup.h"
 #include "console/Teletype.h"
+#include "console/TextHelpers.h"
 #include "console/core/Console.h"
 #include "console/host/headless/HeadlessHost.h"
 #include "players/PlayerEditorFields.h"
@@ -136,6 +137,8 @@ TEST_F(PlayerEditorScreen, KeysEditTheRecordAndLeavingSavesIt) {
         {"hit points limited to HP Max's two digits",
          [](HeadlessHost& h) { Downs(h, 2); h.AddKeys("\r999\r"); },
          [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::HitPoints, 50); }},
+        {"a negative bound typed in full", [](HeadlessHost& h) { Downs(h, 3); h.AddKeys("\r-32000\r"); },
+         [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::HpMax, -32000); }},
         {"bank gold outside 32 bits is 0",
          [](HeadlessHost& h) { Downs(h, 9); h.AddKeys("\r9999999999\r"); },
          [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::BankGold, 0); }},
@@ -184,6 +187,53 @@ TEST_F(PlayerEditorScreen, PointerSelectsByRowAndAClickEditsOnce) {
     PlayerRecord bob = Shown(Bob());
     bob.SetNumber(F::Experience, 77);
     EXPECT_EQ(Players(), FileOf({bob, Ann()}));
+}
+
+TEST_F(PlayerEditorScreen, ALongRealNameNeverCoversTheOtherColumn) {
+    const std::string name = "abcdefghij abcdefghij abcdefghij abcdefghij klm";  // 47 characters
+    PlayerRecord bob = Bob();
+    bob.SetText(F::RealName, name);
+    const std::string label = " Staying Inn : ";
+
+    Start();
+    WritePlayers({bob, Ann()});
+    RunUntilScriptEnds();
+    EXPECT_EQ(Text(18, 3, 22), "Abcdefghij Abcdefghij ");
+    EXPECT_EQ(Text(40, 3, 15), label);
+
+    // While editing, the field scrolls within the same cells; the whole text is kept.
+    Start();
+    WritePlayers({bob, Ann()});
+    host_->AddExtended(kScanDown);
+    host_->AddKeys("\r");
+    host_->AddExtended(0x4F);  // End
+    host_->AddKeys("NO");
+    RunUntilScriptEnds();
+    EXPECT_EQ(Text(40, 3, 15), label);
+    EXPECT_EQ(Text(18, 3, 22), "GHIJ ABCDEFGHIJ KLMNO\xB1");
+
+    Start();
+    WritePlayers({bob, Ann()});
+    host_->AddExtended(kScanDown);
+    host_->AddKeys("\r");
+    host_->AddExtended(0x4F);
+    host_->AddKeys("NO\r\x1b");
+    RunEditor();
+    PlayerRecord saved = Shown(bob);
+    saved.SetText(F::RealName, UpperText(name) + "NO");
+    EXPECT_EQ(Players(), FileOf({saved, Ann()}));
+}
+
+TEST_F(PlayerEditorScreen, TheButtonHeldFromTheMenuIsNoClickInside) {
+    Start(25, 3);
+    WritePlayers({Bob(), Ann()});
+    host_->AddPointer(45, 5, 1);  // the menu's click, still held as the editor opens
+    Mouse::Poll();
+    host_->AddPointer(45, 5, 1);
+    host_->AddPointer(45, 5, 0);
+    host_->AddKeys("\x1b");
+    EXPECT_NO_THROW(RunEditor());
+    EXPECT_EQ(Players(), FileOf({Shown(Bob()), Ann()}));
 }
 
 TEST_F(PlayerEditorScreen, NothingToEditShowsABoxAndLeavesTheFileAlone) {

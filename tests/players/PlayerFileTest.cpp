@@ -34,6 +34,36 @@ TEST(PlayerFileBytes, DeletedRecordsDropOnLoadAndLiveOnesKeepEveryByte) {
     EXPECT_EQ(PlayerFileBytes(again), FileOf({bob}));
 }
 
+PlayerRecord MarriedTo(std::string_view handle, int32_t spouse) {
+    PlayerRecord r = PatternPlayer(handle);
+    r.SetNumber(PlayerFields::MarriedTo, spouse);
+    return r;
+}
+
+TEST(DeletePlayer, SpousesStillNameTheSamePlayersAfterTheNextLoad) {
+    // Ann -> Bob -> Cid -> Dee in a chain; Eve is married to Ann, before the gap.
+    PlayerTable table{{MarriedTo("Ann", 1), MarriedTo("Bob", 2), MarriedTo("Cid", 3), MarriedTo("Dee", -1),
+                       MarriedTo("Eve", 0)}};
+    DeletePlayer(table, 1);
+    DeletePlayer(table, 1);  // a second confirm changes nothing more
+    auto spouses = [](const PlayerTable& t) {
+        std::vector<int32_t> s;
+        for (const PlayerRecord& r : t.slots) s.push_back(r.Number(PlayerFields::MarriedTo));
+        return s;
+    };
+    EXPECT_EQ(spouses(table), (std::vector<int32_t>{-1, 2, 2, -1, 0}));
+    EXPECT_EQ(table.SlotAtPosition(1), 2) << "Cid is now the second live player";
+
+    // A later delete counts positions among the records still live.
+    DeletePlayer(table, 3);
+    EXPECT_EQ(spouses(table), (std::vector<int32_t>{-1, 2, -1, -1, 0}));
+    PlayerTable reloaded{LivePlayers(PlayerFileBytes(table))};
+    ASSERT_EQ(reloaded.slots.size(), 3u);
+    EXPECT_EQ(reloaded.slots[0].Number(PlayerFields::MarriedTo), -1);
+    EXPECT_EQ(reloaded.slots[2].Text(PlayerFields::Handle), "Eve");
+    EXPECT_EQ(reloaded.slots[2].Number(PlayerFields::MarriedTo), 0) << "still Ann";
+}
+
 TEST(PlayerFileBytes, OnlyDeletedRecordsGiveAnEmptyTable) {
     EXPECT_TRUE(LivePlayers(FileOf({PatternPlayer("X"), PatternPlayer("X")})).empty());
     EXPECT_TRUE(PlayerFileBytes(PlayerTable{}).empty());
