@@ -44,6 +44,7 @@ void Done() {
     Restore(slots[0]);
     ShowCursor(true);
     SetBrightBackgrounds(false);
+    Console::CurrentHost().RestoreStartScreen();
 }
 
 void SetColors(int fore, int back) { CurrentAttr = static_cast<uint8_t>(back * 16 + fore); }

@@ -31,6 +31,9 @@ public:
     virtual bool Pump(int timeoutMs, Keyboard& keys, MouseDriver& mouse) = 0;
 
     virtual void Beep() = 0;
+    // The program ends normally and gives the user back the screen it started
+    // on (Screen.Done); the host may then also take away its line-mode text.
+    virtual void RestoreStartScreen() {}
     // Give back everything the host changed (terminal modes, screen).
     virtual void Restore() = 0;
 

@@ -39,6 +39,30 @@ TEST_F(VexEditor, StartsOnTheMainMenuAndQuitsToASaneTerminal) {
     }
 }
 
+TEST_F(VexEditor, AfterQuitTheShellLooksAsItDidBefore) {
+    PtyRunner run("VEX", Options());
+    ASSERT_TRUE(run.WaitForText("Quit Vexillum V1.60")) << run.Screen().Text();
+    Press(run, kUpKey);
+    Press(run, "\r");
+    ExpectCleanEnd(run);
+    EXPECT_FALSE(run.Screen().Contains("Testing for vga monitor")) << run.Screen().Text();
+    EXPECT_FALSE(run.Screen().Contains("Checking for mouse"));
+    EXPECT_EQ(run.Screen().CursorRow(), 1);
+}
+
+TEST_F(VexEditor, KeysWaitWhileTheWindowIsTooSmall) {
+    PtyRunner run("VEX", Options());
+    ASSERT_TRUE(run.WaitForText("Quit Vexillum V1.60")) << run.Screen().Text();
+    Press(run, kUpKey);  // Quit
+    run.Resize(25, 70);
+    ASSERT_TRUE(run.WaitForText("Please make the terminal at least 80 x 25")) << run.Screen().Text();
+    Press(run, "\r");
+    run.ReadFor(500);
+    EXPECT_FALSE(run.Exited()) << "Enter acted on a screen nobody could see";
+    run.Resize(25, 80);
+    ExpectCleanEnd(run);
+}
+
 TEST_F(VexEditor, EditsPlayersWithKeysAndPointerAndSavesOnEsc) {
     std::vector<uint8_t> players = Read(Lord("PLAYER.DAT"));
     SetNumber(players, 0, 127, 2, 20);  // Level above its bound
@@ -82,9 +106,12 @@ TEST_F(VexEditor, EditsPlayersWithKeysAndPointerAndSavesOnEsc) {
     EXPECT_EQ(saved[kRecord + 1], 'X');
     EXPECT_EQ(Number(saved, 1, 72, 2), Number(players, 1, 78, 2)) << "New Day before the delete";
     EXPECT_EQ(std::string(saved.begin() + 22, saved.begin() + 22 + saved[21]), "MORGAN BLACKWOOD");
+    ASSERT_EQ(Number(players, 0, 221, 2), 1);
+    EXPECT_EQ(Number(saved, 0, 221, 2), -1) << "married to the deleted player";
     // Everything else is the file as it was.
     for (int i = 0; i < kRecord; ++i) {
-        bool edited = i == 72 || i == 73 || i == 127 || i == 128 || i == 163 || (i >= 21 && i < 72);
+        bool edited = i == 72 || i == 73 || i == 127 || i == 128 || i == 163 || i == 221 || i == 222 ||
+                      (i >= 21 && i < 72);
         if (edited) continue;
         EXPECT_EQ(saved[static_cast<size_t>(i)], players[static_cast<size_t>(i)]) << "byte " << i;
     }

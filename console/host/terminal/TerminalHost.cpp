@@ -70,6 +70,7 @@ void TerminalHost::LineOutput(std::string_view text) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
         lines += text[i];
     }
+    lineOutputRows_ += static_cast<int>(std::count(lines.begin(), lines.end(), '\n'));
     Write(lines);
 }
 
@@ -140,7 +141,7 @@ void TerminalHost::Present(const Display& display, const MouseDriver& mouse) {
         writer_.Invalidate();
         noticeShown_ = false;
     }
-    if (columns_ < Display::kColumns || terminalRows_ < rows_) {
+    if (TooSmall()) {
         TerminalSignals::FrameGuard guard;
         if (!noticeShown_) {
             Write("\x1b[0m\x1b[2J\x1b[H\x1b[?25lPlease make the terminal at least 80 x " + std::to_string(rows_));
@@ -171,6 +172,11 @@ bool TerminalHost::ReadInput(std::vector<InputEvent>& events) {
 bool TerminalHost::Deliver(const std::vector<InputEvent>& events, Keyboard& keys, MouseDriver& mouse) {
     bool any = false;
     for (const InputEvent& e : events) {
+        // The sysop cannot see the screen the keys would act on; only Break gets through.
+        if (TooSmall() && !(e.kind == InputEvent::Kind::KeyPress && e.key.key == Key::Break)) {
+            held_.push_back(e);
+            continue;
+        }
         if (e.kind == InputEvent::Kind::KeyPress) {
             keys.Press(e.key);
             any = true;
@@ -184,8 +190,13 @@ bool TerminalHost::Deliver(const std::vector<InputEvent>& events, Keyboard& keys
 
 bool TerminalHost::Pump(int timeoutMs, Keyboard& keys, MouseDriver& mouse) {
     EnterScreenMode();
-    bool any = Deliver({early_.begin(), early_.end()}, keys, mouse);
+    std::vector<InputEvent> waiting(early_.begin(), early_.end());
     early_.clear();
+    if (!TooSmall()) {
+        waiting.insert(waiting.begin(), held_.begin(), held_.end());
+        held_.clear();
+    }
+    bool any = Deliver(waiting, keys, mouse);
     auto until = Clock::now() + std::chrono::milliseconds(std::max(0, timeoutMs));
     while (!any) {
         int wait = MillisecondsLeft(until);
@@ -244,12 +255,18 @@ void TerminalHost::Restore() {
     {
         TerminalSignals::FrameGuard guard;
         Write(ModesOff(modes_));
+        // Leaving the alternate screen put the cursor back behind the start-up
+        // lines; the shell looks as it did before we started. (The Linux
+        // console has no alternate screen and was cleared instead.)
+        if (eraseLineOutput_ && !modes_.linuxConsole && lineOutputRows_ > 0)
+            Write("\r\x1b[" + std::to_string(lineOutputRows_) + "A\x1b[J");
         Drain();
         if (haveTermios_) tcsetattr(in_, TCSAFLUSH, &original_);
         TerminalSignals::Uninstall();
     }
     screenMode_ = false;
     early_.clear();
+    held_.clear();
     writer_.Invalidate();
 }
 

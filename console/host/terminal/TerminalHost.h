@@ -28,6 +28,7 @@ public:
     void Present(const Display& display, const MouseDriver& mouse) override;
     bool Pump(int timeoutMs, Keyboard& keys, MouseDriver& mouse) override;
     void Beep() override;
+    void RestoreStartScreen() override { eraseLineOutput_ = true; }
     void Restore() override;
 
 private:
@@ -42,6 +43,8 @@ private:
     bool ReadInput(std::vector<InputEvent>& events);
     [[noreturn]] static void TerminalGone();
     bool Deliver(const std::vector<InputEvent>& events, Keyboard& keys, MouseDriver& mouse);
+    // The window cannot show the mode: the size notice stands instead.
+    bool TooSmall() const { return columns_ < Display::kColumns || terminalRows_ < rows_; }
 
     int in_ = 0;
     int out_ = 1;
@@ -56,8 +59,11 @@ private:
     FrameWriter writer_;
     KeyDecoder decoder_;
     std::deque<InputEvent> early_;  // input that came while we waited for query replies
+    std::deque<InputEvent> held_;   // input that came while the window was too small
     Clock::time_point lastInput_{};
     bool noticeShown_ = false;
+    int lineOutputRows_ = 0;  // line ends written before screen mode
+    bool eraseLineOutput_ = false;
 };
 
 std::unique_ptr<Host> MakeTerminalHost();
