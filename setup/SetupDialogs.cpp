@@ -15,6 +15,10 @@ std::optional<std::string> StoredLordPath(std::string_view entry) {
     return path;
 }
 
+namespace {
+constexpr std::string_view kTooLong = "Too long: 66 characters at most, plus the final \\. Press a key";
+}  // namespace
+
 void LordPathDialog(ConfigRecord& record) {
     Screen::SetColors(13, 5);
     ShadowWindow(5, 12, 75, 14, " Enter Path To LORD ");
@@ -24,9 +28,13 @@ void LordPathDialog(ConfigRecord& record) {
     Screen::InputField(entry, ' ', '\xB1', kLordPathMax, 15, 5, 13);
     if (const auto stored = StoredLordPath(entry)) {
         record.LordPath.Set(*stored);
-    } else {
-        PutText("\a");
+        return;
     }
+    // Said in the field's own row, so the sysop knows why the old path stays.
+    PutText("\a");
+    Screen::SetColors(15, 5);
+    Screen::WriteAt(7, 13, std::string(kTooLong) + RepeatChar(kLordPathMax - static_cast<int>(kTooLong.size()), ' '));
+    ReadPcKey();
 }
 
 void AboutBox() {

@@ -27,7 +27,7 @@ TEST(LordPathDialog, StoresTheNormalisedEntry) {
         {"one backslash", "C:\\LORD\\", "\\\r", "", 0},
         {"Esc keeps the old path, normalised", "c:\\lord", "new\x1b", "C:\\LORD\\", 0},
         {"66 characters take the backslash", "C:\\LORD\\", long66 + "\r", upper66 + "\\", 0},
-        {"67 without room for the backslash", "C:\\LORD\\", long66 + "x\r", "C:\\LORD\\", 1},
+        {"67 without room for the backslash, said, then a key", "C:\\LORD\\", long66 + "x\r ", "C:\\LORD\\", 1},
     };
     for (const auto& c : cases) {
         HeadlessHost host;
@@ -38,6 +38,8 @@ TEST(LordPathDialog, StoresTheNormalisedEntry) {
         LordPathDialog(record);
         EXPECT_EQ(record.LordPath.Value(), c.stored) << c.name;
         EXPECT_EQ(host.Beeps(), c.beeps) << c.name;
+        EXPECT_EQ(host.RowText(13).find("Too long") != std::string::npos, c.beeps > 0) << c.name;
+        EXPECT_EQ(host.ScriptLeft(), 0u) << c.name;
     }
 }
 
