@@ -176,6 +176,16 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path) {
     return ReadUpTo(path, SIZE_MAX);
 }
 
+std::optional<std::string> WhyCannotSave(const std::string& path) {
+    const std::string target = ReplaceTarget(ResolvePath(path));
+    struct stat st {};
+    if (stat(target.c_str(), &st) == 0 && (st.st_mode & 0222) == 0) return "is read-only";
+    // The new version is written beside the file and renamed over it.
+    if (access(DirectoryOf(target).c_str(), W_OK | X_OK) != 0)
+        return errno == ENOENT ? "is in a missing folder" : "is in a write-protected folder";
+    return std::nullopt;
+}
+
 void ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     const ReplaceTargetState state = PrepareReplace(path);
     const std::string temporary =

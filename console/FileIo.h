@@ -6,6 +6,7 @@
 //   write, flush or close of a file being written: 101
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ void ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 // failed rename leaves the new version in the scratch file.
 void ReplaceFileThrough(const std::string& path, const std::string& scratch,
                         const std::vector<uint8_t>& bytes);
+// Why ReplaceFile would refuse or fail to save the file, in plain words
+// that follow its name ("is read-only"); nothing when it can. A missing file counts as new.
+std::optional<std::string> WhyCannotSave(const std::string& path);
 // Appends bytes with one write, flushed to disk, creating the file when
 // missing. A failed write or flush cuts the file back to its old length.
 // Anything but a regular file, or a read-only one, is refused.

@@ -12,6 +12,8 @@
 #include "console/Page.h"
 #include "console/PageBoxes.h"
 #include "console/PageColourText.h"
+#include "console/ProblemBox.h"
+#include "console/SaveCheck.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
 #include "console/TextHelpers.h"
@@ -75,19 +77,6 @@ void EditField() {
         case EditKind::NextClass: NextClass(record); break;
     }
     if (MousePresent) Mouse::Show();
-}
-
-void ProblemBox(std::string_view line1, std::string_view line2) {
-    PageFromDisplay();
-    Screen::SetColors(13, 5);
-    FramedBox(15, 10, 64, 15, " A Little Problem ");
-    Screen::SetColors(15, 5);
-    PageWriteCentred(40, 11, line1);
-    PageWriteCentred(40, 12, line2);
-    Screen::SetColors(7, 5);
-    PageWriteCentred(40, 14, "Press Any Key To Return");
-    PageShow();
-    ReadPcKey();
 }
 
 void ShowPage() {
@@ -187,6 +176,8 @@ void PlayerEditor::Init() {
         // Also for a file whose records are all deleted: there is no one to show.
         ProblemBox("Sorry, you cannot run a player editor when there",
                    "are not any payers to edit!");
+    } else if (!SaveableOrExplain(PlayerPath(), kPlayerFileName)) {
+        ready = false;
     } else {
         table = std::move(load.table);
         if (MousePresent) Mouse::SetArea(2, 2, 79, rows - 4);

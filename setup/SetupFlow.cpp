@@ -1,5 +1,9 @@
 #include "setup/SetupFlow.h"
 
+#include <cerrno>
+#include <string>
+
+#include "console/FileIo.h"
 #include "console/FileTools.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
@@ -42,8 +46,11 @@ int RunSetup() {
     Screen::GetPalette(startupPalette.data(), 0, 256);
     const bool narrowCells = !Screen::Is9DotCells();
 
-    // A file that cannot be read ends the program here, before anything is drawn.
+    // A file that cannot be read, or could not take the edits, ends the
+    // program here, before anything is drawn.
     ConfigRecord record = RecordToEdit();
+    if (const auto why = WhyCannotSave(kConfigFileName))
+        throw RunTimeError(EACCES, std::string(kConfigFileName) + " " + *why + ", so no change could be saved");
 
     InitMenus();
     Screen::ShowCursor(false);

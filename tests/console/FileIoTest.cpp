@@ -95,6 +95,29 @@ TEST(FileReplace, AFailureLeavesTheOriginalAsItWas) {
     EXPECT_EQ(dir.Names(), std::vector<std::string>({"ADIR", "READONLY.DAT"}));
 }
 
+TEST(FileReplace, WhyCannotSaveNamesWhatAReplaceWouldRefuse) {
+    TestDirectory dir;
+    dir.Write("READONLY.DAT", kOld);
+    chmod((dir / "READONLY.DAT").c_str(), 0444);
+    dir.Write("PLAYER.DAT", kOld);
+    dir.MakeDirectory("CLOSED");
+    dir.Write("CLOSED/PLAYER.DAT", kOld);
+    chmod((dir / "CLOSED").c_str(), 0555);
+    const struct {
+        const char* name;
+        std::optional<std::string> why;
+    } cases[] = {
+        {"player.dat", std::nullopt},
+        {"NEW.DAT", std::nullopt},
+        {"READONLY.DAT", "is read-only"},
+        {"NODIR/NEW.DAT", "is in a missing folder"},
+        // access() lets a privileged process write anywhere, as rename() will.
+        {"CLOSED/PLAYER.DAT", geteuid() == 0 ? std::nullopt : std::optional<std::string>("is in a write-protected folder")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WhyCannotSave(dir / c.name), c.why) << c.name;
+    chmod((dir / "CLOSED").c_str(), 0755);
+}
+
 TEST(FileReplaceThrough, RenamesTheScratchFileOverTheSourceUnderItsOwnName) {
     TestDirectory dir;
     dir.Write("lordext.dat", kOld);

@@ -246,6 +246,7 @@ TEST_F(PlayerEditorScreen, NothingToEditShowsABoxAndLeavesTheFileAlone) {
         {"missing", false, {}, "Sorry, you cannot run a player editor when there", "are not any payers to edit!"},
         {"only deleted records", true, {PatternPlayer("X")},
          "Sorry, you cannot run a player editor when there", "are not any payers to edit!"},
+        {"read-only", true, {Bob(), Ann()}, "PLAYER.DAT is read-only,", "so no edit could be saved. Nothing was changed."},
         {"more players than the table holds", true,
          std::vector<PlayerRecord>(kPlayerTableSlots + 1, PatternPlayer("Bob")),
          "PLAYER.DAT holds 257 players, more than the", "256 this editor can take. Nothing was changed."},
@@ -254,6 +255,7 @@ TEST_F(PlayerEditorScreen, NothingToEditShowsABoxAndLeavesTheFileAlone) {
         SCOPED_TRACE(c.name);
         Start();
         if (c.present) WritePlayers(c.records);
+        if (c.name == std::string("read-only")) std::filesystem::permissions(dir_.File("PLAYER.DAT"), std::filesystem::perms::owner_read);
         host_->AddExtended(kScanDown);  // one key, both halves taken
         RunEditor();
         auto centred = [&](const std::string& s, int row) { return Text(40 - static_cast<int>(s.size()) / 2, row, s.size()); };

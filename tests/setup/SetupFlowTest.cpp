@@ -139,6 +139,8 @@ TEST_F(SetupOnFile, ReadOnlyConfigEndsWithAnErrorAndIsKept) {
     host.AddKey(kKeyEsc);
     EXPECT_THROW(RunSetup(), RunTimeError);
     EXPECT_EQ(Config(), used);
+    EXPECT_FALSE(host.InScreenMode()) << "said before the menus, so no edit is lost";
+    EXPECT_EQ(host.ScriptLeft(), 1u);
 }
 
 }  // namespace
