@@ -15,6 +15,7 @@
 #include "console/Page.h"
 #include "console/PageBoxes.h"
 #include "console/PageColourText.h"
+#include "console/SaveCheck.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
 #include "enemies/DeathLines.h"
@@ -203,6 +204,10 @@ void EnemyEditor::Init() {
         MissingFileBox();
         return;
     }
+    if (!SaveableOrExplain(EnemyPath(), kEnemyFileName)) {
+        ready = false;
+        return;
+    }
     table = std::move(load.table);
     enemy = 1;
     if (MousePresent) {
@@ -215,7 +220,7 @@ void EnemyEditor::Run() {
     if (!ready) return;
     SetTextWindow(1, 1, 80, Screen::Rows());
     field = 1;
-    previousButtons = 0;
+    previousButtons = Mouse::HeldButtons();
     redraw = true;
     bool leave = false;
     while (!leave) {

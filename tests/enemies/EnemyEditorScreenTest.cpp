@@ -252,6 +252,29 @@ TEST_F(EnemyEditorScreen, PointerSelectsByRowAndAFreshPressEditsOnce) {
     EXPECT_EQ(Console::MouseHw().X(), 8);
 }
 
+TEST_F(EnemyEditorScreen, TheButtonHeldFromTheMenuIsNoClickInside) {
+    Start(25, 3);
+    WriteMonsters(::Monsters());
+    host_->AddPointer(30, 3, 1);  // the menu's click, still held as the editor opens
+    Mouse::Poll();
+    host_->AddPointer(30, 3, 1);
+    host_->AddPointer(30, 3, 0);
+    host_->AddKeys("\x1b");
+    EXPECT_NO_THROW(RunEditor());
+    EXPECT_EQ(Monsters(), FileOf(::Monsters(), kTail));
+}
+
+TEST_F(EnemyEditorScreen, AReadOnlyFileIsNotOpenedForEdits) {
+    Start();
+    WriteMonsters(::Monsters());
+    std::filesystem::permissions(dir_.File("LENEMY.DAT"), std::filesystem::perms::owner_read);
+    host_->AddKeys("x");
+    RunEditor();
+    EXPECT_EQ(Text(28, 11, 24), "LENEMY.DAT is read-only,");
+    EXPECT_EQ(host_->ScriptLeft(), 0u);
+    EXPECT_EQ(Monsters(), FileOf(::Monsters(), kTail));
+}
+
 TEST_F(EnemyEditorScreen, MissingFileShowsABoxAndCreatesNothing) {
     Start(25, 3);
     host_->AddExtended(kScanDown);  // one key, both halves taken
