@@ -26,7 +26,7 @@ Display FilledDisplay(uint8_t seed) {
 
 // A whole new screen every frame: the worst case (a tool opening).
 void FullRepaint(benchmark::State& state) {
-    FrameWriter writer(static_cast<ColourDepth>(state.range(0)));
+    FrameWriter writer(TerminalTraits{.depth = static_cast<ColourDepth>(state.range(0))});
     Display a = FilledDisplay(0), b = FilledDisplay(1);
     size_t bytes = 0;
     bool flip = false;
@@ -42,7 +42,7 @@ BENCHMARK(FullRepaint)->Arg(0)->Arg(1)->Arg(2);
 
 // The highlight moving between two lines of a menu: what most key presses cost.
 void MovingHighlight(benchmark::State& state) {
-    FrameWriter writer(ColourDepth::TrueColour);
+    FrameWriter writer(TerminalTraits{.depth = ColourDepth::TrueColour});
     Display d = FilledDisplay(0);
     writer.Frame(d);
     size_t bytes = 0;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <random>
 #include <string>
 
 #include "console/core/Cp437.h"
@@ -96,8 +97,18 @@ void Put(Display& d, int column, int row, std::string_view text, uint8_t attr) {
     }
 }
 
-class FrameWriterTest : public testing::TestWithParam<ColourDepth> {
+// A colour depth and what else the terminal offers.
+struct WriterCase {
+    const char* name;
+    TerminalTraits traits;
+};
+
+void PrintTo(const WriterCase& c, std::ostream* os) { *os << c.name; }
+
+class FrameWriterTest : public testing::TestWithParam<WriterCase> {
 protected:
+    static ColourDepth Depth() { return GetParam().traits.depth; }
+
     // Feeds the next frame to the terminal and returns its bytes.
     std::string Show(const Display& d, std::optional<CellPosition> pointer = std::nullopt) {
         std::string bytes = writer_.Frame(d, pointer);
@@ -105,7 +116,7 @@ protected:
         return bytes;
     }
 
-    FrameWriter writer_{GetParam()};
+    FrameWriter writer_{GetParam().traits};
     VtermScreen screen_{50, 80};
 };
 
@@ -117,11 +128,11 @@ TEST_P(FrameWriterTest, EveryByteAndAttributeShowsAsTheDisplayHolds) {
         d.Attr(column, row) = static_cast<uint8_t>(255 - i);  // every attribute, blinking ones too
     }
     Show(d);
-    EXPECT_TRUE(ShowsDisplay(screen_, d, GetParam()));
+    EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
 
     d.brightBackgrounds = true;
     Show(d);
-    EXPECT_TRUE(ShowsDisplay(screen_, d, GetParam()));
+    EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
 }
 
 TEST_P(FrameWriterTest, ControlBytesInCellsCannotStartASequence) {
@@ -131,7 +142,7 @@ TEST_P(FrameWriterTest, ControlBytesInCellsCannotStartASequence) {
     Put(d, 1, 1, "Keep this", 0x1E);
     Put(d, 5, 3, hostile, 0x4F);
     std::string bytes = Show(d);
-    EXPECT_TRUE(ShowsDisplay(screen_, d, GetParam()));
+    EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
     EXPECT_EQ(bytes.find('\a'), std::string::npos);
     EXPECT_EQ(bytes.find('\b'), std::string::npos);
 }
@@ -149,7 +160,7 @@ TEST_P(FrameWriterTest, LaterFramesSendOnlyWhatChanged) {
     Put(d, 79, 24, "ab", 0x07);  // the last columns, then the next row
     Put(d, 1, 25, "c", 0x07);
     Show(d);
-    EXPECT_TRUE(ShowsDisplay(screen_, d, GetParam()));
+    EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
 }
 
 TEST_P(FrameWriterTest, PaletteChangesRepaintTheCellsOfThatColour) {
@@ -163,11 +174,11 @@ TEST_P(FrameWriterTest, PaletteChangesRepaintTheCellsOfThatColour) {
     SetTextColour(d, 1, kTextColours[2]);
     std::string bytes = Show(d);
     // Sixteen colours cannot show a palette, so nothing needs sending there.
-    EXPECT_EQ(bytes.empty(), GetParam() == ColourDepth::Ansi16);
-    EXPECT_TRUE(ShowsDisplay(screen_, d, GetParam()));
+    EXPECT_EQ(bytes.empty(), Depth() == ColourDepth::Ansi16);
+    EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
     SetTextColour(d, 7, kTextColours[12]);
     Show(d);
-    EXPECT_TRUE(ShowsDisplay(screen_, d, GetParam()));
+    EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
 }
 
 TEST_P(FrameWriterTest, CursorFollowsPositionAndShape) {
@@ -199,11 +210,11 @@ TEST_P(FrameWriterTest, PointerCellIsInvertedAndPutBackWhenItMoves) {
     Display d = StandardDisplay();
     Put(d, 1, 1, "Menu line", 0x1F);
     Show(d, CellPosition{3, 1});
-    EXPECT_TRUE(ShowsDisplay(screen_, d, GetParam(), 3, 1));
+    EXPECT_TRUE(ShowsDisplay(screen_, d, Depth(), 3, 1));
     Show(d, CellPosition{4, 1});
-    EXPECT_TRUE(ShowsDisplay(screen_, d, GetParam(), 4, 1));
+    EXPECT_TRUE(ShowsDisplay(screen_, d, Depth(), 4, 1));
     Show(d);
-    EXPECT_TRUE(ShowsDisplay(screen_, d, GetParam()));
+    EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
 }
 
 TEST_P(FrameWriterTest, InvalidateRepaintsAScrambledTerminal) {
@@ -213,18 +224,156 @@ TEST_P(FrameWriterTest, InvalidateRepaintsAScrambledTerminal) {
     screen_.Feed("\x1b[0m\x1b[Hgarbage\x1b[30;30Hmore\x1b[44m\x1b[K");
     writer_.Invalidate();
     Show(d);
-    EXPECT_TRUE(ShowsDisplay(screen_, d, GetParam()));
+    EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, FrameWriterTest,
-                         testing::Values(ColourDepth::TrueColour, ColourDepth::Xterm256, ColourDepth::Ansi16),
-                         [](const testing::TestParamInfo<ColourDepth>& info) {
-                             switch (info.param) {
-                                 case ColourDepth::TrueColour: return std::string("TrueColour");
-                                 case ColourDepth::Xterm256: return std::string("Xterm256");
-                                 case ColourDepth::Ansi16: break;
-                             }
-                             return std::string("Ansi16");
-                         });
+TEST_P(FrameWriterTest, RandomEditsShowCellForCell) {
+    // Stretches of blanks and of one glyph, lone cells, highlight moves,
+    // cursor and pointer moves, palette steps: every way of writing is used.
+    std::mt19937 random(12);
+    auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    Display d = StandardDisplay();
+    std::optional<CellPosition> pointer;
+    for (int frame = 0; frame < 400; ++frame) {
+        for (int edit = pick(1, 4); edit > 0; --edit) {
+            int row = pick(1, 25), column = pick(1, 80);
+            int length = pick(0, 3) == 0 ? 81 - column : pick(1, 81 - column);
+            uint8_t attr = static_cast<uint8_t>(pick(0, 255));
+            switch (pick(0, 5)) {
+                case 0: Put(d, column, row, std::string(static_cast<size_t>(length), ' '), attr); break;
+                case 1: Put(d, column, row, std::string(static_cast<size_t>(length), '\xC4'), attr); break;
+                case 2:
+                    for (int x = column; x < column + length; ++x) d.Attr(x, row) = attr;
+                    break;
+                case 3: Put(d, column, row, std::string(1, static_cast<char>(pick(0, 255))), attr); break;
+                case 4:
+                    d.cursorX = column;
+                    d.cursorY = row;
+                    d.cursorTop = static_cast<uint8_t>(pick(0, 1) ? 6 : 32);
+                    break;
+                default: pointer = pick(0, 1) ? std::optional(CellPosition{column, row}) : std::nullopt; break;
+            }
+        }
+        if (pick(0, 30) == 0) SetTextColour(d, pick(0, 15), kTextColours[pick(0, 15)]);
+        if (pick(0, 60) == 0) d.brightBackgrounds = !d.brightBackgrounds;
+        Show(d, pointer);
+        int pointerColumn = pointer ? pointer->column : 0, pointerRow = pointer ? pointer->row : 0;
+        ASSERT_TRUE(ShowsDisplay(screen_, d, Depth(), pointerColumn, pointerRow)) << "frame " << frame;
+        if (!d.CursorHidden()) {
+            ASSERT_EQ(screen_.CursorColumn(), d.cursorX) << "frame " << frame;
+            ASSERT_EQ(screen_.CursorRow(), d.cursorY) << "frame " << frame;
+        }
+    }
+}
+
+TEST_P(FrameWriterTest, CursorMovesTakeTheCheapestWay) {
+    struct MoveCase {
+        const char* name;
+        int fromColumn, fromRow;  // the last cell written before
+        int column, row;          // the one cell written now
+        size_t bytes;             // the move and the glyph
+    };
+    const MoveCase cases[] = {
+        {"three right: the blanks again", 10, 5, 14, 5, 4},
+        {"far right", 10, 5, 41, 5, 6},
+        {"one left", 10, 5, 10, 5, 2},
+        {"far left", 40, 5, 20, 5, 6},
+        {"next line start", 40, 5, 1, 6, 3},
+        {"one down", 10, 5, 11, 6, 2},
+        {"one up", 10, 5, 11, 4, 3},
+        {"after the last column", 80, 5, 5, 6, 6},
+        {"anywhere", 10, 5, 60, 20, 9},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Display d = StandardDisplay();
+        d.cursorTop = 32;  // hidden
+        Show(d);
+        Put(d, c.fromColumn, c.fromRow, "a", 7);
+        Show(d);
+        Put(d, c.column, c.row, "b", 7);
+        EXPECT_LE(Show(d).size(), c.bytes);
+        EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
+    }
+    // Typing into a field: the digit, then the cursor back over it.
+    Display d = StandardDisplay();
+    Put(d, 10, 4, std::string(10, '\xB1'), 7);
+    d.cursorX = 18;
+    d.cursorY = 4;
+    Show(d);
+    Put(d, 19, 4, " ", 7);
+    d.cursorX = 19;
+    EXPECT_LE(Show(d).size(), 7u);
+    EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
+    EXPECT_EQ(screen_.CursorColumn(), 19);
+}
+
+TEST_P(FrameWriterTest, BlankAndRepeatedStretchesAreShortWhereTheTerminalHasEchAndRep) {
+    const TerminalTraits& traits = GetParam().traits;
+    Display d = StandardDisplay();
+    d.cursorTop = 32;
+    Put(d, 2, 5, "Player editor" + std::string(66, ' '), 0x1F);
+    Show(d);
+    // The highlight moves onto the row: its text, then 66 blanks.
+    for (int x = 2; x <= 80; ++x) d.Attr(x, 5) = 0x7F;
+    std::string highlight = Show(d);
+    EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
+    if (traits.eraseCharacters) {
+        EXPECT_NE(highlight.find("\x1b[66X"), std::string::npos) << highlight;
+    }
+    EXPECT_EQ(highlight.size() < 66, traits.eraseCharacters) << highlight.size();
+
+    // A frame's line: 78 box glyphs of three bytes each.
+    Put(d, 2, 7, std::string(78, '\xC4'), 0x1F);
+    std::string line = Show(d);
+    EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
+    EXPECT_EQ(line.size() < 78, traits.repeatCharacter) << line.size();
+}
+
+TEST_P(FrameWriterTest, FirstFrameOnABlankScreenSendsNoResetOrClear) {
+    Display d = StandardDisplay();
+    Put(d, 1, 1, "Main menu", 0x1E);
+    writer_.Invalidate(FrameWriter::Contents::Blank);
+    std::string first = Show(d);
+    EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
+    EXPECT_EQ(first.find("\x1b[2J"), std::string::npos);
+    EXPECT_EQ(first.find("\x1b[0m"), std::string::npos);
+    // Contents unknown: cleared, as what lies beyond the 80 x 25 cells may hold anything.
+    writer_.Invalidate();
+    EXPECT_NE(Show(d).find("\x1b[2J"), std::string::npos);
+}
+
+TEST(FrameWriter256Test, FieldHighlightAndLabelStayApart) {
+    // The player editor's label background and its highlight: one cube colour
+    // is nearest to both.
+    Display d = StandardDisplay();
+    SetTextColour(d, 3, {0, 20, 26});
+    SetTextColour(d, 11, {0, 26, 26});
+    Put(d, 1, 1, "label", 0x30);
+    Put(d, 1, 2, "field", 0xB0);
+    d.brightBackgrounds = true;
+    FrameWriter writer(TerminalTraits{.depth = ColourDepth::Xterm256});
+    VtermScreen screen(25, 80);
+    screen.Feed(writer.Frame(d));
+    EXPECT_NE(screen.Cell(1, 1).background.index, screen.Cell(1, 2).background.index);
+    // A palette step that changes the nearest index changes what shows.
+    uint8_t before = screen.Cell(1, 1).background.index;
+    SetTextColour(d, 3, {0, 20, 44});
+    screen.Feed(writer.Frame(d));
+    EXPECT_NE(screen.Cell(1, 1).background.index, before);
+    EXPECT_NE(screen.Cell(1, 1).background.index, screen.Cell(1, 2).background.index);
+}
+
+// Each depth as xterm has it (ECH, REP) and as GNU screen has it (neither).
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, FrameWriterTest,
+    testing::Values(
+        WriterCase{"TrueColour", {.depth = ColourDepth::TrueColour, .eraseCharacters = true, .repeatCharacter = true}},
+        WriterCase{"Xterm256", {.depth = ColourDepth::Xterm256, .eraseCharacters = true, .repeatCharacter = true}},
+        WriterCase{"Ansi16", {.depth = ColourDepth::Ansi16, .eraseCharacters = true, .repeatCharacter = true}},
+        WriterCase{"TrueColourPlain", {.depth = ColourDepth::TrueColour}},
+        WriterCase{"Xterm256Plain", {.depth = ColourDepth::Xterm256}},
+        WriterCase{"Ansi16Plain", {.depth = ColourDepth::Ansi16}}),
+    [](const testing::TestParamInfo<WriterCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

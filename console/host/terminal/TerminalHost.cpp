@@ -52,7 +52,7 @@ termios RawFrom(const termios& original) {
 
 TerminalHost::TerminalHost()
     : traits_(TraitsOf(Env("TERM"), Env("COLORTERM"))),
-      writer_(traits_.depth, traits_.linuxConsole) {
+      writer_(traits_) {
     ReadSize();
     rows_ = std::clamp(terminalRows_, 25, 50);
 }
@@ -101,7 +101,8 @@ void TerminalHost::EnterScreenMode() {
     }
     Write(ModesOn(modes_));
     ReadSize();
-    writer_.Invalidate();
+    // The Linux console has no alternate screen: the shell's text is still there.
+    writer_.Invalidate(modes_.linuxConsole ? FrameWriter::Contents::Unknown : FrameWriter::Contents::Blank);
     noticeShown_ = false;
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "console/core/Cp437.h"
-#include "console/host/vt/TerminalColour.h"
 #include "console/host/vt/Utf8.h"
 
 namespace {
 
 constexpr char32_t kUnknownGlyph = 0xFFFFFFFF;
+constexpr int kColumns = Display::kColumns;
+// A cursor address is never longer than this, so rewriting more cells never wins.
+constexpr int kLongestRewrite = 8;
 
 // The glyph a cell byte shows. Never a control character, so a byte in the
 // cells (a player's name holding ESC) cannot start a terminal sequence.
@@ -25,21 +27,71 @@ int ShapeOf(const Display& display) {
     return height >= 4 ? 1 : 3;
 }
 
-std::string Csi(int n, char final) { return "\x1b[" + std::to_string(n) + final; }
+size_t Utf8Length(char32_t cp) { return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4; }
+
+// CSI n final, leaving out an n of 1 (every one of these counts defaults to 1).
+std::string Csi(int n, char final) {
+    return n == 1 ? std::string("\x1b[") + final : "\x1b[" + std::to_string(n) + final;
+}
+size_t CsiLength(int n) { return n == 1 ? 3 : n < 10 ? 4 : n < 100 ? 5 : 6; }
+
+std::string CursorAddress(int column, int row) {
+    if (column == 1) return row == 1 ? std::string("\x1b[H") : Csi(row, 'H');
+    return "\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H';
+}
+
+// The cheapest way from one row to another in the same column. LF never
+// scrolls here: the frame's rows all fit the terminal.
+std::string Vertical(int from, int to) {
+    int rows = to - from;
+    if (rows == 0) return {};
+    std::string best = Csi(to, 'd');
+    auto keep = [&best](std::string way) {
+        if (way.size() < best.size()) best = std::move(way);
+    };
+    if (rows > 0) {
+        keep(std::string(static_cast<size_t>(rows), '\n'));
+        keep(Csi(rows, 'B'));
+    } else {
+        if (rows == -1) keep("\x1bM");
+        keep(Csi(-rows, 'A'));
+    }
+    return best;
+}
 
 }  // namespace
 
-FrameWriter::FrameWriter(ColourDepth depth, bool linuxCursor) : depth_(depth), linuxCursor_(linuxCursor) {}
+FrameWriter::FrameWriter(const TerminalTraits& traits)
+    : depth_(traits.depth),
+      linuxCursor_(traits.linuxConsole),
+      eraseCharacters_(traits.eraseCharacters),
+      repeatCharacter_(traits.repeatCharacter) {}
+
+void FrameWriter::Invalidate(Contents contents) {
+    valid_ = false;
+    contents_ = contents;
+}
 
 void FrameWriter::StartOver(std::string& out, int rows) {
-    out += "\x1b[0m\x1b[2J";
+    // A frame draws every cell but not what lies outside them.
+    if (contents_ == Contents::Unknown || (valid_ && rows != rows_)) out += "\x1b[0m\x1b[2J";
+    contents_ = Contents::Unknown;
     rows_ = rows;
-    shown_.assign(static_cast<size_t>(rows) * Display::kColumns, ShownCell{kUnknownGlyph, {}});
+    shown_.assign(static_cast<size_t>(rows) * kColumns, ShownCell{kUnknownGlyph, {}});
     pen_.reset();
-    termColumn_ = termRow_ = 0;
+    place_ = {};
     cursorVisible_.reset();
     cursorShape_.reset();
     valid_ = true;
+}
+
+void FrameWriter::UpdateColours(const Display& display) {
+    std::array<Rgb, 16> rgb;
+    for (int c = 0; c < 16; ++c) rgb[c] = TextColourRgb(display, c);
+    if (coloursKnown_ && rgb == rgb_) return;
+    colours_ = TerminalColours(depth_, rgb);
+    rgb_ = rgb;
+    coloursKnown_ = true;
 }
 
 FrameWriter::ShownCell FrameWriter::Resolve(const Display& display, int column, int row,
@@ -59,32 +111,82 @@ FrameWriter::ShownCell FrameWriter::Resolve(const Display& display, int column, 
     return cell;
 }
 
-void FrameWriter::MoveTo(std::string& out, int column, int row) {
-    if (termRow_ == row && termColumn_ == column) return;
-    if (termRow_ == row && termColumn_ != 0 && column > termColumn_) {
-        // Rewriting a short run of unchanged cells in the same colours is
-        // cheaper than a cursor-forward sequence.
-        int gap = column - termColumn_;
-        auto first = shown_.begin() + (row - 1) * Display::kColumns + (termColumn_ - 1);
-        bool samePen = gap <= 3 && std::all_of(first, first + gap, [this](const ShownCell& c) {
-                           return c.glyph != kUnknownGlyph && pen_ && c.pen == *pen_;
-                       });
-        if (samePen) {
-            std::for_each(first, first + gap, [&out](const ShownCell& c) { AppendUtf8(out, c.glyph); });
-        } else {
-            out += gap == 1 ? std::string("\x1b[C") : Csi(gap, 'C');
-        }
-    } else if (termRow_ != 0 && column == 1 && row == termRow_) {
-        out += '\r';
-    } else if (termRow_ != 0 && column == 1 && row == termRow_ + 1) {
-        out += "\r\n";
-    } else if (column == 1) {
-        out += row == 1 ? std::string("\x1b[H") : Csi(row, 'H');
-    } else {
-        out += "\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H';
+void FrameWriter::FindChanges() {
+    const int total = static_cast<int>(want_.size());
+    nextChange_.resize(static_cast<size_t>(total) + 1);
+    nextChange_[total] = total;
+    for (int i = total - 1; i >= 0; --i) nextChange_[i] = want_[i] == shown_[i] ? nextChange_[i + 1] : i;
+}
+
+int FrameWriter::RewriteBytes(int first, int count, const Pen* nextPen, bool& inNextPen) const {
+    if (count > kLongestRewrite) return -1;
+    const Pen& pen = shown_[first].pen;
+    bool current = pen_ && *pen_ == pen;
+    inNextPen = !current && nextPen && *nextPen == pen;
+    if (!current && !inNextPen) return -1;
+    int bytes = 0;
+    for (int k = first; k < first + count; ++k) {
+        if (shown_[k].glyph == kUnknownGlyph || shown_[k].pen != pen) return -1;
+        bytes += static_cast<int>(Utf8Length(shown_[k].glyph));
     }
-    termColumn_ = column;
-    termRow_ = row;
+    return bytes;
+}
+
+FrameWriter::Move FrameWriter::PlanMove(Place from, Place to, const Pen* nextPen) const {
+    Move best;
+    if (from == to) return best;
+    best.head = CursorAddress(to.column, to.row);
+    best.cost = best.head.size();
+    if (from.row == 0) return best;
+    auto consider = [&](std::string head, int rewriteColumn, int count) {
+        Move move{std::move(head), 0, count, false, 0};
+        move.cost = move.head.size();
+        if (count > 0) {
+            move.rewriteFrom = (to.row - 1) * kColumns + rewriteColumn - 1;
+            int bytes = RewriteBytes(move.rewriteFrom, count, nextPen, move.inNextPen);
+            if (bytes < 0) return;
+            move.cost += static_cast<size_t>(bytes);
+        }
+        if (move.cost < best.cost) best = std::move(move);
+    };
+    std::string vertical = Vertical(from.row, to.row);
+    // Relative moves only from a known column: waiting to wrap, terminals
+    // differ in where CUB, BS and CUF start.
+    if (from.column != 0) {
+        int columns = to.column - from.column;
+        if (columns == 0) {
+            consider(vertical, 0, 0);
+        } else if (columns > 0) {
+            consider(vertical + Csi(columns, 'C'), 0, 0);
+            consider(vertical, from.column, columns);
+        } else {
+            consider(vertical + std::string(static_cast<size_t>(-columns), '\b'), 0, 0);
+            consider(vertical + Csi(-columns, 'D'), 0, 0);
+        }
+    }
+    if (to.column == 1) {
+        consider("\r" + vertical, 0, 0);
+    } else {
+        consider("\r" + vertical, 1, to.column - 1);
+        consider(Csi(to.column, 'G') + vertical, 0, 0);
+    }
+    return best;
+}
+
+size_t FrameWriter::MoveCost(Place from, std::optional<Place> to, const Pen* nextPen) const {
+    return to ? PlanMove(from, *to, nextPen).cost : 0;
+}
+
+void FrameWriter::MoveTo(std::string& out, Place to, const Pen* nextPen) {
+    Move move = PlanMove(place_, to, nextPen);
+    out += move.head;
+    if (move.rewriteCount > 0) {
+        if (move.inNextPen) SetPen(out, *nextPen);
+        for (int k = move.rewriteFrom; k < move.rewriteFrom + move.rewriteCount; ++k) {
+            AppendUtf8(out, shown_[k].glyph);
+        }
+    }
+    place_ = to;
 }
 
 void FrameWriter::SetPen(std::string& out, const Pen& pen) {
@@ -113,10 +215,87 @@ void FrameWriter::SetPen(std::string& out, const Pen& pen) {
     pen_ = pen;
 }
 
-void FrameWriter::PlaceCursor(std::string& out, const Display& display) {
-    bool visible = !display.CursorHidden() && display.cursorX >= 1 && display.cursorX <= Display::kColumns &&
+int FrameWriter::WriteFrom(std::string& out, int i, const std::optional<Place>& cursor) {
+    const ShownCell cell = want_[i];
+    const int column = i % kColumns + 1;
+    const int row = i / kColumns + 1;
+    const int rowEnd = i - column + 1 + kColumns;
+    const size_t glyphBytes = Utf8Length(cell.glyph);
+
+    // The stretch of cells that want this cell's glyph and pen, up to the
+    // last one that changed, and the bytes of writing only the changed ones.
+    std::vector<int> changed{i};
+    size_t oneByOne = glyphBytes;
+    for (int j = i + 1; j < rowEnd && want_[j] == cell; ++j) {
+        if (shown_[j] == cell) continue;
+        int gap = j - changed.back() - 1;
+        if (gap > 0) oneByOne += std::min(gap * glyphBytes, CsiLength(gap));
+        oneByOne += glyphBytes;
+        changed.push_back(j);
+    }
+    const int end = changed.back() + 1;
+    const int count = end - i;
+    std::fill(shown_.begin() + i, shown_.begin() + end, cell);
+
+    enum class Way { OneByOne, Repeat, Erase } way = Way::OneByOne;
+    size_t written = oneByOne;
+    // libvterm (the terminals of vim and Neovim) takes a REP that stops just
+    // before the last column as waiting to wrap: that glyph goes out itself.
+    const int repeats = column + count == kColumns ? count - 2 : count - 1;
+    const size_t repeated = glyphBytes * static_cast<size_t>(count - repeats) + CsiLength(repeats);
+    if (repeatCharacter_ && repeats >= 1 && repeated < written) {
+        written = repeated;
+        way = Way::Repeat;
+    }
+    const Place afterWriting{end < rowEnd ? column + count : 0, row};
+    if (eraseCharacters_ && count >= 2 && cell.glyph == U' ' && !cell.pen.blink) {
+        // ECH leaves the cursor where it was: count the move that follows.
+        std::optional<Place> next = cursor;
+        const Pen* nextPen = nullptr;
+        if (int n = nextChange_[end]; n < static_cast<int>(want_.size())) {
+            next = Place{n % kColumns + 1, n / kColumns + 1};
+            nextPen = &want_[n].pen;
+        }
+        size_t erased = CsiLength(count) + MoveCost({column, row}, next, nextPen);
+        if (erased < written + MoveCost(afterWriting, next, nextPen)) way = Way::Erase;
+    }
+
+    switch (way) {
+        case Way::Erase:
+            out += Csi(count, 'X');
+            return end;
+        case Way::Repeat:
+            AppendUtf8(out, cell.glyph);
+            out += Csi(repeats, 'b');
+            if (repeats < count - 1) AppendUtf8(out, cell.glyph);
+            break;
+        case Way::OneByOne:
+            for (size_t k = 0; k < changed.size(); ++k) {
+                int gap = k == 0 ? 0 : changed[k] - changed[k - 1] - 1;
+                if (gap > 0 && static_cast<size_t>(gap) * glyphBytes > CsiLength(gap)) {
+                    out += Csi(gap, 'C');
+                } else {
+                    for (int g = 0; g < gap; ++g) AppendUtf8(out, cell.glyph);
+                }
+                AppendUtf8(out, cell.glyph);
+            }
+            break;
+    }
+    // After the last column the terminal waits to wrap: column unknown.
+    place_ = afterWriting;
+    return end;
+}
+
+std::optional<FrameWriter::Place> FrameWriter::CursorPlace(const Display& display) const {
+    bool visible = !display.CursorHidden() && display.cursorX >= 1 && display.cursorX <= kColumns &&
                    display.cursorY >= 1 && display.cursorY <= rows_;
-    if (!visible) {
+    if (!visible) return std::nullopt;
+    return Place{display.cursorX, display.cursorY};
+}
+
+void FrameWriter::PlaceCursor(std::string& out, const Display& display) {
+    std::optional<Place> place = CursorPlace(display);
+    if (!place) {
         if (cursorVisible_ != false) out += "\x1b[?25l";
         cursorVisible_ = false;
         return;
@@ -130,13 +309,13 @@ void FrameWriter::PlaceCursor(std::string& out, const Display& display) {
         }
         cursorShape_ = shape;
     }
-    MoveTo(out, display.cursorX, display.cursorY);
+    MoveTo(out, *place, nullptr);
     if (cursorVisible_ != true) out += "\x1b[?25h";
     cursorVisible_ = true;
 }
 
 bool FrameWriter::Unchanged(const Display& display, const std::optional<CellPosition>& pointer) const {
-    const size_t shownBytes = static_cast<size_t>(rows_) * Display::kColumns * 2;
+    const size_t shownBytes = static_cast<size_t>(rows_) * kColumns * 2;
     return valid_ && display.rows == last_.rows && pointer == lastPointer_ &&
            display.brightBackgrounds == last_.brightBackgrounds && display.cursorX == last_.cursorX &&
            display.cursorY == last_.cursorY && display.cursorTop == last_.cursorTop &&
@@ -149,23 +328,24 @@ std::string FrameWriter::Frame(const Display& display, std::optional<CellPositio
     if (Unchanged(display, pointer)) return out;
     last_ = display;
     lastPointer_ = pointer;
-    int rows = std::clamp(display.rows, 1, Display::kCellBufferBytes / (Display::kColumns * 2));
+    int rows = std::clamp(display.rows, 1, Display::kCellBufferBytes / (kColumns * 2));
     if (!valid_ || rows != rows_) StartOver(out, rows);
-    for (int c = 0; c < 16; ++c) colours_[c] = TerminalColour(depth_, display, c);
+    UpdateColours(display);
 
+    want_.resize(shown_.size());
     for (int row = 1; row <= rows_; ++row) {
-        for (int column = 1; column <= Display::kColumns; ++column) {
+        for (int column = 1; column <= kColumns; ++column) {
             bool underPointer = pointer && pointer->column == column && pointer->row == row;
-            ShownCell want = Resolve(display, column, row, underPointer);
-            ShownCell& have = shown_[(row - 1) * Display::kColumns + (column - 1)];
-            if (want == have) continue;
-            MoveTo(out, column, row);
-            SetPen(out, want.pen);
-            AppendUtf8(out, want.glyph);
-            have = want;
-            // After the last column the terminal waits to wrap: position unknown.
-            termColumn_ = column < Display::kColumns ? column + 1 : 0;
+            want_[(row - 1) * kColumns + (column - 1)] = Resolve(display, column, row, underPointer);
         }
+    }
+    FindChanges();
+    const std::optional<Place> cursor = CursorPlace(display);
+    const int total = static_cast<int>(want_.size());
+    for (int i = nextChange_[0]; i < total; i = nextChange_[i]) {
+        MoveTo(out, {i % kColumns + 1, i / kColumns + 1}, &want_[i].pen);
+        SetPen(out, want_[i].pen);
+        i = WriteFrom(out, i, cursor);
     }
     PlaceCursor(out, display);
     return out;

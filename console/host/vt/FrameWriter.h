@@ -1,13 +1,17 @@
 #pragma once
 // Turns a Display into the bytes a terminal needs to show it: only the cells
-// that changed since the last frame, minimal cursor moves, SGR only where the
-// colours change, each CP437 byte as its UTF-8 glyph. Pure: no I/O.
+// that changed since the last frame, each CP437 byte as its UTF-8 glyph, SGR
+// only where the colours change, and for every stretch the cheapest of what
+// the terminal offers (cursor moves or rewriting the cells in between, ECH
+// for blanks, REP for repeated glyphs). Pure: no I/O. The terminal must take
+// LF as a line feed alone (raw output, as screen mode sets it).
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "console/core/Display.h"
+#include "console/host/vt/TerminalColour.h"
 #include "console/host/vt/TerminalTraits.h"
 
 struct CellPosition {
@@ -18,15 +22,19 @@ struct CellPosition {
 
 class FrameWriter {
 public:
-    // linuxCursor: the Linux console's own cursor-shape sequence instead of xterm's.
-    explicit FrameWriter(ColourDepth depth, bool linuxCursor = false);
+    // Uses the traits' colour depth, cursor-shape sequence, ECH and REP.
+    explicit FrameWriter(const TerminalTraits& traits);
 
     // The bytes from what the terminal shows now to display; the mouse
     // pointer, when given, is drawn over its cell with the colours inverted.
     std::string Frame(const Display& display, std::optional<CellPosition> pointer = std::nullopt);
-    // The terminal's contents are unknown (resize, resume): the next frame
-    // clears the screen and draws every cell.
-    void Invalidate() { valid_ = false; }
+
+    // What the terminal shows before the next frame, which draws every cell.
+    enum class Contents {
+        Unknown,  // anything (resized, resumed): cleared first
+        Blank,    // just cleared in its own colours (the alternate screen entered)
+    };
+    void Invalidate(Contents contents = Contents::Unknown);
 
 private:
     struct Pen {
@@ -40,24 +48,58 @@ private:
         Pen pen;
         bool operator==(const ShownCell&) const = default;
     };
+    // A cursor place; column 0 while the terminal waits to wrap after the
+    // last column, row 0 when nothing is known.
+    struct Place {
+        int column = 0;
+        int row = 0;
+        bool operator==(const Place&) const = default;
+    };
+    // A cursor move: head, then the shown cells from rewriteFrom (an index
+    // into shown_) written again, after the next cell's pen when inNextPen.
+    struct Move {
+        std::string head;
+        int rewriteFrom = 0;
+        int rewriteCount = 0;
+        bool inNextPen = false;
+        size_t cost = 0;
+    };
 
     // True when display would show exactly what the last frame showed.
     bool Unchanged(const Display& display, const std::optional<CellPosition>& pointer) const;
     void StartOver(std::string& out, int rows);
+    void UpdateColours(const Display& display);
     ShownCell Resolve(const Display& display, int column, int row, bool underPointer) const;
-    void MoveTo(std::string& out, int column, int row);
+    void FindChanges();
+    // Writes the changed cell at index i, or a stretch from it; returns the
+    // index after what it wrote.
+    int WriteFrom(std::string& out, int i, const std::optional<Place>& cursor);
+
+    Move PlanMove(Place from, Place to, const Pen* nextPen) const;
+    // Bytes to write shown cells [first, first + count) again, or -1 when they
+    // cannot be (unknown, or in a pen that is neither the terminal's nor next).
+    int RewriteBytes(int first, int count, const Pen* nextPen, bool& inNextPen) const;
+    size_t MoveCost(Place from, std::optional<Place> to, const Pen* nextPen) const;
+    void MoveTo(std::string& out, Place to, const Pen* nextPen);
     void SetPen(std::string& out, const Pen& pen);
+    std::optional<Place> CursorPlace(const Display& display) const;
     void PlaceCursor(std::string& out, const Display& display);
 
     ColourDepth depth_;
     bool linuxCursor_;
+    bool eraseCharacters_;
+    bool repeatCharacter_;
     bool valid_ = false;
+    Contents contents_ = Contents::Unknown;
     int rows_ = 0;
     std::vector<ShownCell> shown_;  // what the terminal shows, row by row
-    uint32_t colours_[16] = {};     // text colour -> terminal colour, this frame
+    std::vector<ShownCell> want_;   // what this frame shows
+    std::vector<int> nextChange_;   // the first changed cell at or after each index
+    std::array<Rgb, 16> rgb_{};     // the text colours the terminal colours were made for
+    std::array<uint32_t, 16> colours_{};  // text colour -> terminal colour
+    bool coloursKnown_ = false;
     std::optional<Pen> pen_;        // the terminal's SGR state, when known
-    int termColumn_ = 0;            // the terminal's cursor; 0 when unknown
-    int termRow_ = 0;
+    Place place_;                   // the terminal's cursor
     std::optional<bool> cursorVisible_;
     std::optional<int> cursorShape_;
     Display last_;  // the input of the last frame: an idle loop costs one compare

@@ -35,22 +35,70 @@ uint8_t Nearest256(Rgb rgb) {
     return static_cast<uint8_t>(16 + r * 36 + g * 6 + b);
 }
 
+Rgb Xterm256Rgb(int index) {
+    if (index >= 232) {
+        uint8_t level = static_cast<uint8_t>(8 + (index - 232) * 10);
+        return {level, level, level};
+    }
+    int cube = index - 16;
+    return {kCubeLevels[cube / 36], kCubeLevels[cube / 6 % 6], kCubeLevels[cube % 6]};
+}
+
+std::array<uint8_t, 16> Distinct256(const std::array<Rgb, 16>& colours) {
+    std::array<uint8_t, 16> nearest{};
+    std::array<int, 16> order{};
+    for (int c = 0; c < 16; ++c) {
+        nearest[c] = Nearest256(colours[c]);
+        order[c] = c;
+    }
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return Distance(colours[a], Xterm256Rgb(nearest[a])) < Distance(colours[b], Xterm256Rgb(nearest[b]));
+    });
+    std::array<uint8_t, 16> chosen{};
+    std::array<int, 256> owner;
+    owner.fill(-1);
+    for (int c : order) {
+        uint8_t index = nearest[c];
+        if (owner[index] >= 0 && colours[owner[index]] != colours[c]) {
+            int best = -1;
+            for (int i = 16; i < 256; ++i) {
+                if (owner[i] >= 0 && colours[owner[i]] != colours[c]) continue;
+                if (best < 0 || Distance(colours[c], Xterm256Rgb(i)) < Distance(colours[c], Xterm256Rgb(best))) {
+                    best = i;
+                }
+            }
+            index = static_cast<uint8_t>(best);
+        }
+        owner[index] = c;
+        chosen[c] = index;
+    }
+    return chosen;
+}
+
 uint8_t AnsiFromPc(uint8_t pcColour) {
     static constexpr std::array<uint8_t, 8> kAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
     return static_cast<uint8_t>(kAnsi[pcColour & 7] | (pcColour & 8));
 }
 
-uint32_t TerminalColour(ColourDepth depth, const Display& display, int colour) {
-    Rgb rgb = TextColourRgb(display, colour);
-    switch (depth) {
-        case ColourDepth::TrueColour:
-            return (uint32_t{rgb.red} << 16) | (uint32_t{rgb.green} << 8) | rgb.blue;
-        case ColourDepth::Xterm256:
-            return Nearest256(rgb);
-        case ColourDepth::Ansi16:
-            break;
+std::array<uint32_t, 16> TerminalColours(ColourDepth depth, const std::array<Rgb, 16>& colours) {
+    std::array<uint32_t, 16> shown{};
+    std::array<uint8_t, 16> indices{};
+    if (depth == ColourDepth::Xterm256) indices = Distinct256(colours);
+    for (int c = 0; c < 16; ++c) {
+        const Rgb& rgb = colours[c];
+        switch (depth) {
+            case ColourDepth::TrueColour:
+                shown[c] = (uint32_t{rgb.red} << 16) | (uint32_t{rgb.green} << 8) | rgb.blue;
+                break;
+            case ColourDepth::Xterm256:
+                shown[c] = indices[c];
+                break;
+            case ColourDepth::Ansi16:
+                shown[c] = AnsiFromPc(static_cast<uint8_t>(c));
+                break;
+        }
     }
-    return AnsiFromPc(static_cast<uint8_t>(colour));
+    return shown;
 }
 
 void AppendColourParameters(std::string& out, ColourDepth depth, uint32_t colour, bool background) {

@@ -6,18 +6,47 @@ bool Has(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
+// A family of terminals by the start of its TERM. tmux and screen pass the
+// mouse on; GNU screen erases to the default background unless told
+// otherwise (defbce), so its blanks are written out.
+struct Family {
+    std::string_view prefix;
+    bool mouse;
+    bool modifyOtherKeys;
+    bool eraseCharacters;
+    bool repeatCharacter;
+};
 
-// Families that report the mouse in xterm's way; tmux and screen pass it on.
-bool ReportsMouse(std::string_view term) {
-    for (std::string_view family : {"xterm", "tmux", "screen", "rxvt", "kitty", "alacritty", "foot",
-                                    "wezterm", "vte", "gnome", "konsole", "putty", "st-", "mlterm",
-                                    "contour", "ghostty", "iterm"}) {
-        if (StartsWith(term, family)) return true;
+constexpr Family kFamilies[] = {
+    // TERM=xterm* promises REP (its terminfo has rep), so terminals that
+    // claim to be xterm get the same bytes a terminfo program sends them.
+    {"xterm", true, true, true, true},
+    {"tmux", true, true, true, true},
+    {"screen", true, false, false, false},
+    {"linux", false, false, true, false},  // no mouse reports without a mouse service
+    {"rxvt", true, false, true, false},
+    {"kitty", true, false, true, true},
+    {"foot", true, false, true, true},
+    {"alacritty", true, false, true, false},
+    {"wezterm", true, false, true, false},
+    {"vte", true, false, true, false},
+    {"gnome", true, false, true, false},
+    {"konsole", true, false, true, false},
+    {"putty", true, false, true, false},
+    {"st-", true, false, true, false},
+    {"mlterm", true, false, false, false},
+    {"contour", true, false, true, false},
+    {"ghostty", true, false, true, false},
+    {"iterm", true, false, true, false},
+};
+
+const Family* FamilyOf(std::string_view term) {
+    static constexpr Family kSt{"st", true, false, true, false};
+    if (term == "st") return &kSt;
+    for (const Family& family : kFamilies) {
+        if (term.substr(0, family.prefix.size()) == family.prefix) return &family;
     }
-    return term == "st";
+    return nullptr;
 }
 
 }  // namespace
@@ -26,18 +55,21 @@ TerminalTraits TraitsOf(std::string_view term, std::string_view colorterm) {
     TerminalTraits t;
     if (term.empty() || term == "dumb") return t;
     t.colour = true;
-    t.linuxConsole = StartsWith(term, "linux");
     if (colorterm == "truecolor" || colorterm == "24bit" || Has(term, "direct")) {
         t.depth = ColourDepth::TrueColour;
     } else if (Has(term, "256col")) {
         t.depth = ColourDepth::Xterm256;
     }
-    // The Linux console has no mouse reporting without a mouse service, and it
-    // would take the queries' final bytes for its own cursor commands.
-    if (!t.linuxConsole) {
-        t.mouseButtons = ReportsMouse(term) ? 3 : 0;
-        t.askKittyKeyboard = true;
-        t.modifyOtherKeys = StartsWith(term, "xterm") || StartsWith(term, "tmux");
+    const Family* family = FamilyOf(term);
+    t.linuxConsole = family && family->prefix == "linux";
+    if (family) {
+        t.mouseButtons = family->mouse ? 3 : 0;
+        t.modifyOtherKeys = family->modifyOtherKeys;
+        t.eraseCharacters = family->eraseCharacters;
+        t.repeatCharacter = family->repeatCharacter;
     }
+    // The Linux console would take the queries' final bytes for its own
+    // cursor commands.
+    t.askKittyKeyboard = !t.linuxConsole;
     return t;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// What a terminal can do, judged from TERM and COLORTERM alone.
+// What a terminal can do, judged from TERM and COLORTERM alone. This is the
+// one place that knows terminals; everything else asks the traits.
 #include <string_view>
 
 enum class ColourDepth { Ansi16, Xterm256, TrueColour };
@@ -11,6 +12,8 @@ struct TerminalTraits {
     bool linuxConsole = false;     // its own cursor-shape sequence, no queries
     bool askKittyKeyboard = false; // worth sending the kitty keyboard query
     bool modifyOtherKeys = false;  // accepts xterm's modifyOtherKeys
+    bool eraseCharacters = false;  // ECH, erasing to the current background
+    bool repeatCharacter = false;  // REP repeats the glyph just written
 };
 
 TerminalTraits TraitsOf(std::string_view term, std::string_view colorterm);
