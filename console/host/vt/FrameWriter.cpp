@@ -12,15 +12,6 @@ constexpr int kColumns = Display::kColumns;
 // A cursor address is never longer than this, so rewriting more cells never wins.
 constexpr int kLongestRewrite = 8;
 
-// The glyph a cell byte shows. Never a control character, so a byte in the
-// cells (a player's name holding ESC) cannot start a terminal sequence.
-char32_t GlyphOf(uint8_t ch) {
-    if (ch == 0x00 || ch == 0xFF) return U' ';
-    char32_t cp = Cp437ToUnicode(ch);
-    if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) return U' ';
-    return cp;
-}
-
 // Cursor shapes as DECSCUSR numbers: 1 blinking block, 3 blinking underline.
 int ShapeOf(const Display& display) {
     int height = display.cursorBottom - display.cursorTop + 1;
@@ -35,31 +26,24 @@ std::string Csi(int n, char final) {
 }
 size_t CsiLength(int n) { return n == 1 ? 3 : n < 10 ? 4 : n < 100 ? 5 : 6; }
 
+size_t CursorAddressLength(int column, int row) {
+    if (column == 1) return row == 1 ? 3 : CsiLength(row);
+    return CsiLength(row) + CsiLength(column) - 2;
+}
+
 std::string CursorAddress(int column, int row) {
     if (column == 1) return row == 1 ? std::string("\x1b[H") : Csi(row, 'H');
     return "\x1b[" + std::to_string(row) + ';' + std::to_string(column) + 'H';
 }
 
-// The cheapest way from one row to another in the same column. LF never
-// scrolls here: the frame's rows all fit the terminal.
-std::string Vertical(int from, int to) {
-    int rows = to - from;
-    if (rows == 0) return {};
-    std::string best = Csi(to, 'd');
-    auto keep = [&best](std::string way) {
-        if (way.size() < best.size()) best = std::move(way);
-    };
-    if (rows > 0) {
-        keep(std::string(static_cast<size_t>(rows), '\n'));
-        keep(Csi(rows, 'B'));
-    } else {
-        if (rows == -1) keep("\x1bM");
-        keep(Csi(-rows, 'A'));
-    }
-    return best;
-}
-
 }  // namespace
+
+char32_t TerminalGlyph(uint8_t ch) {
+    if (ch == 0x00 || ch == 0xFF) return U' ';
+    char32_t cp = Cp437ToUnicode(ch);
+    if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) return U' ';
+    return cp;
+}
 
 FrameWriter::FrameWriter(const TerminalTraits& traits)
     : depth_(traits.depth),
@@ -100,7 +84,7 @@ FrameWriter::ShownCell FrameWriter::Resolve(const Display& display, int column, 
     // The text-mode pointer of a mouse driver: keep 0x77 of the attribute, then flip it.
     if (underPointer) attr = static_cast<uint8_t>((attr & 0x77) ^ 0x77);
     ShownCell cell;
-    cell.glyph = GlyphOf(display.Char(column, row));
+    cell.glyph = TerminalGlyph(display.Char(column, row));
     cell.pen.foreground = colours_[attr & 15];
     if (display.brightBackgrounds) {
         cell.pen.background = colours_[attr >> 4];
@@ -132,44 +116,58 @@ int FrameWriter::RewriteBytes(int first, int count, const Pen* nextPen, bool& in
     return bytes;
 }
 
+// LF never scrolls here: the frame's rows all fit the terminal.
+std::pair<FrameWriter::Step, size_t> FrameWriter::VerticalStep(int from, int to) {
+    int rows = to - from;
+    if (rows == 0) return {{}, 0};
+    std::pair<Step, size_t> best{{'d', to}, CsiLength(to)};
+    auto keep = [&best](Step step, size_t cost) {
+        if (cost < best.second) best = {step, cost};
+    };
+    if (rows > 0) {
+        keep({'\n', rows}, static_cast<size_t>(rows));
+        keep({'B', rows}, CsiLength(rows));
+    } else {
+        if (rows == -1) keep({'M', 1}, 2);
+        keep({'A', -rows}, CsiLength(-rows));
+    }
+    return best;
+}
+
 FrameWriter::Move FrameWriter::PlanMove(Place from, Place to, const Pen* nextPen) const {
     Move best;
     if (from == to) return best;
-    best.head = CursorAddress(to.column, to.row);
-    best.cost = best.head.size();
+    best.absolute = {'H', 0};
+    best.cost = CursorAddressLength(to.column, to.row);
     if (from.row == 0) return best;
-    auto consider = [&](std::string head, int rewriteColumn, int count) {
-        Move move{std::move(head), 0, count, false, 0};
-        move.cost = move.head.size();
-        if (count > 0) {
-            move.rewriteFrom = (to.row - 1) * kColumns + rewriteColumn - 1;
-            int bytes = RewriteBytes(move.rewriteFrom, count, nextPen, move.inNextPen);
+    auto [vertical, verticalCost] = VerticalStep(from.row, to.row);
+    auto consider = [&](Step absolute, size_t absoluteCost, Step horizontal, size_t horizontalCost) {
+        Move move{absolute, vertical, horizontal, 0, false, absoluteCost + verticalCost + horizontalCost};
+        if (horizontal.final == 'w') {
+            int column = absolute.final == '\r' ? 1 : from.column;
+            move.rewriteFrom = (to.row - 1) * kColumns + column - 1;
+            int bytes = RewriteBytes(move.rewriteFrom, horizontal.count, nextPen, move.inNextPen);
             if (bytes < 0) return;
             move.cost += static_cast<size_t>(bytes);
         }
-        if (move.cost < best.cost) best = std::move(move);
+        if (move.cost < best.cost) best = move;
     };
-    std::string vertical = Vertical(from.row, to.row);
     // Relative moves only from a known column: waiting to wrap, terminals
     // differ in where CUB, BS and CUF start.
     if (from.column != 0) {
         int columns = to.column - from.column;
         if (columns == 0) {
-            consider(vertical, 0, 0);
+            consider({}, 0, {}, 0);
         } else if (columns > 0) {
-            consider(vertical + Csi(columns, 'C'), 0, 0);
-            consider(vertical, from.column, columns);
+            consider({}, 0, {'C', columns}, CsiLength(columns));
+            consider({}, 0, {'w', columns}, 0);
         } else {
-            consider(vertical + std::string(static_cast<size_t>(-columns), '\b'), 0, 0);
-            consider(vertical + Csi(-columns, 'D'), 0, 0);
+            consider({}, 0, {'\b', -columns}, static_cast<size_t>(-columns));
+            consider({}, 0, {'D', -columns}, CsiLength(-columns));
         }
     }
-    if (to.column == 1) {
-        consider("\r" + vertical, 0, 0);
-    } else {
-        consider("\r" + vertical, 1, to.column - 1);
-        consider(Csi(to.column, 'G') + vertical, 0, 0);
-    }
+    consider({'\r', 1}, 1, to.column == 1 ? Step{} : Step{'w', to.column - 1}, 0);
+    if (to.column > 1) consider({'G', to.column}, CsiLength(to.column), {}, 0);
     return best;
 }
 
@@ -177,15 +175,34 @@ size_t FrameWriter::MoveCost(Place from, std::optional<Place> to, const Pen* nex
     return to ? PlanMove(from, *to, nextPen).cost : 0;
 }
 
-void FrameWriter::MoveTo(std::string& out, Place to, const Pen* nextPen) {
-    Move move = PlanMove(place_, to, nextPen);
-    out += move.head;
-    if (move.rewriteCount > 0) {
-        if (move.inNextPen) SetPen(out, *nextPen);
-        for (int k = move.rewriteFrom; k < move.rewriteFrom + move.rewriteCount; ++k) {
-            AppendUtf8(out, shown_[k].glyph);
-        }
+void FrameWriter::AppendMove(std::string& out, const Move& move, Place to, const Pen* nextPen) {
+    switch (move.absolute.final) {
+        case 0: break;
+        case '\r': out += '\r'; break;
+        case 'H': out += CursorAddress(to.column, to.row); break;
+        default: out += Csi(move.absolute.count, move.absolute.final); break;
     }
+    switch (move.vertical.final) {
+        case 0: break;
+        case '\n': out.append(static_cast<size_t>(move.vertical.count), '\n'); break;
+        case 'M': out += "\x1bM"; break;
+        default: out += Csi(move.vertical.count, move.vertical.final); break;
+    }
+    switch (move.horizontal.final) {
+        case 0: break;
+        case '\b': out.append(static_cast<size_t>(move.horizontal.count), '\b'); break;
+        case 'w':
+            if (move.inNextPen) SetPen(out, *nextPen);
+            for (int k = move.rewriteFrom; k < move.rewriteFrom + move.horizontal.count; ++k) {
+                AppendUtf8(out, shown_[k].glyph);
+            }
+            break;
+        default: out += Csi(move.horizontal.count, move.horizontal.final); break;
+    }
+}
+
+void FrameWriter::MoveTo(std::string& out, Place to, const Pen* nextPen) {
+    AppendMove(out, PlanMove(place_, to, nextPen), to, nextPen);
     place_ = to;
 }
 
@@ -224,7 +241,8 @@ int FrameWriter::WriteFrom(std::string& out, int i, const std::optional<Place>& 
 
     // The stretch of cells that want this cell's glyph and pen, up to the
     // last one that changed, and the bytes of writing only the changed ones.
-    std::vector<int> changed{i};
+    std::vector<int>& changed = changed_;
+    changed.assign(1, i);
     size_t oneByOne = glyphBytes;
     for (int j = i + 1; j < rowEnd && want_[j] == cell; ++j) {
         if (shown_[j] == cell) continue;

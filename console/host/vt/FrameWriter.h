@@ -8,11 +8,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/core/Display.h"
 #include "console/host/vt/TerminalColour.h"
 #include "console/host/vt/TerminalTraits.h"
+
+// The glyph a cell byte shows. Never a control character, so a byte in the
+// cells (a player's name holding ESC) cannot start a terminal sequence.
+char32_t TerminalGlyph(uint8_t ch);
 
 struct CellPosition {
     int column = 1;  // 1-based
@@ -55,12 +60,18 @@ private:
         int row = 0;
         bool operator==(const Place&) const = default;
     };
-    // A cursor move: head, then the shown cells from rewriteFrom (an index
-    // into shown_) written again, after the next cell's pen when inNextPen.
+    // One way of moving: an absolute part, a vertical one, then a
+    // horizontal one, which may write shown cells again (after the next
+    // cell's pen when inNextPen). Each part is a final byte and a count.
+    struct Step {
+        char final = 0;  // 0: none
+        int count = 0;
+    };
     struct Move {
-        std::string head;
+        Step absolute;    // CR '\r', CHA 'G', CUP 'H' (to the target)
+        Step vertical;    // LF '\n', CUD 'B', CUU 'A', RI 'M', VPA 'd'
+        Step horizontal;  // CUF 'C', BS '\b', CUB 'D', or 'w': cells written again
         int rewriteFrom = 0;
-        int rewriteCount = 0;
         bool inNextPen = false;
         size_t cost = 0;
     };
@@ -75,7 +86,10 @@ private:
     // index after what it wrote.
     int WriteFrom(std::string& out, int i, const std::optional<Place>& cursor);
 
+    // The cheapest way from one row to another in the same column, and its bytes.
+    static std::pair<Step, size_t> VerticalStep(int from, int to);
     Move PlanMove(Place from, Place to, const Pen* nextPen) const;
+    void AppendMove(std::string& out, const Move& move, Place to, const Pen* nextPen);
     // Bytes to write shown cells [first, first + count) again, or -1 when they
     // cannot be (unknown, or in a pen that is neither the terminal's nor next).
     int RewriteBytes(int first, int count, const Pen* nextPen, bool& inNextPen) const;
@@ -95,6 +109,7 @@ private:
     std::vector<ShownCell> shown_;  // what the terminal shows, row by row
     std::vector<ShownCell> want_;   // what this frame shows
     std::vector<int> nextChange_;   // the first changed cell at or after each index
+    std::vector<int> changed_;      // the changed cells of one stretch
     std::array<Rgb, 16> rgb_{};     // the text colours the terminal colours were made for
     std::array<uint32_t, 16> colours_{};  // text colour -> terminal colour
     bool coloursKnown_ = false;

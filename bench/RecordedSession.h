@@ -1,0 +1,11 @@
+#pragma once
+// A recorded editing session: what the editor showed, frame by frame, while
+// a sysop moves through the main menu and the player editor of the demo
+// data, opens a field and types a number. Frames the user could not tell
+// apart from the one before are left out.
+#include <vector>
+
+#include "console/core/Display.h"
+
+// Recorded on the headless host from a fixed key script, once per run.
+const std::vector<Display>& RecordedSession();
