@@ -5,6 +5,7 @@
 
 #include "console/FileTools.h"
 #include "console/KeyReader.h"
+#include "console/SaveCheck.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
 #include "drawer/DrawerHelp.h"
@@ -82,6 +83,8 @@ private:
         state_.EditColumn = 1;
         state_.EditRow = 1;
         if (!chosen) return;
+        // LORDTXT.DAT was checked on the way in; LORDEXT.DAT only now.
+        if (chosen->EntrySource == MenuSource::Ext && !SaveableOrExplain(files_.Ext, kMenuExtFileName)) return;
         menu_ = std::move(chosen);
         loader_.ScreenRows = screenRows;
         LoadMenu(canvas, loader_, files_, *menu_);
@@ -99,13 +102,17 @@ private:
 
 void MenuDrawer::Init(const DrawerFonts& fonts) {
     fonts_ = fonts;
-    FilePresent = FileTools::Exists(LordMenuFiles().Txt);
-    if (!FilePresent) MissingFileBox();
+    const std::string txt = LordMenuFiles().Txt;
+    FilePresent = FileTools::Exists(txt);
+    if (!FilePresent)
+        MissingFileBox();
+    else
+        Editable = SaveableOrExplain(txt, kMenuTxtFileName);
     screenRows = Screen::Rows();
 }
 
 void MenuDrawer::Run() {
-    if (!FilePresent) return;
+    if (!FilePresent || !Editable) return;
     // The whole screen blank, the status row too.
     SetTextWindow(1, 1, 80, screenRows);
     Screen::SetColor(7);

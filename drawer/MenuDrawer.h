@@ -5,12 +5,15 @@
 
 class MenuDrawer {
 public:
-    // Checks for LORDTXT.DAT, or says that the drawer cannot run without it.
+    // Checks for LORDTXT.DAT, or says that the drawer cannot run without it
+    // or could not save it.
     void Init(const DrawerFonts& fonts);
-    // The editing loop, until Alt-X. Does nothing when Init found no file.
+    // The editing loop, until Alt-X. Does nothing when Init found no file
+    // or one it could not save.
     void Run();
 
 private:
     bool FilePresent = false;
+    bool Editable = false;
     DrawerFonts fonts_;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -308,6 +309,43 @@ TEST_F(MenuDrawerScreen, SavesALordextSectionBackIntoLordext) {
     EXPECT_EQ(File("lordext.dat"), RewrittenMenuFile(ext, "EXTRA", SaveFormat::ColourCodes, expected, 24));
     EXPECT_EQ(File("LORDTXT.DAT"), kTxtFile);
     EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"LORDTXT.DAT", "lordext.dat"}));
+}
+
+TEST_F(MenuDrawerScreen, AFileThatCouldNotBeSavedIsNeverEdited) {
+    const std::string ext = "@#EXTRA\r\n`2green\r\n";
+    const struct {
+        const char* readOnly;
+        std::vector<PcKey> keys;
+        bool drawerStarts;
+        const char* line1;
+    } cases[] = {
+        // The key closes the box and the drawer does not start.
+        {"LORDTXT.DAT", {Ch('x')}, false, "LORDTXT.DAT is read-only,"},
+        // EXTRA is chosen and refused; the script ends in the box.
+        {"lordext.dat", {Ext(kScanAltL), Ext(kScanLeft), Ch(13)}, true, "LORDEXT.DAT is read-only,"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.readOnly);
+        Start();
+        WriteTxt(kTxtFile);
+        dir_.Write("lordext.dat", Bytes(ext));
+        std::filesystem::permissions(dir_.File(c.readOnly), std::filesystem::perms::owner_read);
+        for (const PcKey& key : c.keys) {
+            if (key.extended)
+                host_->AddExtended(key.code);
+            else
+                host_->AddKey(key.code);
+        }
+        if (c.drawerStarts)
+            RunUntilScriptEnds();
+        else
+            RunDrawer();
+        const std::string line1 = c.line1;
+        EXPECT_EQ(Text(40 - static_cast<int>(line1.size()) / 2, 11, line1.size()), line1);
+        EXPECT_EQ(File("LORDTXT.DAT"), kTxtFile);
+        EXPECT_EQ(File("lordext.dat"), ext);
+        std::filesystem::permissions(dir_.File(c.readOnly), std::filesystem::perms::owner_all);
+    }
 }
 
 }  // namespace
