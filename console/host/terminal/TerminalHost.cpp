@@ -55,6 +55,11 @@ TerminalHost::TerminalHost()
       writer_(traits_) {
     ReadSize();
     rows_ = std::clamp(terminalRows_, 25, 50);
+    const char* tty = traits_.linuxConsole ? ttyname(out_) : nullptr;
+    if (tty) {
+        consoleDevice_ = ConsoleScreenCopy::DeviceForTty(tty);
+        startScreen_ = ConsoleScreenCopy::Take(consoleDevice_);
+    }
 }
 
 TerminalHost::~TerminalHost() { Restore(); }
@@ -257,10 +262,15 @@ void TerminalHost::Restore() {
         TerminalSignals::FrameGuard guard;
         Write(ModesOff(modes_));
         // Leaving the alternate screen put the cursor back behind the start-up
-        // lines; the shell looks as it did before we started. (The Linux
-        // console has no alternate screen and was cleared instead.)
+        // lines; the shell looks as it did before we started. The Linux
+        // console has no alternate screen: it was cleared, and gets what it
+        // showed back where its screen device lets us.
         if (eraseLineOutput_ && !modes_.linuxConsole && lineOutputRows_ > 0)
             Write("\r\x1b[" + std::to_string(lineOutputRows_) + "A\x1b[J");
+        if (eraseLineOutput_ && modes_.linuxConsole && !startScreen_.Empty()) {
+            tcdrain(out_);
+            startScreen_.PutBack(consoleDevice_);
+        }
         Drain();
         if (haveTermios_) tcsetattr(in_, TCSAFLUSH, &original_);
         TerminalSignals::Uninstall();

@@ -9,6 +9,7 @@
 #include <termios.h>
 
 #include "console/core/Host.h"
+#include "console/host/terminal/ConsoleScreenCopy.h"
 #include "console/host/vt/FrameWriter.h"
 #include "console/host/vt/KeyDecoder.h"
 #include "console/host/vt/TerminalModes.h"
@@ -64,6 +65,8 @@ private:
     bool noticeShown_ = false;
     int lineOutputRows_ = 0;  // line ends written before screen mode
     bool eraseLineOutput_ = false;
+    std::string consoleDevice_;      // the Linux console's screen device, if we may read it
+    ConsoleScreenCopy startScreen_;  // what that console showed when we started
 };
 
 std::unique_ptr<Host> MakeTerminalHost();
