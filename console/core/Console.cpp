@@ -24,6 +24,7 @@ void Attach(Host& h) {
     }
     display.palette = EgaPalette();
     display.rows = h.Rows();
+    h.PowerOn(display);
     keyboard.Reset();
     mouse = MouseDriver{};
 }

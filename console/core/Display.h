@@ -5,6 +5,13 @@
 
 #include "console/core/Palette.h"
 
+// A cell of the grid, 1-based.
+struct CellPosition {
+    int column = 1;
+    int row = 1;
+    bool operator==(const CellPosition&) const = default;
+};
+
 struct Display {
     static constexpr int kColumns = 80;
     static constexpr int kCellBufferBytes = 16000;  // room for 100 rows of 80 cells

@@ -1,5 +1,6 @@
 #pragma once
 // The only place that does terminal or window I/O. Chosen once at start.
+#include <string>
 #include <string_view>
 
 #include "console/core/Display.h"
@@ -16,6 +17,9 @@ public:
     virtual bool IsColourDisplay() = 0;
     // Buttons of the pointing device, 0 when there is none.
     virtual int MouseButtonCount() = 0;
+    // The display as the adapter starts, beyond the console's defaults: a
+    // window shows a character set before the program loads one.
+    virtual void PowerOn(Display&) {}
 
     // Teletype text written before the first full-screen operation, with the
     // program's own line ends ("\r\n" and "\n"); the host writes its own.
@@ -40,3 +44,14 @@ public:
 protected:
     bool screenMode_ = false;
 };
+
+// Teletype text as a host writes lines: the program's "\r\n" becomes "\n".
+inline std::string PlainLineEnds(std::string_view text) {
+    std::string lines;
+    lines.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        lines += text[i];
+    }
+    return lines;
+}

@@ -37,3 +37,7 @@ private:
     uint8_t buttons_ = 0;
     uint8_t pressedSincePoll_ = 0;
 };
+
+// The attribute a cell shows under the driver's text-mode pointer: keep 0x77
+// of it, then flip those bits.
+inline uint8_t PointerAttribute(uint8_t attr) { return static_cast<uint8_t>((attr & 0x77) ^ 0x77); }

@@ -1,13 +1,53 @@
 #include "console/launch/ProgramLaunch.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
 #include "console/Startup.h"
 #include "console/core/ProgramEnd.h"
 #include "console/host/terminal/TerminalHost.h"
+#include "console/host/window/WindowHost.h"
+
+namespace {
+
+bool OffersWindow(const ProgramUsage& usage) {
+    return std::any_of(usage.options.begin(), usage.options.end(),
+                       [](const ProgramOption& o) { return o.name == kWindowOption.name; });
+}
+
+// A window when asked for, or when there is no terminal to show the screen
+// on but a desktop; a terminal otherwise.
+std::unique_ptr<Host> MakeHost(const ProgramUsage& usage, const CommandLine& line) {
+    WindowOptions options;
+    options.title = std::string(usage.command) + " (Vexillum)";
+    if (line.Has(kWindowOption.name)) return std::make_unique<WindowHost>(options);
+    if (OffersWindow(usage) && !isatty(STDIN_FILENO) && !isatty(STDOUT_FILENO) && WindowHost::DisplayNamed()) {
+        try {
+            return std::make_unique<WindowHost>(options);
+        } catch (const WindowError&) {
+            // The terminal host reports that there is no screen to show.
+        }
+    }
+    return MakeTerminalHost();
+}
+
+}  // namespace
 
 int LaunchProgram(const ProgramUsage& usage, int argc, char** argv, const std::function<int()>& body) {
     const CommandLine line = ReadCommandLine(usage, argc, argv);
     if (line.exitCode) return PrintReply(line);
-    auto host = MakeTerminalHost();
-    StartProgramConsole(*host);
-    return RunProgram(body);
+    std::unique_ptr<Host> host;
+    try {
+        host = MakeHost(usage, line);
+        StartProgramConsole(*host);
+        return RunProgram(body);
+    } catch (const WindowError& e) {
+        if (host) host->Restore();
+        const std::string command(usage.command);
+        std::fprintf(stderr, "%s: cannot show a window: %s\n", command.c_str(), e.what());
+        return 1;
+    }
 }

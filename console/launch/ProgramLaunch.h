@@ -5,4 +5,8 @@
 
 #include "console/CommandLine.h"
 
+// Offered by the programs that show a screen. Without a terminal but on a
+// desktop (a launcher started them) they open a window by themselves.
+inline constexpr ProgramOption kWindowOption{"--window", "show the screen in a graphical window"};
+
 int LaunchProgram(const ProgramUsage& usage, int argc, char** argv, const std::function<int()>& body);

@@ -3,10 +3,13 @@
 
 namespace {
 
+constexpr ProgramOption kOptions[] = {kWindowOption};
+
 constexpr ProgramUsage kUsage{
     "setup",
     "Writes VEX.CFG in the current folder: the directory of LORD's files and the\n"
     "editor's 16 colours.",
+    kOptions,
 };
 
 }  // namespace

@@ -3,10 +3,13 @@
 
 namespace {
 
+constexpr ProgramOption kOptions[] = {kWindowOption};
+
 constexpr ProgramUsage kUsage{
     "VEX",
     "Edits LORD's players, monsters, menus and mail. Run it in the folder that\n"
     "holds VEX.DAT and VEX.CFG (which setup writes).",
+    kOptions,
 };
 
 }  // namespace

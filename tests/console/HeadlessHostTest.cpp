@@ -1,5 +1,3 @@
-#include <png.h>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include "console/Teletype.h"
 #include "console/core/Console.h"
 #include "tests/support/HeadlessConsole.h"
+#include "tests/support/PngPicture.h"
 
 namespace {
 
@@ -59,27 +58,6 @@ TEST_F(Headless, PresentKeepsTheFrameTheUserSaw) {
     host.Restore();
     EXPECT_TRUE(host.Restored());
     EXPECT_FALSE(host.InScreenMode());
-}
-
-// Reads a PNG back as RGB rows.
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;
-    const uint8_t* At(int x, int y) const { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
-};
-
-Picture ReadPng(const std::string& path) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    Picture picture;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return picture;
-    image.format = PNG_FORMAT_RGB;
-    picture.width = static_cast<int>(image.width);
-    picture.height = static_cast<int>(image.height);
-    picture.rgb.resize(PNG_IMAGE_SIZE(image));
-    png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr);
-    return picture;
 }
 
 class HeadlessPicture : public Headless {

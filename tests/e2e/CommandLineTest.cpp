@@ -8,10 +8,14 @@
 namespace {
 
 TEST(ProgramCommandLine, HelpVersionAndUnknownArguments) {
-    for (const std::string program : {"VEX", "setup", "upgrade"}) {
+    // The programs that show a screen can show it in a window.
+    const struct {
+        std::string program, options;
+    } programs[] = {{"VEX", "[--window] "}, {"setup", "[--window] "}, {"upgrade", ""}};
+    for (const auto& [program, options] : programs) {
         SCOPED_TRACE(program);
         TestDirectory dir;
-        const std::string usage = "usage: " + program + " [--help] [--version]\n";
+        const std::string usage = "usage: " + program + " " + options + "[--help] [--version]\n";
 
         const ProgramRun help = RunWithoutTerminal(program, dir.Path(), {"--help"});
         EXPECT_EQ(help.exitCode, 0);

@@ -69,12 +69,7 @@ bool TerminalHost::IsColourDisplay() { return isatty(in_) && isatty(out_) && tra
 void TerminalHost::Write(std::string_view bytes) { WriteAll(out_, bytes.data(), bytes.size()); }
 
 void TerminalHost::LineOutput(std::string_view text) {
-    std::string lines;
-    lines.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        lines += text[i];
-    }
+    const std::string lines = PlainLineEnds(text);
     lineOutputRows_ += static_cast<int>(std::count(lines.begin(), lines.end(), '\n'));
     Write(lines);
 }

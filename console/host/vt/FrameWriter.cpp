@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/core/Cp437.h"
+#include "console/core/MouseDriver.h"
 #include "console/host/vt/Utf8.h"
 
 namespace {
@@ -81,8 +82,7 @@ void FrameWriter::UpdateColours(const Display& display) {
 FrameWriter::ShownCell FrameWriter::Resolve(const Display& display, int column, int row,
                                             bool underPointer) const {
     uint8_t attr = display.Attr(column, row);
-    // The text-mode pointer of a mouse driver: keep 0x77 of the attribute, then flip it.
-    if (underPointer) attr = static_cast<uint8_t>((attr & 0x77) ^ 0x77);
+    if (underPointer) attr = PointerAttribute(attr);
     ShownCell cell;
     cell.glyph = TerminalGlyph(display.Char(column, row));
     cell.pen.foreground = colours_[attr & 15];

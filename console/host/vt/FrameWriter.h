@@ -19,12 +19,6 @@
 // cells (a player's name holding ESC) cannot start a terminal sequence.
 char32_t TerminalGlyph(uint8_t ch);
 
-struct CellPosition {
-    int column = 1;  // 1-based
-    int row = 1;
-    bool operator==(const CellPosition&) const = default;
-};
-
 class FrameWriter {
 public:
     // Uses the traits' colour depth, cursor-shape sequence, ECH and REP.

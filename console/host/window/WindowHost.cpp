@@ -1,0 +1,335 @@
+#include "console/host/window/WindowHost.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+
+#include "console/host/raster/VgaBlink.h"
+#include "console/host/window/PowerOnFont.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Drivers SDL falls back on that show nothing anyone can see; they are used
+// only when SDL_VIDEODRIVER asks for them (the tests do).
+constexpr const char* kInvisibleDrivers[] = {"offscreen", "dummy", "evdev", "kmsdrm"};
+
+bool Named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+std::function<int64_t()> SteadyClock() {
+    const Clock::time_point start = Clock::now();
+    return [start] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    };
+}
+
+int MillisecondsLeft(Clock::time_point until) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+    return static_cast<int>(std::max<int64_t>(0, left));
+}
+
+// The largest whole multiple of the picture that fits the screen with room to spare.
+int StartingScale(int width, int height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    return std::max(1, std::min(usable.w * 9 / 10 / width, usable.h * 9 / 10 / height));
+}
+
+// A look no cell can have (more pixels lit than a cell is wide).
+CellLook NothingDrawn() {
+    CellLook look;
+    look.lit.fill(0xFFFF);
+    return look;
+}
+
+}  // namespace
+
+bool WindowHost::DisplayNamed() {
+    return Named("DISPLAY") || Named("WAYLAND_DISPLAY") || Named("SDL_VIDEODRIVER");
+}
+
+WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)) {
+    if (!options_.clock) options_.clock = SteadyClock();
+    // A text window on a desktop: leave the compositor, the screen saver and
+    // the program's signals as they are.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (!DisplayNamed()) throw WindowError("no graphical display (DISPLAY is not set)");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowError(SDL_GetError());
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = std::any_of(std::begin(kInvisibleDrivers), std::end(kInvisibleDrivers),
+                                       [driver](const char* d) { return std::strcmp(d, driver) == 0; });
+    if (invisible && !Named("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError("no graphical display could be opened");
+    }
+}
+
+WindowHost::~WindowHost() {
+    Restore();
+    // Started from a desktop, what the program said before its screen would go unseen.
+    if (!everScreenMode_ && !lines_.empty() && !isatty(STDOUT_FILENO)) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, options_.title.c_str(), lines_.c_str(), nullptr);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowHost::PowerOn(Display& display) { display.font = kPowerOnFont; }
+
+void WindowHost::LineOutput(std::string_view text) {
+    const std::string lines = PlainLineEnds(text);
+    std::fwrite(lines.data(), 1, lines.size(), stdout);
+    std::fflush(stdout);
+    lines_ += lines;
+}
+
+void WindowHost::EnterScreenMode() {
+    if (screenMode_) return;
+    const int width = Display::kColumns * 9, height = Rows() * kCellHeight;
+    const int scale = StartingScale(width, height);
+    window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width * scale, height * scale,
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+    if (!renderer_) {
+        std::string why = SDL_GetError();
+        window_.reset();
+        throw WindowError("cannot open a window: " + why);
+    }
+    SDL_StartTextInput();
+    screenMode_ = true;
+    everScreenMode_ = true;
+    shownOnce_ = false;
+    stale_ = true;
+}
+
+void WindowHost::FitTexture() {
+    const int width = Display::kColumns * CellWidth(display_);
+    const int height = display_.rows * kCellHeight;
+    if (!texture_ || frame_.width != width || frame_.height != height) {
+        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
+                                         width, height));
+        if (!texture_) throw WindowError(std::string("cannot draw in the window: ") + SDL_GetError());
+        const bool resized = frame_.width != 0 && (frame_.width != width || frame_.height != height);
+        frame_.Resize(width, height);
+        // A fresh texture holds nothing yet: every cell is drawn once.
+        looks_.assign(static_cast<size_t>(display_.rows) * Display::kColumns, NothingDrawn());
+        stale_ = true;
+        SDL_SetWindowMinimumSize(window_.get(), width, height);
+        // Other cells or rows: the window takes the new picture at the scale it had.
+        if (resized) SizeWindow(viewport_.scale);
+    }
+    if (!shownOnce_) {
+        SizeWindow(StartingScale(width, height));
+        SDL_ShowWindow(window_.get());
+        shownOnce_ = true;
+    }
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &outW, &outH);
+    Viewport fitted = FitPicture(outW, outH, width, height);
+    if (!(fitted == viewport_)) stale_ = true;
+    viewport_ = fitted;
+}
+
+void WindowHost::SizeWindow(int scale) {
+    if (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+    int winW = 0, winH = 0, outW = 0, outH = 0;
+    SDL_GetWindowSize(window_.get(), &winW, &winH);
+    SDL_GetRendererOutputSize(renderer_.get(), &outW, &outH);
+    if (outW <= 0 || outH <= 0) return;
+    SDL_SetWindowSize(window_.get(), frame_.width * scale * winW / outW, frame_.height * scale * winH / outH);
+}
+
+void WindowHost::Present(const Display& display, const MouseDriver& mouse) {
+    if (!screenMode_) return;
+    display_ = display;
+    pointer_.reset();
+    if (mouse.Visible()) pointer_ = CellPosition{mouse.Column(), mouse.Row()};
+    if (systemPointerShown_ == mouse.Visible()) {
+        systemPointerShown_ = !mouse.Visible();
+        SDL_ShowCursor(systemPointerShown_ ? SDL_ENABLE : SDL_DISABLE);
+    }
+    FollowProgramPointer(mouse);
+    Redraw();
+}
+
+void WindowHost::Redraw() {
+    FitTexture();
+    RasterMoment moment = BlinkMomentAt(Now());
+    moment.pointer = pointer_;
+    const int width = CellWidth(display_);
+    int firstRow = 0, lastRow = 0;
+    blinks_ = false;
+    for (int row = 1; row <= display_.rows; ++row) {
+        for (int column = 1; column <= Display::kColumns; ++column) {
+            const bool blinkBit = !display_.brightBackgrounds && (display_.Attr(column, row) & 0x80);
+            const bool cursor = !display_.CursorHidden() && display_.cursorX == column && display_.cursorY == row;
+            blinks_ = blinks_ || blinkBit || cursor;
+            CellLook look = LookOf(display_, column, row, moment);
+            CellLook& shown = looks_[(row - 1) * Display::kColumns + (column - 1)];
+            if (look == shown) continue;
+            shown = look;
+            DrawCell(frame_, column, row, width, look);
+            if (firstRow == 0) firstRow = row;
+            lastRow = row;
+        }
+    }
+    if (firstRow != 0) {
+        const SDL_Rect rows{0, (firstRow - 1) * kCellHeight, frame_.width, (lastRow - firstRow + 1) * kCellHeight};
+        SDL_UpdateTexture(texture_.get(), &rows, frame_.At(0, rows.y), frame_.width * 3);
+        stale_ = true;
+    }
+    if (stale_) Show();
+}
+
+void WindowHost::Show() {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    const SDL_Rect to{viewport_.left, viewport_.top, viewport_.width, viewport_.height};
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &to);
+    SDL_RenderPresent(renderer_.get());
+    stale_ = false;
+}
+
+void WindowHost::FollowProgramPointer(const MouseDriver& mouse) {
+    // The program moved the driver's pointer (MoveTo, new limits): the
+    // system pointer goes along, so the next move starts from there.
+    const std::pair<int, int> now{mouse.X(), mouse.Y()};
+    if (seenPointer_ && *seenPointer_ != now && SDL_GetMouseFocus() == window_.get() && viewport_.scale > 0) {
+        int winW = 0, winH = 0, outW = 0, outH = 0;
+        SDL_GetWindowSize(window_.get(), &winW, &winH);
+        SDL_GetRendererOutputSize(renderer_.get(), &outW, &outH);
+        const int cellWidth = CellWidth(display_);
+        const int x = viewport_.left + ((mouse.Column() - 1) * cellWidth + cellWidth / 2) * viewport_.scale;
+        const int y = viewport_.top + ((mouse.Row() - 1) * kCellHeight + kCellHeight / 2) * viewport_.scale;
+        if (outW > 0 && outH > 0) SDL_WarpMouseInWindow(window_.get(), x * winW / outW, y * winH / outH);
+    }
+    seenPointer_ = now;
+}
+
+void WindowHost::ReportPointer(int x, int y, MouseDriver& mouse) {
+    // SDL gives window coordinates; on a high-density screen the picture is in finer pixels.
+    int winW = 0, winH = 0, outW = 0, outH = 0;
+    SDL_GetWindowSize(window_.get(), &winW, &winH);
+    SDL_GetRendererOutputSize(renderer_.get(), &outW, &outH);
+    if (winW > 0 && winH > 0) {
+        x = x * outW / winW;
+        y = y * outH / winH;
+    }
+    const CellPosition cell = CellUnder(viewport_, CellWidth(display_), display_.rows, x, y);
+    mouse.Report(cell.column, cell.row, DriverButtons(sdlButtons_));
+    seenPointer_ = std::pair{mouse.X(), mouse.Y()};
+}
+
+bool WindowHost::Handle(const SDL_Event& event, MouseDriver& mouse, std::vector<KeyEvent>& pressed) {
+    switch (event.type) {
+    case SDL_QUIT:
+        pressed.push_back({Key::Break, 0, 0});  // closing the window
+        return true;
+    case SDL_KEYDOWN:
+        keyReader_.KeyDown(event.key.keysym, pressed);
+        return true;
+    case SDL_TEXTINPUT:
+        keyReader_.Text(event.text.text, pressed);
+        return true;
+    case SDL_MOUSEMOTION:
+        // SDL's first report of where the pointer rests is no move: until the
+        // user moves it, the driver keeps its own place, as on a terminal.
+        if (event.motion.xrel == 0 && event.motion.yrel == 0) return false;
+        sdlButtons_ = event.motion.state;
+        ReportPointer(event.motion.x, event.motion.y, mouse);
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.type == SDL_MOUSEBUTTONDOWN) {
+            sdlButtons_ |= SDL_BUTTON(event.button.button);
+        } else {
+            sdlButtons_ &= ~SDL_BUTTON(event.button.button);
+        }
+        ReportPointer(event.button.x, event.button.y, mouse);
+        return true;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+            pressed.push_back({Key::Break, 0, 0});
+            return true;
+        }
+        stale_ = true;  // exposed, resized, shown again: the picture is drawn anew
+        return false;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        texture_.reset();  // its pixels are gone; every cell is drawn again
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool WindowHost::Pump(int timeoutMs, Keyboard& keys, MouseDriver& mouse) {
+    EnterScreenMode();
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(0, timeoutMs));
+    bool any = false;
+    while (true) {
+        int wait = MillisecondsLeft(deadline);
+        if (blinks_) {
+            const int64_t now = Now();
+            wait = std::min<int64_t>(wait, std::max<int64_t>(0, NextBlinkTurn(now) - now));
+        }
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, wait)) {
+            std::vector<KeyEvent> pressed;
+            do {
+                any = Handle(event, mouse, pressed) || any;
+            } while (SDL_PollEvent(&event));
+            keyReader_.EndOfEvents(pressed);
+            for (const KeyEvent& key : pressed) keys.Press(key);
+        }
+        // The blinks turn and an exposed window wants its picture, input or not.
+        if (shownOnce_) Redraw();
+        if (any || MillisecondsLeft(deadline) == 0) return any;
+    }
+}
+
+void WindowHost::Restore() {
+    if (!screenMode_) return;
+    SDL_StopTextInput();
+    SDL_ShowCursor(SDL_ENABLE);
+    systemPointerShown_ = true;
+    beep_.Close();
+    texture_.reset();
+    renderer_.reset();
+    window_.reset();
+    looks_.clear();
+    frame_ = RgbFrame{};
+    seenPointer_.reset();
+    screenMode_ = false;
+}
+
+RgbFrame WindowHost::Shown() {
+    RgbFrame picture;
+    if (!texture_) return picture;
+    const SDL_Rect area{viewport_.left, viewport_.top, viewport_.width, viewport_.height};
+    std::vector<uint8_t> pixels(static_cast<size_t>(area.w) * area.h * 3);
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &area);
+    if (SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGB24, pixels.data(), area.w * 3) != 0) {
+        return picture;
+    }
+    stale_ = true;
+    picture.Resize(frame_.width, frame_.height);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            std::memcpy(picture.At(x, y),
+                        &pixels[(static_cast<size_t>(y) * viewport_.scale * area.w + x * viewport_.scale) * 3], 3);
+        }
+    }
+    return picture;
+}

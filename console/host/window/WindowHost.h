@@ -1,0 +1,94 @@
+#pragma once
+// The graphical host: a window that shows the display as a VGA shows it (its
+// character set, 8- or 9-pixel cells, palette, blinking and cursor) and reads
+// the keyboard and mouse through SDL.
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/core/Host.h"
+#include "console/host/raster/TextRaster.h"
+#include "console/host/window/WindowBeep.h"
+#include "console/host/window/WindowGeometry.h"
+#include "console/host/window/WindowKeys.h"
+
+// No window can be shown here (no graphical display, SDL failed).
+class WindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct WindowOptions {
+    std::string title = "VEX";
+    // Milliseconds since the display started, which the blinks follow; tests fix it.
+    std::function<int64_t()> clock;
+};
+
+class WindowHost : public Host {
+public:
+    // Throws WindowError when there is no graphical display to open a window on.
+    explicit WindowHost(WindowOptions options = {});
+    ~WindowHost() override;
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
+
+    // Whether the environment names a graphical display (or an SDL video driver).
+    static bool DisplayNamed();
+
+    int Rows() override { return 25; }
+    bool IsColourDisplay() override { return true; }
+    int MouseButtonCount() override { return 3; }
+    void PowerOn(Display& display) override;
+
+    void LineOutput(std::string_view text) override;
+    void EnterScreenMode() override;
+    void Present(const Display& display, const MouseDriver& mouse) override;
+    bool Pump(int timeoutMs, Keyboard& keys, MouseDriver& mouse) override;
+    void Beep() override { beep_.Sound(); }
+    void Restore() override;
+
+    // The picture the window shows now, one pixel per display pixel.
+    RgbFrame Shown();
+
+private:
+    template <auto Destroy>
+    struct SdlDelete {
+        void operator()(auto* p) const { Destroy(p); }
+    };
+
+    void FitTexture();
+    void SizeWindow(int scale);
+    void Redraw();
+    void Show();
+    void FollowProgramPointer(const MouseDriver& mouse);
+    bool Handle(const SDL_Event& event, MouseDriver& mouse, std::vector<KeyEvent>& pressed);
+    void ReportPointer(int x, int y, MouseDriver& mouse);
+    int64_t Now() const { return options_.clock(); }
+
+    WindowOptions options_;
+    std::unique_ptr<SDL_Window, SdlDelete<SDL_DestroyWindow>> window_;
+    std::unique_ptr<SDL_Renderer, SdlDelete<SDL_DestroyRenderer>> renderer_;
+    std::unique_ptr<SDL_Texture, SdlDelete<SDL_DestroyTexture>> texture_;
+    bool shownOnce_ = false;   // the window appears with the first picture, sized to it
+    Display display_{};        // as last presented: the blinks go on between presents
+    std::optional<CellPosition> pointer_;
+    RgbFrame frame_;
+    std::vector<CellLook> looks_;  // what each cell of frame_ shows
+    Viewport viewport_;
+    bool blinks_ = false;  // something shown blinks, so time alone changes the picture
+    bool stale_ = true;    // the window lost its picture (exposed, resized)
+    WindowKeys keyReader_;
+    WindowBeep beep_;
+    uint32_t sdlButtons_ = 0;
+    std::optional<std::pair<int, int>> seenPointer_;  // the driver's position after our last report
+    bool systemPointerShown_ = true;
+    std::string lines_;
+    bool everScreenMode_ = false;
+};

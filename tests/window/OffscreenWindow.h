@@ -1,0 +1,30 @@
+#pragma once
+// A window host on SDL's offscreen driver, next to a headless console whose
+// display the tests draw: no graphical display is needed.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "console/core/Console.h"
+#include "console/host/window/WindowHost.h"
+#include "tests/support/HeadlessConsole.h"
+
+class OffscreenWindow : public HeadlessConsole {
+protected:
+    OffscreenWindow() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        WindowOptions options;
+        options.title = "test";
+        options.clock = [this] { return now; };
+        window = std::make_unique<WindowHost>(options);
+        window->EnterScreenMode();
+    }
+
+    void Present() { window->Present(Console::Vga(), Console::MouseHw()); }
+    bool Pump() { return window->Pump(0, Console::Keys(), Console::MouseHw()); }
+    static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+
+    int64_t now = 0;  // milliseconds on the window's clock
+    std::unique_ptr<WindowHost> window;
+};
