@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "console/Crt.h"
+#include "console/Teletype.h"
+#include "console/VideoControl.h"
 #include "console/Screen.h"
 #include "console/host/window/PowerOnFont.h"
 #include "tests/support/PngPicture.h"
