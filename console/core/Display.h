@@ -36,6 +36,7 @@ struct Display {
     uint8_t cursorTop = 6;          // scan lines of an 8-line cell; bit 5 of top hides it
     uint8_t cursorBottom = 7;
 
+    bool operator==(const Display&) const = default;
     bool CursorHidden() const { return (cursorTop & 0x20) != 0; }
     uint8_t& Char(int x, int y) { return cells[CellIndex(x, y)]; }
     uint8_t& Attr(int x, int y) { return cells[CellIndex(x, y) + 1]; }

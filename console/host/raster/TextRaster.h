@@ -18,6 +18,7 @@ struct RasterMoment {
     bool blinkLit = true;   // characters with the blink bit show their glyph
     bool cursorLit = true;  // the cursor's scan lines are drawn
     std::optional<CellPosition> pointer;
+    bool operator==(const RasterMoment&) const = default;
 };
 
 // Everything that decides a cell's pixels; two equal looks draw alike.

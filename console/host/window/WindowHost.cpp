@@ -166,6 +166,13 @@ void WindowHost::Redraw() {
     FitTexture();
     RasterMoment moment = BlinkMomentAt(Now());
     moment.pointer = pointer_;
+    // An idle screen looks the same many times a second: nothing to draw then.
+    const bool sameCells = !stale_ && display_ == drawnDisplay_ && moment.pointer == drawnMoment_.pointer;
+    if (sameCells && (!blinks_ || moment == drawnMoment_)) return;
+    // Only the blinks turned: only the cells that blink can look otherwise.
+    const bool blinksOnly = sameCells;
+    drawnMoment_ = moment;
+    drawnDisplay_ = display_;
     const int width = CellWidth(display_);
     int firstRow = 0, lastRow = 0;
     blinks_ = false;
@@ -174,6 +181,7 @@ void WindowHost::Redraw() {
             const bool blinkBit = !display_.brightBackgrounds && (display_.Attr(column, row) & 0x80);
             const bool cursor = !display_.CursorHidden() && display_.cursorX == column && display_.cursorY == row;
             blinks_ = blinks_ || blinkBit || cursor;
+            if (blinksOnly && !blinkBit && !cursor) continue;
             CellLook look = LookOf(display_, column, row, moment);
             CellLook& shown = looks_[(row - 1) * Display::kColumns + (column - 1)];
             if (look == shown) continue;

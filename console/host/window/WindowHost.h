@@ -78,6 +78,8 @@ private:
     std::unique_ptr<SDL_Texture, SdlDelete<SDL_DestroyTexture>> texture_;
     bool shownOnce_ = false;   // the window appears with the first picture, sized to it
     Display display_{};        // as last presented: the blinks go on between presents
+    Display drawnDisplay_{};   // what frame_ shows, and at which moment
+    RasterMoment drawnMoment_;
     std::optional<CellPosition> pointer_;
     RgbFrame frame_;
     std::vector<CellLook> looks_;  // what each cell of frame_ shows
