@@ -21,8 +21,10 @@ if(NOT size EQUAL 8960)
   message(FATAL_ERROR "bin/VEX.DAT has ${size} bytes")
 endif()
 
-# Run from its own folder, the installed VEX finds VEX.DAT and asks for VEX.CFG.
-execute_process(COMMAND ${PREFIX}/bin/VEX WORKING_DIRECTORY ${PREFIX}/bin INPUT_FILE /dev/null
+# Run from its own folder, the installed VEX finds VEX.DAT and asks for VEX.CFG
+# (on no desktop, where it would say so in a window).
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
+                        ${PREFIX}/bin/VEX WORKING_DIRECTORY ${PREFIX}/bin INPUT_FILE /dev/null
                 RESULT_VARIABLE code OUTPUT_VARIABLE out)
 if(NOT code EQUAL 1 OR NOT out MATCHES "^VEX.CFG not found")
   message(FATAL_ERROR "the installed VEX said (${code}): ${out}")

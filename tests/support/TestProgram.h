@@ -25,7 +25,8 @@ inline std::string ReadBackAndClose(FILE* file) {
     return text;
 }
 
-// program: a name in the build's bin/.
+// program: a name in the build's bin/. No desktop either, or a program
+// without a terminal would open a window.
 inline ProgramRun RunWithoutTerminal(const std::string& program, const std::string& directory,
                                      const std::vector<std::string>& arguments = {}) {
     const std::string path = std::string(VEX_BIN_DIR) + "/" + program;
@@ -36,6 +37,7 @@ inline ProgramRun RunWithoutTerminal(const std::string& program, const std::stri
     FILE* err = std::tmpfile();
     const pid_t pid = fork();
     if (pid == 0) {
+        for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(display);
         const int nothing = open("/dev/null", O_RDONLY);
         if (nothing < 0 || dup2(nothing, 0) < 0 || dup2(fileno(out), 1) < 0 || dup2(fileno(err), 2) < 0 ||
             chdir(directory.c_str()) != 0)
