@@ -323,11 +323,16 @@ TEST_P(FrameWriterTest, BlankAndRepeatedStretchesAreShortWhereTheTerminalHasEchA
     }
     EXPECT_EQ(highlight.size() < 66, traits.eraseCharacters) << highlight.size();
 
-    // A frame's line: 78 box glyphs of three bytes each.
-    Put(d, 2, 7, std::string(78, '\xC4'), 0x1F);
+    // A rule of 78 ASCII glyphs is repeated; a frame's line of box glyphs is
+    // not, as tmux would show one glyph and 77 gaps.
+    Put(d, 2, 7, std::string(78, '='), 0x1F);
+    std::string rule = Show(d);
+    EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
+    EXPECT_EQ(rule.size() < 78, traits.repeatCharacter) << rule.size();
+    Put(d, 2, 8, std::string(78, '\xC4'), 0x1F);
     std::string line = Show(d);
     EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
-    EXPECT_EQ(line.size() < 78, traits.repeatCharacter) << line.size();
+    EXPECT_EQ(line.find('b'), std::string::npos) << line;
 }
 
 TEST_P(FrameWriterTest, FirstFrameOnABlankScreenSendsNoResetOrClear) {
