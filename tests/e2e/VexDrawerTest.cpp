@@ -63,10 +63,10 @@ TEST_F(VexDrawer, DrawsOnASectionAndSavesItAsColourCodesThenAsAnsi) {
     EXPECT_EQ(Text(Read(Lord("LORDTXT.DAT"))),
               others + "@#WELCOME\r\n`2`c" + line1 + line2 + "\r\n" + kTrailer);
 
-    // WELCOME now comes after FOREST, INN and BANK.
+    // WELCOME now comes after FOREST, INN, BANK and SHOWCASE.
     Press(run, "\x1bl");
     ASSERT_TRUE(run.WaitForText("STABLES")) << run.Screen().Text();
-    for (int i = 0; i < 3; ++i) Press(run, kRightKey);
+    for (int i = 0; i < 4; ++i) Press(run, kRightKey);
     Press(run, "\r");
     ASSERT_TRUE(run.WaitForText("Hi\u250CB")) << run.Screen().Text();
     EXPECT_FALSE(run.Screen().Cell(4, 1).blink) << "colour codes keep the foreground only";
