@@ -26,6 +26,15 @@ TEST_F(Headless, OptionsAreWhatTheHostReports) {
     EXPECT_EQ(host.MouseButtonCount(), 3);
 }
 
+TEST_F(Headless, TheDisplayStartsWithTheGivenCharacterSetOrABlankOne) {
+    EXPECT_EQ(Console::Vga().font, decltype(Console::Vga().font){});
+    HeadlessOptions options;
+    options.powerOnFont.emplace();
+    options.powerOnFont->fill(0x5A);
+    Restart(options);
+    EXPECT_EQ(Console::Vga().font, *options.powerOnFont);
+}
+
 TEST_F(Headless, EachPumpDeliversOneItemAndAnEmptyScriptThrows) {
     host.AddKeys("ab");
     host.AddExtended(kScanUp);

@@ -2,14 +2,17 @@
 // A host without a terminal, for tests: input comes from a script, output
 // is kept for the test to read, and a screen that asks for more input than
 // the script holds fails at once instead of waiting.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "console/core/Display.h"
 #include "console/core/Host.h"
 #include "console/core/KeyEvent.h"
 
@@ -17,6 +20,9 @@ struct HeadlessOptions {
     int rows = 25;
     bool colourDisplay = true;
     int mouseButtons = 3;  // 0: no pointing device
+    // The character set the display starts with, as a VGA's own; none (all
+    // blank) unless given.
+    std::optional<std::array<uint8_t, Display::kFontBytes>> powerOnFont{};
 };
 
 class ScriptExhausted : public std::logic_error {
@@ -56,6 +62,9 @@ public:
     int Rows() override { return options_.rows; }
     bool IsColourDisplay() override { return options_.colourDisplay; }
     int MouseButtonCount() override { return options_.mouseButtons; }
+    void PowerOn(Display& display) override {
+        if (options_.powerOnFont) display.font = *options_.powerOnFont;
+    }
     void LineOutput(std::string_view text) override { output_ += text; }
     void EnterScreenMode() override { screenMode_ = true; }
     void Present(const Display& display, const MouseDriver& mouse) override;
