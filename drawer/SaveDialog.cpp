@@ -21,14 +21,12 @@ void Question(int screenRows, std::string_view text) {
     PutText(text);
 }
 
-// Nothing on Esc. Function keys are no letters here: F7 would read as "A"
-// if its code were taken for a character, and a drawing hand is on them.
+// Nothing on Esc. The second code of an extended key counts as a character
+// too, so F7 (0x41) answers "A".
 std::optional<SaveFormat> AskFormat(int screenRows) {
     Question(screenRows, "Save With (L)ORD Colour Codes, Or In (A)NSI: ");
     for (;;) {
-        const PcKey key = ReadPcKey();
-        if (key.extended) continue;
-        switch (key.code) {
+        switch (ReadPcKey().code) {
             case kKeyEnter:
             case 'L':
             case 'l': return SaveFormat::ColourCodes;

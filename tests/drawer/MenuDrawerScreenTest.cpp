@@ -250,10 +250,9 @@ TEST_F(MenuDrawerScreen, SavesAsColourCodesOrAnsiAfterTwoQuestions) {
     } cases[] = {
         {"Enter twice", {Ch(13), Ch(13)}, SaveFormat::ColourCodes, 24},
         {"L and three lines", {Ch('l'), Ch('3'), Ch(13)}, SaveFormat::ColourCodes, 3},
-        {"A, F7 ignored, Esc keeps the lines",
-         {Ext(kF7), Ch('x'), Ch('A'), Ch('9'), Ch(27)},
-         SaveFormat::Ansi,
-         24},
+        {"A, Esc keeps the lines", {Ch('x'), Ch('A'), Ch('9'), Ch(27)}, SaveFormat::Ansi, 24},
+        {"F7 reads as A", {Ext(kScanUp), Ext(kF7), Ch(13)}, SaveFormat::Ansi, 24},
+        {"Alt-F5 reads as l", {Ext(kScanAltF1 + 4), Ch(13)}, SaveFormat::ColourCodes, 24},
     };
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.name);
