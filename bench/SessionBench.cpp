@@ -31,7 +31,7 @@ constexpr Depth kDepths[] = {
 };
 
 FrameWriter NewWriter(const Depth& depth) {
-    FrameWriter writer(TraitsOf(depth.term, ""));
+    FrameWriter writer(TraitsOf(depth.term, "", TerminfoFacts{}));
     writer.Invalidate(FrameWriter::Contents::Blank);  // just after entering the alternate screen
     return writer;
 }

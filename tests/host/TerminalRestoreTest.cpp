@@ -5,31 +5,50 @@
 #include <csignal>
 #include <string>
 #include <sys/resource.h>
+#include <vector>
 
 #include "tests/support/PtyRunner.h"
+#include "tests/support/PrintableBytes.h"
 
 namespace {
 
 constexpr const char* kProbe = "terminal_probe";
 constexpr std::string_view kLeaveAltScreen = "\x1b[?1049l";
 
-// Every switch-off that xterm-256color gets, in the order they must come.
-constexpr std::string_view kModesOff[] = {"\x1b[0m", "\x1b[?25h", "\x1b[?1006l", "\x1b[?1003l",
-                                          "\x1b[?1002l", "\x1b[>4m", kLeaveAltScreen};
+constexpr std::string_view kPaletteBack = "\x1b]104\x1b\\";
 
-std::string Printable(std::string_view bytes) {
-    std::string out;
-    for (char c : bytes) out += c == '\x1b' ? std::string("\\e") : std::string(1, c);
-    return out;
+// The terminals the ways out are tried in: xterm has 16 colours, so its
+// colour slots are programmed and must be given back.
+struct TermCase {
+    const char* term;
+    bool programsSlots;
+};
+constexpr TermCase kTerms[] = {{"xterm-256color", false}, {"xterm", true}};
+
+// Every switch-off the terminal gets, in the order they must come.
+std::vector<std::string_view> ModesOffFor(const TermCase& term) {
+    std::vector<std::string_view> off = {"\x1b[0m"};
+    if (term.programsSlots) off.push_back(kPaletteBack);
+    off.insert(off.end(), {"\x1b[?25h", "\x1b[?1006l", "\x1b[?1003l", "\x1b[?1002l", "\x1b[>4m", kLeaveAltScreen});
+    return off;
+}
+
+PtyOptions OnTerm(const TermCase& term, PtyOptions options = {}) {
+    options.term = term.term;
+    return options;
 }
 
 // The switch-offs come after the last frame in order, and after them only
 // what is allowed: the input drain's query and the program's last words.
-void ExpectRestored(const PtyRunner& run, std::string_view lastWords) {
+void ExpectRestored(const PtyRunner& run, std::string_view lastWords, const TermCase& term = kTerms[0]) {
     const std::string& out = run.Output();
     size_t at = out.rfind("READY");
     ASSERT_NE(at, std::string::npos) << Printable(out);
-    for (std::string_view off : kModesOff) {
+    // Slots are programmed before the first frame, or never.
+    size_t slots = out.find("\x1b]4;");
+    EXPECT_EQ(slots != std::string::npos && slots < at, term.programsSlots) << Printable(out);
+    EXPECT_EQ(out.find(kPaletteBack) != std::string::npos, term.programsSlots) << Printable(out);
+    for (std::string_view off : ModesOffFor(term)) {
         size_t found = out.find(off, at);
         ASSERT_NE(found, std::string::npos) << "missing " << Printable(off) << " in " << Printable(out.substr(at));
         at = found + off.size();
@@ -53,17 +72,19 @@ struct SignalCase {
 TEST(TerminalRestoreTest, EndingAndCrashSignalsRestoreAndKeepTheirDefaultAction) {
     rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
-    for (SignalCase c : {SignalCase{SIGTERM, "TERM"}, SignalCase{SIGHUP, "HUP"}, SignalCase{SIGINT, "INT"},
-                         SignalCase{SIGQUIT, "QUIT"}, SignalCase{SIGSEGV, "SEGV"}, SignalCase{SIGABRT, "ABRT"}}) {
-        SCOPED_TRACE(c.name);
-        PtyRunner run(kProbe);
-        ASSERT_TRUE(run.WaitForText("READY")) << run.Screen().Text();
-        EXPECT_TRUE(run.Screen().AltScreen());
-        EXPECT_FALSE((run.CurrentTermios().c_lflag & ICANON));
-        run.Signal(c.sig);
-        ASSERT_TRUE(run.WaitForExit());
-        EXPECT_EQ(run.TermSignal(), c.sig);
-        ExpectRestored(run, "");
+    for (const TermCase& term : kTerms) {
+        for (SignalCase c : {SignalCase{SIGTERM, "TERM"}, SignalCase{SIGHUP, "HUP"}, SignalCase{SIGINT, "INT"},
+                             SignalCase{SIGQUIT, "QUIT"}, SignalCase{SIGSEGV, "SEGV"}, SignalCase{SIGABRT, "ABRT"}}) {
+            SCOPED_TRACE(testing::Message() << term.term << " " << c.name);
+            PtyRunner run(kProbe, OnTerm(term));
+            ASSERT_TRUE(run.WaitForText("READY")) << run.Screen().Text();
+            EXPECT_TRUE(run.Screen().AltScreen());
+            EXPECT_FALSE((run.CurrentTermios().c_lflag & ICANON));
+            run.Signal(c.sig);
+            ASSERT_TRUE(run.WaitForExit());
+            EXPECT_EQ(run.TermSignal(), c.sig);
+            ExpectRestored(run, "", term);
+        }
     }
 }
 
@@ -72,12 +93,12 @@ TEST(TerminalRestoreTest, HandlersInstalledBeforeUsComeBackAndGetTheirSignal) {
     options.arguments = {"--own-handlers"};
     {
         SCOPED_TRACE("SIGTERM in screen mode: restored, then the earlier handler");
-        PtyRunner run(kProbe, options);
+        PtyRunner run(kProbe, OnTerm(kTerms[1], options));
         ASSERT_TRUE(run.WaitForText("READY")) << run.Screen().Text();
         run.Signal(SIGTERM);
         ASSERT_TRUE(run.WaitForExit());
         EXPECT_EQ(run.ExitCode(), 7);
-        ExpectRestored(run, "own handler\r\n");
+        ExpectRestored(run, "own handler\r\n", kTerms[1]);
     }
     {
         SCOPED_TRACE("screen mode ended: every earlier handler is back");
@@ -97,16 +118,31 @@ struct KeyCase {
 };
 
 TEST(TerminalRestoreTest, ProgramEndsRestoreBeforeTheLastWords) {
-    for (KeyCase c : {KeyCase{"q", 0, ""}, KeyCase{"\x1b", 27, ""}, KeyCase{"\x03", 255, "^C\r\n"},
-                      KeyCase{"e", 5, "Runtime error 5: probe\r\n"}}) {
-        SCOPED_TRACE(Printable(c.keys));
-        PtyRunner run(kProbe);
-        ASSERT_TRUE(run.WaitForText("READY")) << run.Screen().Text();
-        run.Send(c.keys);
-        ASSERT_TRUE(run.WaitForExit());
-        EXPECT_EQ(run.ExitCode(), c.exitCode);
-        ExpectRestored(run, c.lastWords);
+    for (const TermCase& term : kTerms) {
+        for (KeyCase c : {KeyCase{"q", 0, ""}, KeyCase{"\x1b", 27, ""}, KeyCase{"\x03", 255, "^C\r\n"},
+                          KeyCase{"e", 5, "Runtime error 5: probe\r\n"}}) {
+            SCOPED_TRACE(testing::Message() << term.term << " " << Printable(c.keys));
+            PtyRunner run(kProbe, OnTerm(term));
+            ASSERT_TRUE(run.WaitForText("READY")) << run.Screen().Text();
+            run.Send(c.keys);
+            ASSERT_TRUE(run.WaitForExit());
+            EXPECT_EQ(run.ExitCode(), c.exitCode);
+            ExpectRestored(run, c.lastWords, term);
+        }
     }
+}
+
+TEST(TerminalRestoreTest, APaletteChangeReachesTheSixteenColourTerminalsSlotAtOnce) {
+    PtyRunner run(kProbe, OnTerm(kTerms[1]));
+    ASSERT_TRUE(run.WaitForText("READY")) << run.Screen().Text();
+    // The probe sets entry 1 (blue, ANSI slot 4) to 10, 20, 30 on "p".
+    constexpr std::string_view kBlueSlot = "\x1b]4;4;rgb:28/51/79\x1b\\";
+    run.Send("p");
+    ASSERT_TRUE(run.WaitFor([&](const VtermScreen&) { return run.Output().find(kBlueSlot) != std::string::npos; }))
+        << Printable(run.Output());
+    run.Signal(SIGTERM);
+    ASSERT_TRUE(run.WaitForExit());
+    EXPECT_GT(run.Output().rfind(kPaletteBack), run.Output().find(kBlueSlot));
 }
 
 TEST(TerminalRestoreTest, KittyKeyboardIsPushedOnTheAlternateScreenAndPoppedBeforeLeavingIt) {
@@ -157,15 +193,18 @@ TEST(TerminalRestoreTest, TooSmallTerminalIsToldTheSizeAndComesBackWhenLargeEnou
 }
 
 TEST(TerminalRestoreTest, StopGivesTheTerminalBackAndContinueTakesItAgain) {
-    PtyRunner run(kProbe);
+    PtyRunner run(kProbe, OnTerm(kTerms[1]));
     ASSERT_TRUE(run.WaitForText("READY"));
     run.Signal(SIGTSTP);
     run.ReadFor(300);
     EXPECT_TRUE(run.TermiosRestored());
     EXPECT_FALSE(run.Screen().AltScreen());
+    size_t givenBack = run.Output().rfind(kPaletteBack);
+    ASSERT_NE(givenBack, std::string::npos) << Printable(run.Output());
     run.Signal(SIGCONT);
     ASSERT_TRUE(run.WaitForText("READY")) << run.Screen().Text();
     EXPECT_TRUE(run.Screen().AltScreen());
+    EXPECT_NE(run.Output().find("\x1b]4;", givenBack), std::string::npos) << "slots programmed again";
     EXPECT_FALSE((run.CurrentTermios().c_lflag & ICANON));
     run.Send("q");
     ASSERT_TRUE(run.WaitForExit());

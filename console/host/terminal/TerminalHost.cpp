@@ -11,6 +11,7 @@
 
 #include "console/host/terminal/FdWrite.h"
 #include "console/host/terminal/TerminalSignals.h"
+#include "console/host/terminal/Terminfo.h"
 
 namespace {
 
@@ -51,8 +52,9 @@ termios RawFrom(const termios& original) {
 }  // namespace
 
 TerminalHost::TerminalHost()
-    : traits_(TraitsOf(Env("TERM"), Env("COLORTERM"))),
-      writer_(traits_) {
+    : traits_(TraitsOf(Env("TERM"), Env("COLORTERM"), ReadTerminfo(std::string(Env("TERM"))))),
+      writer_(traits_),
+      palette_(traits_.palette) {
     ReadSize();
     rows_ = std::clamp(terminalRows_, 25, 50);
     const char* tty = traits_.linuxConsole ? ttyname(out_) : nullptr;
@@ -89,7 +91,8 @@ void TerminalHost::EnterScreenMode() {
     raw_ = RawFrom(original_);
     modes_ = ModeSet{.mouse = traits_.mouseButtons > 0,
                      .modifyOtherKeys = traits_.modifyOtherKeys,
-                     .linuxConsole = traits_.linuxConsole};
+                     .linuxConsole = traits_.linuxConsole,
+                     .palette = traits_.palette};
 
     TerminalSignals::Install();
     TerminalSignals::Arm(out_, ModesOff(modes_), in_, haveTermios_ ? &original_ : nullptr);
@@ -103,6 +106,7 @@ void TerminalHost::EnterScreenMode() {
     ReadSize();
     // The Linux console has no alternate screen: the shell's text is still there.
     writer_.Invalidate(modes_.linuxConsole ? FrameWriter::Contents::Unknown : FrameWriter::Contents::Blank);
+    palette_.Invalidate();
     noticeShown_ = false;
 }
 
@@ -132,6 +136,8 @@ void TerminalHost::SetUpAgain() {
     // The shell may have changed the modes while we were stopped.
     if (haveTermios_) tcsetattr(in_, TCSANOW, &raw_);
     Write(ModesOn(modes_));
+    // Stopping gave the terminal its colour slots back.
+    palette_.Invalidate();
 }
 
 void TerminalHost::Present(const Display& display, const MouseDriver& mouse) {
@@ -153,7 +159,8 @@ void TerminalHost::Present(const Display& display, const MouseDriver& mouse) {
     }
     std::optional<CellPosition> pointer;
     if (traits_.mouseButtons > 0 && mouse.Visible()) pointer = CellPosition{mouse.Column(), mouse.Row()};
-    std::string frame = writer_.Frame(display, pointer);
+    // The slots first: the frame's cells are drawn in them.
+    std::string frame = palette_.Changes(display) + writer_.Frame(display, pointer);
     if (frame.empty()) return;
     TerminalSignals::FrameGuard guard;
     Write(frame);

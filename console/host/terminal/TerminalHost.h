@@ -13,6 +13,7 @@
 #include "console/host/vt/FrameWriter.h"
 #include "console/host/vt/KeyDecoder.h"
 #include "console/host/vt/TerminalModes.h"
+#include "console/host/vt/TerminalPalette.h"
 #include "console/host/vt/TerminalTraits.h"
 
 class TerminalHost : public Host {
@@ -58,6 +59,7 @@ private:
     termios raw_{};
     ModeSet modes_;
     FrameWriter writer_;
+    PaletteWriter palette_;
     KeyDecoder decoder_;
     std::deque<InputEvent> early_;  // input that came while we waited for query replies
     std::deque<InputEvent> held_;   // input that came while the window was too small

@@ -1,5 +1,7 @@
 #include "console/host/vt/TerminalModes.h"
 
+#include "console/host/vt/TerminalPalette.h"
+
 namespace {
 
 constexpr const char* kAltScreenOn = "\x1b[?1049h";
@@ -36,7 +38,9 @@ std::string ModesOn(const ModeSet& modes) {
 }
 
 std::string ModesOff(const ModeSet& modes) {
-    std::string out = "\x1b[0m";
+    // The slots go back while our screen is still shown, so the shell's
+    // screen never appears in our colours.
+    std::string out = "\x1b[0m" + PaletteResetBytes(modes.palette);
     // The Linux console takes DECSCUSR's final byte as text; it has its own reset.
     out += modes.linuxConsole ? "\x1b[?0c" : "\x1b[0 q";
     out += "\x1b[?25h";

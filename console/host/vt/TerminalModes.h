@@ -3,14 +3,18 @@
 // side by side so each one on has its one off.
 #include <string>
 
+#include "console/host/vt/TerminalTraits.h"
+
 struct ModeSet {
     bool mouse = false;            // SGR reports of buttons and motion
     bool kittyKeyboard = false;    // kitty keyboard protocol, flag 1
     bool modifyOtherKeys = false;  // xterm modifyOtherKeys level 2
     bool linuxConsole = false;     // no alternate screen; own cursor reset
+    PaletteControl palette = PaletteControl::None;  // the frames program the colour slots
 };
 
 std::string ModesOn(const ModeSet& modes);
-// Every mode off in reverse order, default colours, cursor shown, then the
-// terminal's own earlier mouse and cursor settings back, primary screen.
+// Every mode off in reverse order, default colours and the terminal's own
+// colour slots, cursor shown, then the terminal's own earlier mouse and
+// cursor settings back, primary screen.
 std::string ModesOff(const ModeSet& modes);

@@ -49,21 +49,35 @@ const Family* FamilyOf(std::string_view term) {
     return nullptr;
 }
 
+ColourDepth DepthOf(std::string_view term, std::string_view colorterm, const TerminfoFacts& terminfo) {
+    // COLORTERM is set by the terminal itself; an entry may be older than it.
+    if (colorterm == "truecolor" || colorterm == "24bit" || terminfo.directColour) return ColourDepth::TrueColour;
+    if (terminfo.colours >= 256) return ColourDepth::Xterm256;
+    if (terminfo.colours >= 0) return ColourDepth::Ansi16;
+    if (Has(term, "direct")) return ColourDepth::TrueColour;
+    if (Has(term, "256col")) return ColourDepth::Xterm256;
+    return ColourDepth::Ansi16;
+}
+
 }  // namespace
 
-TerminalTraits TraitsOf(std::string_view term, std::string_view colorterm) {
+TerminalTraits TraitsOf(std::string_view term, std::string_view colorterm, const TerminfoFacts& terminfo) {
     TerminalTraits t;
     if (term.empty() || term == "dumb") return t;
-    t.colour = true;
-    if (colorterm == "truecolor" || colorterm == "24bit" || Has(term, "direct")) {
-        t.depth = ColourDepth::TrueColour;
-    } else if (Has(term, "256col")) {
-        t.depth = ColourDepth::Xterm256;
-    }
+    // An entry without "colors" (vt100) is taken by its name, as before.
+    t.colour = !colorterm.empty() || terminfo.colours < 0 || terminfo.colours >= 8;
+    if (!t.colour) return t;
     const Family* family = FamilyOf(term);
     t.linuxConsole = family && family->prefix == "linux";
+    t.depth = DepthOf(term, colorterm, terminfo);
+    if (t.depth == ColourDepth::Ansi16) {
+        t.palette = t.linuxConsole ? PaletteControl::LinuxConsole : PaletteControl::Osc4;
+    }
+    // The Linux console's entry names a mouse key, but it reports only
+    // through a mouse service and only in the old X10 form.
+    bool mouse = !t.linuxConsole && terminfo.xtermMouse.value_or(family && family->mouse);
+    t.mouseButtons = mouse ? 3 : 0;
     if (family) {
-        t.mouseButtons = family->mouse ? 3 : 0;
         t.modifyOtherKeys = family->modifyOtherKeys;
         t.eraseCharacters = family->eraseCharacters;
         t.repeatCharacter = family->repeatCharacter;

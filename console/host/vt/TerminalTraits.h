@@ -1,12 +1,30 @@
 #pragma once
-// What a terminal can do, judged from TERM and COLORTERM alone. This is the
-// one place that knows terminals; everything else asks the traits.
+// What a terminal can do: COLORTERM first, then what its terminfo entry
+// says, then what its name in TERM suggests for whatever the entry leaves
+// open. This is the one place that knows terminals; everything else asks the traits.
+#include <optional>
 #include <string_view>
 
 enum class ColourDepth { Ansi16, Xterm256, TrueColour };
 
+// How the terminal's own 16 colour slots are set, if at all.
+enum class PaletteControl {
+    None,
+    Osc4,          // OSC 4 sets a slot, OSC 104 gives them all back
+    LinuxConsole,  // ESC ] P n rrggbb sets a slot, ESC ] R gives them back
+};
+
+// The few things read from the terminal's terminfo entry; an entry that is
+// missing says nothing.
+struct TerminfoFacts {
+    int colours = -1;           // "colors"; -1 when not given
+    bool directColour = false;  // "RGB" or "Tc", or colours enough for 24 bits
+    // "kmous" given: is it xterm's report? Not given: the name decides.
+    std::optional<bool> xtermMouse = std::nullopt;
+};
+
 struct TerminalTraits {
-    bool colour = false;           // TERM names a terminal that shows colour
+    bool colour = false;           // a terminal that shows colour
     ColourDepth depth = ColourDepth::Ansi16;
     int mouseButtons = 0;          // 3 when it reports a mouse, else 0
     bool linuxConsole = false;     // its own cursor-shape sequence, no queries
@@ -14,6 +32,9 @@ struct TerminalTraits {
     bool modifyOtherKeys = false;  // accepts xterm's modifyOtherKeys
     bool eraseCharacters = false;  // ECH, erasing to the current background
     bool repeatCharacter = false;  // REP repeats the glyph just written
+    // Set where the terminal shows only its 16 slots, so the palette's text
+    // colours are programmed into them.
+    PaletteControl palette = PaletteControl::None;
 };
 
-TerminalTraits TraitsOf(std::string_view term, std::string_view colorterm);
+TerminalTraits TraitsOf(std::string_view term, std::string_view colorterm, const TerminfoFacts& terminfo);

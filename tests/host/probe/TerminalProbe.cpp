@@ -1,6 +1,7 @@
 // A tiny program on the terminal host for the host's tests: enters screen
 // mode, shows "READY" and the mouse pointer, then ends as the keys say: q
-// returns 0, Esc returns 27, e ends with a run-time error; Ctrl-C is Ctrl-Break.
+// returns 0, Esc returns 27, e ends with a run-time error; Ctrl-C is Ctrl-Break;
+// p sets palette entry 1 to 10, 20, 30.
 // With --own-handlers it first installs handlers of its own for SIGTERM
 // (which says so and exits 7) and SIGWINCH; r then ends screen mode and
 // tells whether both are still in place.
@@ -64,6 +65,11 @@ int main(int argc, char** argv) {
                 if (key == 'q') return 0;
                 if (key == 27) return 27;
                 if (key == 'e') throw RunTimeError(5, "probe");
+                if (key == 'p') {
+                    d.palette[3] = 10;
+                    d.palette[4] = 20;
+                    d.palette[5] = 30;
+                }
                 if (key == 'r' && ownHandlers) {
                     Console::CurrentHost().Restore();
                     bool back = StillOwn(SIGTERM, OwnTerm) && StillOwn(SIGWINCH, OwnWinch);
