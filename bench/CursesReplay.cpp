@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -15,12 +16,9 @@
 struct CursesReplay::State {
     SCREEN* screen = nullptr;
     FILE* in = nullptr;
-    ColourDepth depth;
-    std::array<Rgb, 16> rgb{};
-    std::array<uint32_t, 16> colours{};
+    std::optional<TextColourMap> colours;
     std::map<std::pair<uint32_t, uint32_t>, int> pairs;
     Display last;
-    bool drawn = false;
 
     int Pair(uint32_t foreground, uint32_t background) {
         auto [at, added] = pairs.try_emplace({foreground, background}, static_cast<int>(pairs.size()) + 1);
@@ -33,7 +31,7 @@ CursesReplay::CursesReplay(const char* term, ColourDepth depth, FILE* out) : sta
     std::setlocale(LC_ALL, "C.UTF-8");  // UTF-8 output, as the frame writer's
     setenv("LINES", "25", 1);
     setenv("COLUMNS", "80", 1);
-    state_->depth = depth;
+    state_->colours.emplace(depth);
     state_->in = std::fopen("/dev/null", "r");
     state_->screen = newterm(term, out, state_->in);
     if (!state_->screen) throw std::runtime_error(std::string("ncurses does not know ") + term);
@@ -51,18 +49,14 @@ CursesReplay::~CursesReplay() {
 void CursesReplay::Frame(const Display& d) {
     State& s = *state_;
     set_term(s.screen);
-    std::array<Rgb, 16> rgb;
-    for (int c = 0; c < 16; ++c) rgb[c] = TextColourRgb(d, c);
-    bool recolour = !s.drawn || rgb != s.rgb || d.brightBackgrounds != s.last.brightBackgrounds;
-    if (recolour) s.colours = TerminalColours(s.depth, rgb);
-    s.rgb = rgb;
+    bool recolour = s.colours->Update(d) || d.brightBackgrounds != s.last.brightBackgrounds;
     for (int row = 1; row <= d.rows; ++row) {
         for (int column = 1; column <= Display::kColumns; ++column) {
             uint8_t ch = d.Char(column, row), attr = d.Attr(column, row);
             if (!recolour && ch == s.last.Char(column, row) && attr == s.last.Attr(column, row)) continue;
             bool blink = !d.brightBackgrounds && (attr & 0x80);
             int background = d.brightBackgrounds ? attr >> 4 : (attr >> 4) & 7;
-            int pair = s.Pair(s.colours[attr & 15], s.colours[background]);
+            int pair = s.Pair((*s.colours)[attr], (*s.colours)[background]);
             wchar_t glyph[2] = {static_cast<wchar_t>(TerminalGlyph(ch)), 0};
             cchar_t cell;
             setcchar(&cell, glyph, blink ? A_BLINK : A_NORMAL, 0, &pair);
@@ -75,5 +69,4 @@ void CursesReplay::Frame(const Display& d) {
     if (cursor) move(d.cursorY - 1, d.cursorX - 1);
     refresh();
     s.last = d;
-    s.drawn = true;
 }

@@ -1,47 +1,91 @@
-// The sixteen text colours in a 256-colour terminal: never two on one index.
+// The sixteen text colours in a 256-colour terminal: never two on one index,
+// and a palette step shows whenever it moves a colour's nearest index.
 #include "console/host/vt/TerminalColour.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "console/core/Palette.h"
+#include "setup/ConfigRecord.h"
+
 namespace {
 
-Rgb Eight(int r, int g, int b) {
-    auto scale = [](int v) { return static_cast<uint8_t>((v << 2) | (v >> 4)); };
-    return {scale(r), scale(g), scale(b)};
+Display WithPalette(const PaletteBytes& palette) {
+    Display d;
+    d.palette = palette;
+    return d;
 }
 
-// The standard VGA text colours, 6 bits a channel.
-std::array<Rgb, 16> StandardColours() {
-    const int levels[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},  {42, 0, 0},   {42, 0, 42},
-                               {42, 21, 0},  {42, 42, 42}, {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
-                               {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
-    std::array<Rgb, 16> colours;
-    for (int c = 0; c < 16; ++c) colours[c] = Eight(levels[c][0], levels[c][1], levels[c][2]);
+uint8_t& Channel(Display& d, int colour, int channel) { return d.palette[TextColourDacIndex[colour] * 3 + channel]; }
+
+std::set<uint32_t> IndicesOf(const TextColourMap& map) {
+    std::set<uint32_t> indices;
+    for (int c = 0; c < 16; ++c) indices.insert(map[c]);
+    return indices;
+}
+
+// The different text colours, packed.
+std::set<uint32_t> ColoursOf(const Display& d) {
+    std::set<uint32_t> colours;
+    for (int c = 0; c < 16; ++c) {
+        Rgb rgb = TextColourRgb(d, c);
+        colours.insert(uint32_t{rgb.red} << 16 | uint32_t{rgb.green} << 8 | rgb.blue);
+    }
     return colours;
 }
 
-TEST(TerminalColourTest, DistinctColoursGetDistinctIndices) {
-    std::array<Rgb, 16> standard = StandardColours();
-    std::array<uint8_t, 16> indices = Distinct256(standard);
-    EXPECT_EQ(std::set<uint8_t>(indices.begin(), indices.end()).size(), 16u);
-    for (uint8_t index : indices) EXPECT_GE(index, 16);
+TEST(TextColourMapTest, DistinctColoursGetDistinctIndices) {
+    // The editor's own palette, whose three cyan-blue shades are nearest to
+    // one index, and the adapter's power-on one.
+    for (const PaletteBytes& palette : {DefaultPalette(), EgaPalette()}) {
+        TextColourMap map(ColourDepth::Xterm256);
+        map.Update(WithPalette(palette));
+        std::set<uint32_t> indices = IndicesOf(map);
+        EXPECT_EQ(indices.size(), 16u);
+        EXPECT_GE(*indices.begin(), 16u);
+    }
 
     // Two entries one step apart; the better match keeps the nearest index.
-    std::array<Rgb, 16> close = standard;
-    close[3] = Eight(0, 26, 26);
-    close[11] = Eight(0, 26, 27);
-    indices = Distinct256(close);
-    EXPECT_NE(indices[3], indices[11]);
-    EXPECT_EQ(indices[3], Nearest256(close[3]));
+    Display d = WithPalette(EgaPalette());
+    Channel(d, 3, 1) = 26, Channel(d, 3, 2) = 26;
+    Channel(d, 11, 0) = 0, Channel(d, 11, 1) = 26, Channel(d, 11, 2) = 27;
+    TextColourMap map(ColourDepth::Xterm256);
+    map.Update(d);
+    EXPECT_NE(map[3], map[11]);
+    EXPECT_EQ(map[3], Nearest256(TextColourRgb(d, 3)));
 
     // Equal entries are one colour and share.
-    std::array<Rgb, 16> equal = standard;
-    equal[9] = equal[1];
-    indices = Distinct256(equal);
-    EXPECT_EQ(indices[9], indices[1]);
-    EXPECT_EQ(std::set<uint8_t>(indices.begin(), indices.end()).size(), 15u);
+    for (int k = 0; k < 3; ++k) Channel(d, 9, k) = Channel(d, 1, k);
+    map.Update(d);
+    EXPECT_EQ(map[9], map[1]);
+    EXPECT_EQ(IndicesOf(map).size(), 15u);
+}
+
+TEST(TextColourMapTest, EveryStepThatMovesTheNearestIndexShows) {
+    // Each channel of each colour of the editor's palette stepped all the way
+    // up and all the way down, one step at a time as setup's palette editor goes.
+    for (int colour = 0; colour < 16; ++colour) {
+        for (int channel = 0; channel < 3; ++channel) {
+            Display d = WithPalette(DefaultPalette());
+            TextColourMap map(ColourDepth::Xterm256);
+            map.Update(d);
+            for (int step : {+1, -1}) {
+                for (uint8_t& value = Channel(d, colour, channel); value + step >= 0 && value + step <= 63;) {
+                    const uint8_t nearestBefore = Nearest256(TextColourRgb(d, colour));
+                    const uint32_t shownBefore = map[colour];
+                    value = static_cast<uint8_t>(value + step);
+                    ASSERT_TRUE(map.Update(d));
+                    SCOPED_TRACE(testing::Message() << "colour " << colour << " channel " << channel << " at "
+                                                    << int(value));
+                    if (Nearest256(TextColourRgb(d, colour)) != nearestBefore) {
+                        ASSERT_NE(map[colour], shownBefore);
+                    }
+                    ASSERT_EQ(IndicesOf(map).size(), ColoursOf(d).size());
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ FrameWriter::FrameWriter(const TerminalTraits& traits)
     : depth_(traits.depth),
       linuxCursor_(traits.linuxConsole),
       eraseCharacters_(traits.eraseCharacters),
-      repeatCharacter_(traits.repeatCharacter) {}
+      repeatCharacter_(traits.repeatCharacter),
+      colours_(traits.depth) {}
 
 void FrameWriter::Invalidate(Contents contents) {
     valid_ = false;
@@ -68,15 +69,6 @@ void FrameWriter::StartOver(std::string& out, int rows) {
     cursorVisible_.reset();
     cursorShape_.reset();
     valid_ = true;
-}
-
-void FrameWriter::UpdateColours(const Display& display) {
-    std::array<Rgb, 16> rgb;
-    for (int c = 0; c < 16; ++c) rgb[c] = TextColourRgb(display, c);
-    if (coloursKnown_ && rgb == rgb_) return;
-    colours_ = TerminalColours(depth_, rgb);
-    rgb_ = rgb;
-    coloursKnown_ = true;
 }
 
 FrameWriter::ShownCell FrameWriter::Resolve(const Display& display, int column, int row,
@@ -350,7 +342,7 @@ std::string FrameWriter::Frame(const Display& display, std::optional<CellPositio
     lastPointer_ = pointer;
     int rows = std::clamp(display.rows, 1, Display::kCellBufferBytes / (kColumns * 2));
     if (!valid_ || rows != rows_) StartOver(out, rows);
-    UpdateColours(display);
+    colours_.Update(display);
 
     want_.resize(shown_.size());
     for (int row = 1; row <= rows_; ++row) {

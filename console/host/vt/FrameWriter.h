@@ -73,7 +73,6 @@ private:
     // True when display would show exactly what the last frame showed.
     bool Unchanged(const Display& display, const std::optional<CellPosition>& pointer) const;
     void StartOver(std::string& out, int rows);
-    void UpdateColours(const Display& display);
     ShownCell Resolve(const Display& display, int column, int row, bool underPointer) const;
     void FindChanges();
     // Writes the changed cell at index i, or a stretch from it; returns the
@@ -104,9 +103,7 @@ private:
     std::vector<ShownCell> want_;   // what this frame shows
     std::vector<int> nextChange_;   // the first changed cell at or after each index
     std::vector<int> changed_;      // the changed cells of one stretch
-    std::array<Rgb, 16> rgb_{};     // the text colours the terminal colours were made for
-    std::array<uint32_t, 16> colours_{};  // text colour -> terminal colour
-    bool coloursKnown_ = false;
+    TextColourMap colours_;
     std::optional<Pen> pen_;        // the terminal's SGR state, when known
     Place place_;                   // the terminal's cursor
     std::optional<bool> cursorVisible_;

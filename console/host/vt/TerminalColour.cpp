@@ -35,6 +35,8 @@ uint8_t Nearest256(Rgb rgb) {
     return static_cast<uint8_t>(16 + r * 36 + g * 6 + b);
 }
 
+namespace {
+
 Rgb Xterm256Rgb(int index) {
     if (index >= 232) {
         uint8_t level = static_cast<uint8_t>(8 + (index - 232) * 10);
@@ -44,7 +46,11 @@ Rgb Xterm256Rgb(int index) {
     return {kCubeLevels[cube / 36], kCubeLevels[cube / 6 % 6], kCubeLevels[cube % 6]};
 }
 
-std::array<uint8_t, 16> Distinct256(const std::array<Rgb, 16>& colours) {
+// xterm colours for all sixteen text colours at once, so that different
+// colours never share an index: the best matches take their nearest index
+// first, a colour whose nearest is taken (or is its avoided index) gets the
+// nearest one still free. Equal colours share one index.
+std::array<uint8_t, 16> Distinct256(const std::array<Rgb, 16>& colours, const std::array<int, 16>& avoid) {
     std::array<uint8_t, 16> nearest{};
     std::array<int, 16> order{};
     for (int c = 0; c < 16; ++c) {
@@ -57,48 +63,63 @@ std::array<uint8_t, 16> Distinct256(const std::array<Rgb, 16>& colours) {
     std::array<uint8_t, 16> chosen{};
     std::array<int, 256> owner;
     owner.fill(-1);
+    auto free = [&](int index, int c) {
+        if (owner[index] >= 0) return colours[owner[index]] == colours[c];
+        return index != avoid[c];
+    };
     for (int c : order) {
-        uint8_t index = nearest[c];
-        if (owner[index] >= 0 && colours[owner[index]] != colours[c]) {
-            int best = -1;
+        int index = nearest[c];
+        if (!free(index, c)) {
+            index = -1;
             for (int i = 16; i < 256; ++i) {
-                if (owner[i] >= 0 && colours[owner[i]] != colours[c]) continue;
-                if (best < 0 || Distance(colours[c], Xterm256Rgb(i)) < Distance(colours[c], Xterm256Rgb(best))) {
-                    best = i;
+                if (!free(i, c)) continue;
+                if (index < 0 || Distance(colours[c], Xterm256Rgb(i)) < Distance(colours[c], Xterm256Rgb(index))) {
+                    index = i;
                 }
             }
-            index = static_cast<uint8_t>(best);
         }
         owner[index] = c;
-        chosen[c] = index;
+        chosen[c] = static_cast<uint8_t>(index);
     }
     return chosen;
 }
+
+}  // namespace
 
 uint8_t AnsiFromPc(uint8_t pcColour) {
     static constexpr std::array<uint8_t, 8> kAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
     return static_cast<uint8_t>(kAnsi[pcColour & 7] | (pcColour & 8));
 }
 
-std::array<uint32_t, 16> TerminalColours(ColourDepth depth, const std::array<Rgb, 16>& colours) {
-    std::array<uint32_t, 16> shown{};
+bool TextColourMap::Update(const Display& display) {
+    std::array<Rgb, 16> rgb;
+    for (int c = 0; c < 16; ++c) rgb[c] = TextColourRgb(display, c);
+    if (known_ && rgb == rgb_) return false;
+    std::array<int, 16> avoid;
+    avoid.fill(-1);
+    if (known_ && depth_ == ColourDepth::Xterm256) {
+        for (int c = 0; c < 16; ++c) {
+            if (Nearest256(rgb[c]) != Nearest256(rgb_[c])) avoid[c] = static_cast<int>(colours_[c]);
+        }
+    }
     std::array<uint8_t, 16> indices{};
-    if (depth == ColourDepth::Xterm256) indices = Distinct256(colours);
+    if (depth_ == ColourDepth::Xterm256) indices = Distinct256(rgb, avoid);
     for (int c = 0; c < 16; ++c) {
-        const Rgb& rgb = colours[c];
-        switch (depth) {
+        switch (depth_) {
             case ColourDepth::TrueColour:
-                shown[c] = (uint32_t{rgb.red} << 16) | (uint32_t{rgb.green} << 8) | rgb.blue;
+                colours_[c] = (uint32_t{rgb[c].red} << 16) | (uint32_t{rgb[c].green} << 8) | rgb[c].blue;
                 break;
             case ColourDepth::Xterm256:
-                shown[c] = indices[c];
+                colours_[c] = indices[c];
                 break;
             case ColourDepth::Ansi16:
-                shown[c] = AnsiFromPc(static_cast<uint8_t>(c));
+                colours_[c] = AnsiFromPc(static_cast<uint8_t>(c));
                 break;
         }
     }
-    return shown;
+    rgb_ = rgb;
+    known_ = true;
+    return true;
 }
 
 void AppendColourParameters(std::string& out, ColourDepth depth, uint32_t colour, bool background) {
