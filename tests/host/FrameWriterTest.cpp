@@ -266,48 +266,6 @@ TEST_P(FrameWriterTest, RandomEditsShowCellForCell) {
     }
 }
 
-TEST_P(FrameWriterTest, CursorMovesTakeTheCheapestWay) {
-    struct MoveCase {
-        const char* name;
-        int fromColumn, fromRow;  // the last cell written before
-        int column, row;          // the one cell written now
-        size_t bytes;             // the move and the glyph
-    };
-    const MoveCase cases[] = {
-        {"three right: the blanks again", 10, 5, 14, 5, 4},
-        {"far right", 10, 5, 41, 5, 6},
-        {"one left", 10, 5, 10, 5, 2},
-        {"far left", 40, 5, 20, 5, 6},
-        {"next line start", 40, 5, 1, 6, 3},
-        {"one down", 10, 5, 11, 6, 2},
-        {"one up", 10, 5, 11, 4, 3},
-        {"after the last column", 80, 5, 5, 6, 6},
-        {"anywhere", 10, 5, 60, 20, 9},
-    };
-    for (const MoveCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Display d = StandardDisplay();
-        d.cursorTop = 32;  // hidden
-        Show(d);
-        Put(d, c.fromColumn, c.fromRow, "a", 7);
-        Show(d);
-        Put(d, c.column, c.row, "b", 7);
-        EXPECT_LE(Show(d).size(), c.bytes);
-        EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
-    }
-    // Typing into a field: the digit, then the cursor back over it.
-    Display d = StandardDisplay();
-    Put(d, 10, 4, std::string(10, '\xB1'), 7);
-    d.cursorX = 18;
-    d.cursorY = 4;
-    Show(d);
-    Put(d, 19, 4, " ", 7);
-    d.cursorX = 19;
-    EXPECT_LE(Show(d).size(), 7u);
-    EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
-    EXPECT_EQ(screen_.CursorColumn(), 19);
-}
-
 TEST_P(FrameWriterTest, BlankAndRepeatedStretchesAreShortWhereTheTerminalHasEchAndRep) {
     const TerminalTraits& traits = GetParam().traits;
     Display d = StandardDisplay();
@@ -333,6 +291,119 @@ TEST_P(FrameWriterTest, BlankAndRepeatedStretchesAreShortWhereTheTerminalHasEchA
     std::string line = Show(d);
     EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
     EXPECT_EQ(line.find('b'), std::string::npos) << line;
+}
+
+// What one change costs, byte for byte, in 16 colours (short pens) on a
+// terminal with ECH and REP and on one without. Before it: a screen of grey
+// on black with the cursor hidden, then the frame before, so the terminal's
+// cursor stands after the last cell that one wrote.
+struct CostCase {
+    const char* name;
+    void (*before)(Display&);
+    void (*change)(Display&);
+    std::string withEchAndRep;
+    std::string plain;
+};
+
+std::string Repeated(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+const CostCase kCostCases[] = {
+    // Cursor moves: the last cell written was 'a'.
+    {"three right: the blanks again", [](Display& d) { Put(d, 10, 5, "a", 7); },
+     [](Display& d) { Put(d, 14, 5, "b", 7); }, "   b", "   b"},
+    {"far right", [](Display& d) { Put(d, 10, 5, "a", 7); }, [](Display& d) { Put(d, 41, 5, "b", 7); },
+     "\x1b[30Cb", "\x1b[30Cb"},
+    {"the same cell", [](Display& d) { Put(d, 10, 5, "a", 7); }, [](Display& d) { Put(d, 10, 5, "b", 7); },
+     "\bb", "\bb"},
+    {"far left", [](Display& d) { Put(d, 40, 5, "a", 7); }, [](Display& d) { Put(d, 20, 5, "b", 7); },
+     "\x1b[21Db", "\x1b[21Db"},
+    {"near the line start", [](Display& d) { Put(d, 40, 5, "a", 7); }, [](Display& d) { Put(d, 3, 5, "b", 7); },
+     "\r  b", "\r  b"},
+    {"next line start", [](Display& d) { Put(d, 40, 5, "a", 7); }, [](Display& d) { Put(d, 1, 6, "b", 7); },
+     "\r\nb", "\r\nb"},
+    {"one down", [](Display& d) { Put(d, 10, 5, "a", 7); }, [](Display& d) { Put(d, 11, 6, "b", 7); }, "\nb",
+     "\nb"},
+    {"one up", [](Display& d) { Put(d, 10, 5, "a", 7); }, [](Display& d) { Put(d, 11, 4, "b", 7); }, "\x1bMb",
+     "\x1bMb"},
+    {"one down, far left", [](Display& d) { Put(d, 60, 5, "a", 7); }, [](Display& d) { Put(d, 30, 6, "b", 7); },
+     "\n\x1b[31Db", "\n\x1b[31Db"},
+    {"three down, far left", [](Display& d) { Put(d, 60, 5, "a", 7); }, [](Display& d) { Put(d, 30, 8, "b", 7); },
+     "\x1b[8;30Hb", "\x1b[8;30Hb"},
+    {"after the last column", [](Display& d) { Put(d, 80, 5, "a", 7); }, [](Display& d) { Put(d, 5, 6, "b", 7); },
+     "\x1b[5G\nb", "\x1b[5G\nb"},
+    {"anywhere", [](Display& d) { Put(d, 10, 5, "a", 7); }, [](Display& d) { Put(d, 60, 20, "b", 7); },
+     "\x1b[20;60Hb", "\x1b[20;60Hb"},
+    // Stretches: a highlight moving onto a row ending in 66 blanks, a rule
+    // and a frame's line (REP only for ASCII: tmux repeats no box glyph),
+    // blanks over text in another colour.
+    {"highlight over blanks", [](Display& d) { Put(d, 2, 5, "Player editor" + std::string(66, ' '), 0x1F); },
+     [](Display& d) { Put(d, 2, 5, "Player editor" + std::string(66, ' '), 0x7F); },
+     "\x1b[2G\x1b[47mPlayer editor\x1b[66X", "\x1b[2G\x1b[47mPlayer editor" + std::string(66, ' ')},
+    {"a rule of ASCII glyphs", [](Display&) {}, [](Display& d) { Put(d, 2, 7, std::string(78, '='), 0x1F); },
+     "\x1b[7d \x1b[97;44m=\x1b[76b=", "\x1b[7;2H\x1b[97;44m" + std::string(78, '=')},
+    {"a line of box glyphs", [](Display&) {}, [](Display& d) { Put(d, 2, 7, std::string(78, '\xC4'), 0x1F); },
+     "\x1b[7d \x1b[97;44m" + Repeated("\u2500", 78), "\x1b[7;2H\x1b[97;44m" + Repeated("\u2500", 78)},
+    {"blanks over a name", [](Display& d) { Put(d, 20, 9, "Gruntle the Brave", 0x1E); },
+     [](Display& d) { Put(d, 20, 9, std::string(17, ' '), 0x1E); },
+     "\x1b[17D\x1b[17X", "\x1b[17D" + std::string(17, ' ')},
+};
+
+TEST(FrameWriterCostTest, EachChangeTakesTheCheapestBytes) {
+    for (const CostCase& c : kCostCases) {
+        SCOPED_TRACE(c.name);
+        for (bool echAndRep : {true, false}) {
+            FrameWriter writer(
+                {.depth = ColourDepth::Ansi16, .eraseCharacters = echAndRep, .repeatCharacter = echAndRep});
+            writer.Invalidate(FrameWriter::Contents::Blank);
+            VtermScreen screen(25, 80);
+            Display d = StandardDisplay();
+            d.cursorTop = 32;  // hidden
+            screen.Feed(writer.Frame(d));
+            c.before(d);
+            screen.Feed(writer.Frame(d));
+            c.change(d);
+            std::string bytes = writer.Frame(d);
+            screen.Feed(bytes);
+            EXPECT_EQ(bytes, echAndRep ? c.withEchAndRep : c.plain) << (echAndRep ? "with ECH and REP" : "plain");
+            EXPECT_TRUE(ShowsDisplay(screen, d, ColourDepth::Ansi16));
+        }
+    }
+}
+
+TEST(FrameWriterCostTest, TypingIntoAFieldMovesTheCursorTheShortWay) {
+    // A number field of shade glyphs at columns 19 to 24, the cursor on its start.
+    Display d = StandardDisplay();
+    Put(d, 19, 4, std::string(6, '\xB1'), 0x37);
+    d.cursorX = 19;
+    d.cursorY = 4;
+    FrameWriter writer({.depth = ColourDepth::Ansi16});
+    writer.Invalidate(FrameWriter::Contents::Blank);
+    writer.Frame(d);
+    struct Step {
+        const char* name;
+        int column;  // the cell that changes
+        char glyph;
+        uint8_t attr;
+        int cursorX;  // afterwards
+        std::string_view bytes;
+    };
+    const Step steps[] = {
+        {"a digit", 19, '1', 0x3F, 20, "\x1b[97;46m1"},
+        {"another", 20, '2', 0x3F, 21, "2"},
+        {"rubbed out", 20, '\xB1', 0x37, 20, "\b\x1b[37m\u2592\b"},
+        {"rubbed out again", 19, '\xB1', 0x37, 19, "\b\u2592\b"},
+        {"the cell after the cursor", 20, '5', 0x37, 19, "\x1b[C5\b\b"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        Put(d, step.column, 4, std::string(1, step.glyph), step.attr);
+        d.cursorX = step.cursorX;
+        EXPECT_EQ(writer.Frame(d), step.bytes);
+    }
 }
 
 TEST_P(FrameWriterTest, FirstFrameOnABlankScreenSendsNoResetOrClear) {
