@@ -1,11 +1,14 @@
-// Loading and saving one menu of a menu file as large as LORD's own.
+// Loading and saving the menus of a menu file as large as LORD's own; the
+// loader against libvterm reading the same bytes.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
+#include <vterm.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "drawer/MenuFiles.h"
 
@@ -57,6 +60,60 @@ void LoadLastMenu(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * MenuFileText().size()));
 }
 BENCHMARK(LoadLastMenu)->Unit(benchmark::kMicrosecond);
+
+// Every section loaded in turn, each found from the top of the file as the
+// drawer finds it: the whole file drawn once, its headers read many times.
+void LoadEveryMenu(benchmark::State& state) {
+    const std::vector<std::string> names = SectionNames(MenuFileText());
+    MenuCanvas canvas;
+    for (auto _ : state) {
+        for (const std::string& name : names) {
+            LoaderState loader;
+            benchmark::DoNotOptimize(LoadMenuText(canvas, loader, MenuFileText(), name));
+        }
+    }
+    state.counters["sections"] = static_cast<double>(names.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * MenuFileText().size()));
+}
+BENCHMARK(LoadEveryMenu)->Unit(benchmark::kMillisecond);
+
+// Every section's body drawn, found beforehand: the bytes libvterm reads
+// below, drawn once each.
+void DrawEveryMenuBody(benchmark::State& state) {
+    std::vector<std::string_view> bodies;
+    const std::string_view text = ReadableText(MenuFileText());
+    for (const MenuLine& line : MenuLines(text)) {
+        if (IsHeader(line.Text)) bodies.push_back(text.substr(line.End.data() + line.End.size() - text.data()));
+    }
+    MenuCanvas canvas;
+    for (auto _ : state) {
+        for (std::string_view body : bodies) {
+            LoaderState loader;
+            canvas.Clear();
+            LoadBody(canvas, loader, body);
+            FinishBody(canvas, loader);
+        }
+    }
+    benchmark::DoNotOptimize(canvas);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * MenuFileText().size()));
+}
+BENCHMARK(DrawEveryMenuBody)->Unit(benchmark::kMillisecond);
+
+// The same bytes through a terminal emulator's screen, 8-bit characters as
+// the loader takes them.
+void VtermReadsTheFile(benchmark::State& state) {
+    VTerm* vt = vterm_new(25, 80);
+    vterm_set_utf8(vt, 0);
+    VTermScreen* screen = vterm_obtain_screen(vt);
+    vterm_screen_reset(screen, 1);
+    for (auto _ : state) {
+        vterm_input_write(vt, MenuFileText().data(), MenuFileText().size());
+        vterm_screen_flush_damage(screen);
+    }
+    vterm_free(vt);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * MenuFileText().size()));
+}
+BENCHMARK(VtermReadsTheFile)->Unit(benchmark::kMillisecond);
 
 void RewriteFile(benchmark::State& state) {
     const auto format = static_cast<SaveFormat>(state.range(0));

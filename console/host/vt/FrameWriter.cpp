@@ -91,7 +91,14 @@ void FrameWriter::FindChanges() {
     const int total = static_cast<int>(want_.size());
     nextChange_.resize(static_cast<size_t>(total) + 1);
     nextChange_[total] = total;
-    for (int i = total - 1; i >= 0; --i) nextChange_[i] = want_[i] == shown_[i] ? nextChange_[i + 1] : i;
+    for (int row = rows_; row >= 1; --row) {
+        const int start = (row - 1) * kColumns, end = start + kColumns;
+        if (!resolvedRows_[row - 1]) {
+            std::fill(nextChange_.begin() + start, nextChange_.begin() + end, nextChange_[end]);
+            continue;
+        }
+        for (int i = end - 1; i >= start; --i) nextChange_[i] = want_[i] == shown_[i] ? nextChange_[i + 1] : i;
+    }
 }
 
 int FrameWriter::RewriteBytes(int first, int count, const Pen* nextPen, bool& inNextPen) const {
@@ -338,19 +345,30 @@ bool FrameWriter::Unchanged(const Display& display, const std::optional<CellPosi
 std::string FrameWriter::Frame(const Display& display, std::optional<CellPosition> pointer) {
     std::string out;
     if (Unchanged(display, pointer)) return out;
-    last_ = display;
-    lastPointer_ = pointer;
     int rows = std::clamp(display.rows, 1, Display::kCellBufferBytes / (kColumns * 2));
-    if (!valid_ || rows != rows_) StartOver(out, rows);
-    colours_.Update(display);
-
+    const bool fresh = !valid_ || rows != rows_;
+    if (fresh) StartOver(out, rows);
+    // Only rows whose bytes changed need resolving again: every other cell
+    // shows what the last frame made of it.
+    const bool everyRow =
+        colours_.Update(display) || fresh || display.brightBackgrounds != last_.brightBackgrounds;
     want_.resize(shown_.size());
+    resolvedRows_.assign(static_cast<size_t>(rows_), everyRow);
     for (int row = 1; row <= rows_; ++row) {
+        const uint8_t* bytes = &display.cells[Display::CellIndex(1, row)];
+        const bool pointerRow = (pointer && pointer->row == row) || (lastPointer_ && lastPointer_->row == row);
+        if (!everyRow && !pointerRow &&
+            std::equal(bytes, bytes + Display::kRowBytes, &last_.cells[Display::CellIndex(1, row)])) {
+            continue;
+        }
+        resolvedRows_[row - 1] = true;
         for (int column = 1; column <= kColumns; ++column) {
             bool underPointer = pointer && pointer->column == column && pointer->row == row;
             want_[(row - 1) * kColumns + (column - 1)] = Resolve(display, column, row, underPointer);
         }
     }
+    last_ = display;
+    lastPointer_ = pointer;
     FindChanges();
     const std::optional<Place> cursor = CursorPlace(display);
     const int total = static_cast<int>(want_.size());

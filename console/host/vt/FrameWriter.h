@@ -74,6 +74,7 @@ private:
     bool Unchanged(const Display& display, const std::optional<CellPosition>& pointer) const;
     void StartOver(std::string& out, int rows);
     ShownCell Resolve(const Display& display, int column, int row, bool underPointer) const;
+    // nextChange_ from the resolved rows; the others show what they want.
     void FindChanges();
     // Writes the changed cell at index i, or a stretch from it; returns the
     // index after what it wrote.
@@ -101,6 +102,7 @@ private:
     int rows_ = 0;
     std::vector<ShownCell> shown_;  // what the terminal shows, row by row
     std::vector<ShownCell> want_;   // what this frame shows
+    std::vector<bool> resolvedRows_;  // rows of want_ worked out again this frame
     std::vector<int> nextChange_;   // the first changed cell at or after each index
     std::vector<int> changed_;      // the changed cells of one stretch
     TextColourMap colours_;
