@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
 #include <random>
 #include <string>
 
-#include "console/core/Cp437.h"
+#include "tests/support/ShownDisplay.h"
 #include "tests/support/VtermScreen.h"
 
 namespace {
@@ -18,8 +17,6 @@ constexpr std::array<std::array<uint8_t, 3>, 16> kTextColours = {{
     {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63}, {63, 21, 21}, {63, 21, 63}, {63, 63, 21},
     {63, 63, 63},
 }};
-// Where a PC colour sits in the ANSI order.
-constexpr std::array<uint8_t, 16> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
 
 void SetTextColour(Display& d, int colour, std::array<uint8_t, 3> rgb) {
     for (int i = 0; i < 3; ++i) d.palette[TextColourDacIndex[colour] * 3 + i] = rgb[i];
@@ -36,57 +33,12 @@ Display StandardDisplay(int rows = 25) {
     return d;
 }
 
-uint8_t To8(uint8_t v) { return static_cast<uint8_t>((v << 2) | (v >> 4)); }
-
-// Whether the terminal shows text colour `colour` of the display's palette.
-bool ShowsColour(const TermColour& shown, const Display& d, int colour, ColourDepth depth) {
-    const uint8_t* e = &d.palette[TextColourDacIndex[colour] * 3];
-    int r = To8(e[0]), g = To8(e[1]), b = To8(e[2]);
-    switch (depth) {
-        case ColourDepth::TrueColour:
-            return !shown.indexed && shown.red == r && shown.green == g && shown.blue == b;
-        case ColourDepth::Xterm256:
-            // The cube's steps are up to 95 apart.
-            return shown.indexed && shown.index >= 16 && std::abs(shown.red - r) <= 48 &&
-                   std::abs(shown.green - g) <= 48 && std::abs(shown.blue - b) <= 48;
-        case ColourDepth::Ansi16:
-            break;
-    }
-    return shown.indexed && shown.index == kAnsiOfPc[colour];
-}
-
-char32_t ExpectedGlyph(uint8_t ch) { return ch == 0 || ch == 0xFF ? U' ' : Cp437ToUnicode(ch); }
-
 // Every shown cell against the display; the first difference is reported.
 testing::AssertionResult ShowsDisplay(const VtermScreen& screen, const Display& d, ColourDepth depth,
                                       int pointerColumn = 0, int pointerRow = 0) {
-    for (int row = 1; row <= d.rows; ++row) {
-        for (int column = 1; column <= Display::kColumns; ++column) {
-            TermCell cell = screen.Cell(column, row);
-            uint8_t ch = d.Char(column, row);
-            uint8_t attr = d.Attr(column, row);
-            if (column == pointerColumn && row == pointerRow) attr = static_cast<uint8_t>((attr & 0x77) ^ 0x77);
-            int background = d.brightBackgrounds ? attr >> 4 : (attr >> 4) & 7;
-            bool blink = !d.brightBackgrounds && (attr & 0x80) != 0;
-            std::string where = "cell (" + std::to_string(column) + ", " + std::to_string(row) + ") byte " +
-                                std::to_string(ch) + " attr " + std::to_string(attr) + ": ";
-            if (cell.glyph != ExpectedGlyph(ch)) {
-                return testing::AssertionFailure() << where << "glyph U+" << std::hex << uint32_t(cell.glyph);
-            }
-            if (!ShowsColour(cell.foreground, d, attr & 15, depth)) {
-                return testing::AssertionFailure() << where << "foreground index " << int(cell.foreground.index)
-                                                   << " rgb " << int(cell.foreground.red) << ","
-                                                   << int(cell.foreground.green) << "," << int(cell.foreground.blue);
-            }
-            if (!ShowsColour(cell.background, d, background, depth)) {
-                return testing::AssertionFailure() << where << "background index " << int(cell.background.index)
-                                                   << " rgb " << int(cell.background.red) << ","
-                                                   << int(cell.background.green) << "," << int(cell.background.blue);
-            }
-            if (cell.blink != blink || cell.reverse) return testing::AssertionFailure() << where << "blink/reverse";
-        }
-    }
-    return testing::AssertionSuccess();
+    std::string difference = DisplayDifference(screen, d, depth, pointerColumn, pointerRow);
+    if (difference.empty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << difference;
 }
 
 void Put(Display& d, int column, int row, std::string_view text, uint8_t attr) {

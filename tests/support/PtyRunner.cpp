@@ -79,6 +79,7 @@ PtyRunner::PtyRunner(const std::string& program, const PtyOptions& options)
     }
     env.push_back("TERM=" + options.term);
     if (!options.colorterm.empty()) env.push_back("COLORTERM=" + options.colorterm);
+    env.insert(env.end(), options.environment.begin(), options.environment.end());
     auto pointers = [](std::vector<std::string>& strings) {
         std::vector<char*> out;
         for (std::string& s : strings) out.push_back(s.data());

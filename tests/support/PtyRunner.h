@@ -31,6 +31,7 @@ struct PtyOptions {
     std::string colorterm;         // empty: COLORTERM is not set
     std::string workingDirectory;  // empty: the test's own
     std::vector<std::string> arguments;
+    std::vector<std::string> environment;  // extra "NAME=value" entries
     // Answer the kitty keyboard query (ESC [ ? u) as a terminal with that
     // protocol does; libvterm alone does not know it.
     bool kittyKeyboard = false;
