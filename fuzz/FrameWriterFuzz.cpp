@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "console/host/terminal/FrameWriter.h"
+#include "console/host/vt/FrameWriter.h"
 #include "tests/support/ShownDisplay.h"
 #include "tests/support/VtermScreen.h"
 

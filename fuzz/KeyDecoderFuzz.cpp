@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/host/terminal/KeyDecoder.h"
+#include "console/host/vt/KeyDecoder.h"
 
 namespace {
 

@@ -82,10 +82,11 @@ struct Case {
     bool refuseNewFiles;  // the folder takes no new file: the save rewrites in place
 };
 
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-    return std::string(info.param.save.name) + (info.param.error == ENOSPC ? "_ENOSPC" : "_EIO") +
-           (info.param.refuseNewFiles ? "_InPlace" : "");
+std::string Describe(const Case& c) {
+    return std::string(c.save.name) + (c.error == ENOSPC ? "_ENOSPC" : "_EIO") + (c.refuseNewFiles ? "_InPlace" : "");
 }
+void PrintTo(const Case& c, std::ostream* out) { *out << Describe(c); }
+std::string CaseName(const testing::TestParamInfo<Case>& info) { return Describe(info.param); }
 
 // The exit code of a failure of `call`: 101 for a failed write, flush,
 // truncate or close; the host's error number for the rest.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/core/Display.h"
-#include "console/host/terminal/TerminalTraits.h"
+#include "console/host/vt/TerminalTraits.h"
 #include "tests/support/VtermScreen.h"
 
 // The first difference in words ("cell (3, 1) byte 65 attr 7: glyph U+42"),
