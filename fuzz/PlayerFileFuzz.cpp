@@ -21,9 +21,9 @@ void Check(bool holds, const char* what) {
     std::abort();
 }
 
-constexpr PlayerTextField kTexts[] = {PlayerFields::Handle, PlayerFields::RealName, PlayerFields::WeaponName,
+constexpr RecordText kTexts[] = {PlayerFields::Handle, PlayerFields::RealName, PlayerFields::WeaponName,
                                       PlayerFields::ArmourName};
-constexpr PlayerNumberField kNumbers[] = {PlayerFields::HitPoints, PlayerFields::PocketGold, PlayerFields::Level,
+constexpr RecordNumber kNumbers[] = {PlayerFields::HitPoints, PlayerFields::PocketGold, PlayerFields::Level,
                                           PlayerFields::Class, PlayerFields::MarriedTo, PlayerFields::Flirted};
 
 // Sets one field of the record and checks that only its bytes moved.
@@ -31,7 +31,7 @@ void EditOneField(FuzzedDataProvider& in, PlayerRecord& record) {
     const PlayerRecord before = record;
     int first = 0, last = 0;  // the bytes the field may change
     if (in.ConsumeBool()) {
-        const PlayerTextField field = in.PickValueInArray(kTexts);
+        const RecordText field = in.PickValueInArray(kTexts);
         const std::string value = in.ConsumeRandomLengthString(80);
         record.SetText(field, value);
         const size_t kept = std::min<size_t>(value.size(), static_cast<size_t>(field.maxLength));
@@ -39,7 +39,7 @@ void EditOneField(FuzzedDataProvider& in, PlayerRecord& record) {
         first = field.offset;
         last = field.offset + static_cast<int>(kept);
     } else {
-        const PlayerNumberField field = in.PickValueInArray(kNumbers);
+        const RecordNumber field = in.PickValueInArray(kNumbers);
         const int32_t value = in.ConsumeIntegral<int32_t>();
         record.SetNumber(field, value);
         const int32_t low = field.width == 4 ? value : field.width == 2 ? static_cast<int16_t>(value)

@@ -76,7 +76,11 @@ TEST(TerminalRestoreTest, EndingAndCrashSignalsRestoreAndKeepTheirDefaultAction)
         for (SignalCase c : {SignalCase{SIGTERM, "TERM"}, SignalCase{SIGHUP, "HUP"}, SignalCase{SIGINT, "INT"},
                              SignalCase{SIGQUIT, "QUIT"}, SignalCase{SIGSEGV, "SEGV"}, SignalCase{SIGABRT, "ABRT"}}) {
             SCOPED_TRACE(testing::Message() << term.term << " " << c.name);
-            PtyRunner run(kProbe, OnTerm(term));
+            PtyOptions options;
+            // In the sanitizer build its own crash handler would be the
+            // earlier handler and take the signal after the restore.
+            options.environment = {"ASAN_OPTIONS=handle_segv=0:handle_abort=0"};
+            PtyRunner run(kProbe, OnTerm(term, options));
             ASSERT_TRUE(run.WaitForText("READY")) << run.Screen().Text();
             EXPECT_TRUE(run.Screen().AltScreen());
             EXPECT_FALSE((run.CurrentTermios().c_lflag & ICANON));

@@ -4,13 +4,12 @@
 #include <sstream>
 
 #include "console/core/Cp437.h"
+#include "console/core/Palette.h"
 
 namespace {
 
 // Where a PC colour sits in the ANSI order.
 constexpr std::array<uint8_t, 16> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-
-int To8(uint8_t v) { return (v << 2) | (v >> 4); }
 
 // xterm's own colours 16..255 (libvterm's cube has other levels).
 void XtermRgb(int index, int rgb[3]) {
@@ -28,7 +27,7 @@ void XtermRgb(int index, int rgb[3]) {
 // Whether the terminal shows text colour `colour` of the display's palette.
 bool ShowsColour(const TermColour& shown, const Display& d, int colour, ColourDepth depth) {
     const uint8_t* e = &d.palette[TextColourDacIndex[colour] * 3];
-    int r = To8(e[0]), g = To8(e[1]), b = To8(e[2]);
+    int r = Scale6To8(e[0]), g = Scale6To8(e[1]), b = Scale6To8(e[2]);
     switch (depth) {
         case ColourDepth::TrueColour:
             return !shown.indexed && shown.red == r && shown.green == g && shown.blue == b;
@@ -48,7 +47,7 @@ bool ShowsColour(const TermColour& shown, const Display& d, int colour, ColourDe
 
 char32_t ExpectedGlyph(uint8_t ch) { return ch == 0 || ch == 0xFF ? U' ' : Cp437ToUnicode(ch); }
 
-std::string Rgb(const TermColour& c) {
+std::string ColourText(const TermColour& c) {
     return "index " + std::to_string(c.index) + " rgb " + std::to_string(c.red) + "," +
            std::to_string(c.green) + "," + std::to_string(c.blue);
 }
@@ -72,8 +71,8 @@ std::string DisplayDifference(const VtermScreen& screen, const Display& d, Colou
                 glyph << std::hex << uint32_t(cell.glyph);
                 return where + "glyph U+" + glyph.str();
             }
-            if (!ShowsColour(cell.foreground, d, attr & 15, depth)) return where + "foreground " + Rgb(cell.foreground);
-            if (!ShowsColour(cell.background, d, background, depth)) return where + "background " + Rgb(cell.background);
+            if (!ShowsColour(cell.foreground, d, attr & 15, depth)) return where + "foreground " + ColourText(cell.foreground);
+            if (!ShowsColour(cell.background, d, background, depth)) return where + "background " + ColourText(cell.background);
             if (cell.blink != blink || cell.reverse) return where + "blink/reverse";
         }
     }
