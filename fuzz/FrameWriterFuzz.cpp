@@ -1,7 +1,8 @@
-// Two displays of any content, shown one after the other: every frame is
-// clean terminal output (escape bytes only in whole sequences, no control
-// byte but CR and LF, valid UTF-8), and the terminal then shows the second
-// display cell for cell.
+// Two displays of any content, shown one after the other to a terminal of
+// any traits: every frame is clean terminal output (escape bytes only in
+// whole CSI sequences or the reverse index, no control byte but the cursor's
+// CR, LF and BS, valid UTF-8), and the terminal then shows the second display
+// cell for cell.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -47,12 +48,12 @@ void CheckClean(const std::string& frame) {
         const auto b = static_cast<uint8_t>(frame[i]);
         size_t length = 1;
         if (b == 0x1B) {
-            length = CsiLength(frame, i);
+            length = i + 1 < frame.size() && frame[i + 1] == 'M' ? 2 : CsiLength(frame, i);
             if (length == 0) Fail("ESC outside a complete sequence at byte " + std::to_string(i));
         } else if (b >= 0x80) {
             length = Utf8Length(frame, i);
             if (length == 0) Fail("invalid UTF-8 at byte " + std::to_string(i));
-        } else if ((b < 0x20 && b != '\r' && b != '\n') || b == 0x7F) {
+        } else if ((b < 0x20 && b != '\r' && b != '\n' && b != '\b') || b == 0x7F) {
             Fail("control byte " + std::to_string(b) + " at byte " + std::to_string(i));
         }
         i += length;
@@ -78,8 +79,12 @@ void FillDisplay(FuzzedDataProvider& in, Display& d) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
-    const auto depth = in.PickValueInArray({ColourDepth::Ansi16, ColourDepth::Xterm256, ColourDepth::TrueColour});
-    FrameWriter writer(depth, in.ConsumeBool());
+    TerminalTraits traits;
+    traits.depth = in.PickValueInArray({ColourDepth::Ansi16, ColourDepth::Xterm256, ColourDepth::TrueColour});
+    traits.linuxConsole = in.ConsumeBool();
+    traits.eraseCharacters = in.ConsumeBool();
+    traits.repeatCharacter = in.ConsumeBool();
+    FrameWriter writer(traits);
     VtermScreen screen(50, 80);
     Display d;
     std::optional<CellPosition> pointer;
@@ -92,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         screen.Feed(bytes);
     }
     const std::string difference =
-        DisplayDifference(screen, d, depth, pointer ? pointer->column : 0, pointer ? pointer->row : 0);
+        DisplayDifference(screen, d, traits.depth, pointer ? pointer->column : 0, pointer ? pointer->row : 0);
     if (!difference.empty()) Fail(difference);
     return 0;
 }

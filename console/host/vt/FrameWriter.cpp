@@ -139,9 +139,11 @@ FrameWriter::Move FrameWriter::PlanMove(Place from, Place to, const Pen* nextPen
     best.absolute = {'H', 0};
     best.cost = CursorAddressLength(to.column, to.row);
     if (from.row == 0) return best;
-    auto [vertical, verticalCost] = VerticalStep(from.row, to.row);
+    // Not a structured binding: clang 14 cannot capture one in a lambda.
+    const auto verticalStep = VerticalStep(from.row, to.row);
     auto consider = [&](Step absolute, size_t absoluteCost, Step horizontal, size_t horizontalCost) {
-        Move move{absolute, vertical, horizontal, 0, false, absoluteCost + verticalCost + horizontalCost};
+        Move move{absolute, verticalStep.first, horizontal, 0, false,
+                  absoluteCost + verticalStep.second + horizontalCost};
         if (horizontal.final == 'w') {
             int column = absolute.final == '\r' ? 1 : from.column;
             move.rewriteFrom = (to.row - 1) * kColumns + column - 1;
