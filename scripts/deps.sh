@@ -2,7 +2,7 @@
 # Sourced by the other scripts.
 vex_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
               libvterm-dev libpng-dev zlib1g-dev libsdl2-dev console-setup-linux man-db
-              libncurses-dev ncurses-bin ncurses-term
+              libncurses-dev ncurses-bin ncurses-term desktop-file-utils
               clang libclang-rt-dev llvm)
 vex_missing=()
 for p in "${vex_packages[@]}"; do

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -23,6 +24,7 @@ bool OffersWindow(const ProgramUsage& usage) {
 std::unique_ptr<Host> MakeHost(const ProgramUsage& usage, const CommandLine& line) {
     WindowOptions options;
     options.title = std::string(usage.command) + " (Vexillum)";
+    options.rows = WindowHost::RowsFor(std::getenv("LINES"));
     if (line.Has(kWindowOption.name)) return std::make_unique<WindowHost>(options);
     if (OffersWindow(usage) && !isatty(STDIN_FILENO) && !isatty(STDOUT_FILENO) && WindowHost::DisplayNamed()) {
         try {

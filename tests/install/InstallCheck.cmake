@@ -1,6 +1,6 @@
 # Installs the build into a fresh prefix and checks what a sysop gets there:
-# the programs with VEX.DAT beside them, and manual pages that man reads
-# without a warning.
+# the programs with VEX.DAT beside them, a valid desktop entry for VEX, and
+# manual pages that man reads without a warning.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -P InstallCheck.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -28,6 +28,12 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_
                 RESULT_VARIABLE code OUTPUT_VARIABLE out)
 if(NOT code EQUAL 1 OR NOT out MATCHES "^VEX.CFG not found")
   message(FATAL_ERROR "the installed VEX said (${code}): ${out}")
+endif()
+
+set(entry ${PREFIX}/share/applications/VEX.desktop)
+execute_process(COMMAND desktop-file-validate ${entry} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(code OR out)
+  message(FATAL_ERROR "share/applications/VEX.desktop (${code}): ${out}")
 endif()
 
 foreach(page VEX setup upgrade)

@@ -12,10 +12,11 @@
 
 class OffscreenWindow : public HeadlessConsole {
 protected:
-    OffscreenWindow() {
+    explicit OffscreenWindow(int rows = 25) : HeadlessConsole(HeadlessOptions{rows, true, 3}) {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         WindowOptions options;
         options.title = "test";
+        options.rows = rows;
         options.clock = [this] { return now; };
         window = std::make_unique<WindowHost>(options);
         window->EnterScreenMode();

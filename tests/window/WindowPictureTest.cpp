@@ -35,6 +35,7 @@ std::string FirstDifference(const RgbFrame& shown, const Picture& png) {
 
 class WindowPicture : public OffscreenWindow {
 protected:
+    explicit WindowPicture(int rows = 25) : OffscreenWindow(rows) {}
     void SetUp() override {
         // Glyphs of every bit pattern, a changed palette, all attributes.
         std::vector<uint8_t> font(4096);
@@ -46,7 +47,7 @@ protected:
         LoadFont(font.data(), 4095);
         const uint8_t orange[3] = {63, 40, 0};
         Screen::SetPalette(orange, TextColourDacIndex[6], 1);
-        for (int y = 1; y <= 25; ++y) {
+        for (int y = 1; y <= Console::Vga().rows; ++y) {
             for (int x = 1; x <= 80; ++x) {
                 Console::Vga().Char(x, y) = static_cast<uint8_t>(x * 3 + y * 80);
                 Console::Vga().Attr(x, y) = static_cast<uint8_t>(x + y * 7);
@@ -55,21 +56,44 @@ protected:
         MoveCursor(10, 3);
         Screen::SetCursorShape(1, 7);
     }
+    void ExpectTheHeadlessPngInBothCellWidths() {
+        for (bool bright : {false, true}) {
+            for (bool nine : {true, false}) {
+                Console::Vga().nineDotCells = nine;
+                Console::Vga().brightBackgrounds = bright;
+                host.RenderPng(path);
+                Present();
+                EXPECT_EQ(FirstDifference(window->Shown(), ReadPng(path)), "")
+                    << (nine ? "9" : "8") << "-pixel cells, bright backgrounds " << bright;
+            }
+        }
+    }
     void TearDown() override { std::filesystem::remove(path); }
     std::string path = ::testing::TempDir() +
                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
 };
 
-TEST_F(WindowPicture, FrameEqualsTheHeadlessPngIn9And8PixelCells) {
-    for (bool bright : {false, true}) {
-        for (bool nine : {true, false}) {
-            Console::Vga().nineDotCells = nine;
-            Console::Vga().brightBackgrounds = bright;
-            host.RenderPng(path);
-            Present();
-            EXPECT_EQ(FirstDifference(window->Shown(), ReadPng(path)), "")
-                << (nine ? "9" : "8") << "-pixel cells, bright backgrounds " << bright;
-        }
+
+TEST_F(WindowPicture, FrameEqualsTheHeadlessPngIn9And8PixelCells) { ExpectTheHeadlessPngInBothCellWidths(); }
+
+class TallWindowPicture : public WindowPicture {
+protected:
+    TallWindowPicture() : WindowPicture(50) {}
+};
+
+TEST_F(TallWindowPicture, FiftyRowsEqualTheHeadlessPng) {
+    EXPECT_EQ(window->Rows(), 50);
+    ExpectTheHeadlessPngInBothCellWidths();
+}
+
+TEST(WindowRows, LinesAsksForRowsWithinWhatTheProgramsShow) {
+    const struct {
+        const char* lines;
+        int rows;
+    } cases[] = {{nullptr, 25}, {"", 25}, {"50", 50}, {"43", 43}, {"24", 25},
+                 {"200", 50}, {"-1", 25}, {"50x", 25}, {" 50", 25}, {"99999999999", 25}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(WindowHost::RowsFor(c.lines), c.rows) << (c.lines ? c.lines : "unset");
     }
 }
 

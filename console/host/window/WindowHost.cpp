@@ -1,6 +1,7 @@
 #include "console/host/window/WindowHost.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +54,17 @@ CellLook NothingDrawn() {
 
 bool WindowHost::DisplayNamed() {
     return Named("DISPLAY") || Named("WAYLAND_DISPLAY") || Named("SDL_VIDEODRIVER");
+}
+
+int WindowHost::RowsFor(const char* lines) {
+    // A window has no height of its own to take: 25 rows unless LINES asks
+    // for more, kept within what the programs can show.
+    if (lines == nullptr) return 25;
+    int rows = 0;
+    const char* end = lines + std::strlen(lines);
+    const auto [stop, error] = std::from_chars(lines, end, rows);
+    if (error != std::errc{} || stop != end) return 25;
+    return std::clamp(rows, 25, 50);
 }
 
 WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)) {

@@ -27,6 +27,7 @@ public:
 
 struct WindowOptions {
     std::string title = "VEX";
+    int rows = 25;  // of the text mode, 25..50
     // Milliseconds since the display started, which the blinks follow; tests fix it.
     std::function<int64_t()> clock;
 };
@@ -41,8 +42,10 @@ public:
 
     // Whether the environment names a graphical display (or an SDL video driver).
     static bool DisplayNamed();
+    // The text mode's rows for a LINES value (as curses reads it), unset or not.
+    static int RowsFor(const char* lines);
 
-    int Rows() override { return 25; }
+    int Rows() override { return options_.rows; }
     bool IsColourDisplay() override { return true; }
     int MouseButtonCount() override { return 3; }
     void PowerOn(Display& display) override;
