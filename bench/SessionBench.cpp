@@ -11,6 +11,7 @@
 
 #include "bench/CursesReplay.h"
 #include "bench/RecordedSession.h"
+#include "console/host/terminal/Terminfo.h"
 #include "console/host/vt/FrameWriter.h"
 #include "tests/support/VtermScreen.h"
 
@@ -30,8 +31,11 @@ constexpr Depth kDepths[] = {
     {"xterm-direct2", ColourDepth::TrueColour},
 };
 
-FrameWriter NewWriter(const Depth& depth) {
-    FrameWriter writer(TraitsOf(depth.term, "", TerminfoFacts{}));
+// Read before ncurses starts: reading terminfo replaces its current terminal.
+TerminalTraits TraitsOf(const Depth& depth) { return TraitsOf(depth.term, "", ReadTerminfo(depth.term)); }
+
+FrameWriter NewWriter(const TerminalTraits& traits) {
+    FrameWriter writer(traits);
     writer.Invalidate(FrameWriter::Contents::Blank);  // just after entering the alternate screen
     return writer;
 }
@@ -70,12 +74,12 @@ struct SessionBytes {
     std::string problem;  // empty when every frame showed alike
 };
 
-SessionBytes ReplayBoth(const Depth& depth) {
+SessionBytes ReplayBoth(const Depth& depth, const TerminalTraits& traits) {
     SessionBytes bytes;
     FILE* file = std::tmpfile();
     {
         CursesReplay curses(depth.term, depth.depth, file);
-        FrameWriter writer = NewWriter(depth);
+        FrameWriter writer = NewWriter(traits);
         VtermScreen ours(25, 80), theirs(25, 80);
         long offset = 0;
         theirs.Feed(NewBytes(file, offset));  // whatever ncurses sends on its start is not counted
@@ -101,7 +105,8 @@ SessionBytes ReplayBoth(const Depth& depth) {
 void Session(benchmark::State& state) {
     const Depth& depth = kDepths[state.range(0)];
     const std::vector<Display>& frames = RecordedSession();
-    SessionBytes bytes = ReplayBoth(depth);
+    const TerminalTraits traits = TraitsOf(depth);
+    SessionBytes bytes = ReplayBoth(depth, traits);
     if (!bytes.problem.empty()) {
         state.SkipWithError(bytes.problem.c_str());
         return;
@@ -111,7 +116,7 @@ void Session(benchmark::State& state) {
     Clock::duration writerTime{}, cursesTime{};
     for (auto _ : state) {
         auto start = Clock::now();
-        FrameWriter writer = NewWriter(depth);
+        FrameWriter writer = NewWriter(traits);
         for (const Display& frame : frames) {
             std::string out = writer.Frame(frame);
             ssize_t written = write(nothing, out.data(), out.size());
