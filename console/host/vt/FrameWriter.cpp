@@ -238,6 +238,12 @@ int FrameWriter::WriteFrom(std::string& out, int i, const std::optional<Place>& 
     const int column = i % kColumns + 1;
     const int row = i / kColumns + 1;
     const int rowEnd = i - column + 1 + kColumns;
+    if (i + 1 == rowEnd || want_[i + 1] != cell) {  // a lone cell: no stretch to weigh
+        AppendUtf8(out, cell.glyph);
+        shown_[i] = cell;
+        place_ = {column < kColumns ? column + 1 : 0, row};
+        return i + 1;
+    }
     const size_t glyphBytes = Utf8Length(cell.glyph);
 
     // The stretch of cells that want this cell's glyph and pen, up to the
@@ -375,8 +381,9 @@ std::string FrameWriter::Frame(const Display& display, std::optional<CellPositio
     const std::optional<Place> cursor = CursorPlace(display);
     const int total = static_cast<int>(want_.size());
     for (int i = nextChange_[0]; i < total; i = nextChange_[i]) {
-        MoveTo(out, {i % kColumns + 1, i / kColumns + 1}, &want_[i].pen);
-        SetPen(out, want_[i].pen);
+        // Most changed cells follow the last one in its pen: no calls for those.
+        if (const Place at{i % kColumns + 1, i / kColumns + 1}; at != place_) MoveTo(out, at, &want_[i].pen);
+        if (!pen_ || *pen_ != want_[i].pen) SetPen(out, want_[i].pen);
         i = WriteFrom(out, i, cursor);
     }
     PlaceCursor(out, display);
