@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "console/core/VisibleText.h"
+
 #ifndef VEX_VERSION
 #error "VEX_VERSION comes from the project's version in CMake"
 #endif
@@ -54,7 +56,7 @@ CommandLine ReadCommandLine(const ProgramUsage& usage, int argc, char* const* ar
             // One that is not understood wins over everything else, so a
             // typing error is never taken for a request.
             line.exitCode = kExitUsage;
-            line.reply = std::string(usage.command) + ": unknown argument '" + std::string(argument) + "'\n" +
+            line.reply = std::string(usage.command) + ": unknown argument '" + VisibleText(argument) + "'\n" +
                          HelpText(usage);
             line.chosen.clear();
             return line;

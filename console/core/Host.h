@@ -44,14 +44,3 @@ public:
 protected:
     bool screenMode_ = false;
 };
-
-// Teletype text as a host writes lines: the program's "\r\n" becomes "\n".
-inline std::string PlainLineEnds(std::string_view text) {
-    std::string lines;
-    lines.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        lines += text[i];
-    }
-    return lines;
-}

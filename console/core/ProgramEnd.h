@@ -19,8 +19,11 @@ struct CtrlBreak {};
 
 // Error number for a file shorter than its records.
 inline constexpr int kErrorReadPastEnd = 100;
+// Error number for an allocation that failed.
+inline constexpr int kErrorOutOfMemory = 203;
 
 // Runs body and returns its exit code. A RunTimeError restores the host and
-// prints "Runtime error N: detail"; CtrlBreak restores the host, prints "^C"
+// prints "Runtime error N: detail", the detail's control bytes made visible;
+// a failed allocation is error 203; CtrlBreak restores the host, prints "^C"
 // and returns 255.
 int RunProgram(const std::function<int()>& body);

@@ -166,6 +166,19 @@ TEST(KeyDecoder, UnknownAndBrokenSequences) {
     });
 }
 
+// A number that is no character (a surrogate, past U+10FFFF, a run of
+// digits) gives no key at all, by every path that carries a code point.
+TEST(KeyDecoder, NumbersThatAreNoCharacterGiveNoKey) {
+    for (std::string_view bytes : {"\x1b[55296u"sv, "\x1b[57343;3u"sv, "\x1b[1114112u"sv, "\x1b[99999999999u"sv,
+                                   "\x1b[27;1;55296~"sv, "\x1b[27;5;1114112~"sv}) {
+        KeyDecoder decoder;
+        for (const InputEvent& event : Decode(decoder, bytes, false)) {
+            EXPECT_NE(event.kind, InputEvent::Kind::KeyPress)
+                << Escaped(bytes) << " gave U+" << std::hex << uint32_t(event.key.codepoint);
+        }
+    }
+}
+
 TEST(KeyDecoder, LoneEscWaitsForTheTimeout) {
     KeyDecoder decoder;
     EXPECT_TRUE(decoder.Feed("\x1b").empty());

@@ -1,5 +1,5 @@
 // Before screen mode the terminal host writes plain lines, so output sent to
-// a file is the program's text with the host's line ends and nothing else.
+// a file is the program's text with the host's line ends, its controls shown.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,13 +28,13 @@ std::string WrittenToFile(std::string_view text) {
     return out;
 }
 
-TEST(LineOutputTest, OnlyProgramLineEndsChange) {
+TEST(LineOutputTest, ProgramLineEndsBecomeTheHostsAndControlsAreShown) {
     struct Case {
         std::string_view in, out;
     } cases[] = {
         {"VEX.CFG not found\r\n", "VEX.CFG not found\n"},
         {"one\ntwo\r\nthree", "one\ntwo\nthree"},
-        {"keep\r lone CR and \x1b[1m bytes \xB0\xDB", "keep\r lone CR and \x1b[1m bytes \xB0\xDB"},
+        {"shown\r lone CR and \x1b[1m bytes \xB0\xDB", "shown^M lone CR and ^[[1m bytes \\xb0\\xdb"},
         {"\r\n\r\n", "\n\n"},
     };
     for (const Case& c : cases) {

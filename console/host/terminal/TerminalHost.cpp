@@ -9,6 +9,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include "console/core/VisibleText.h"
 #include "console/host/terminal/FdWrite.h"
 #include "console/host/terminal/TerminalSignals.h"
 #include "console/host/terminal/Terminfo.h"
@@ -71,7 +72,7 @@ bool TerminalHost::IsColourDisplay() { return isatty(in_) && isatty(out_) && tra
 void TerminalHost::Write(std::string_view bytes) { WriteAll(out_, bytes.data(), bytes.size()); }
 
 void TerminalHost::LineOutput(std::string_view text) {
-    const std::string lines = PlainLineEnds(text);
+    const std::string lines = LineModeText(text);
     lineOutputRows_ += static_cast<int>(std::count(lines.begin(), lines.end(), '\n'));
     Write(lines);
 }

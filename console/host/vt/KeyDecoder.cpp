@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "console/core/Utf8Decode.h"
 #include "console/host/vt/KeySequenceTable.h"
 
 namespace {
@@ -13,7 +14,9 @@ constexpr uint8_t kEsc = 0x1B;
 // runs on past this without ending is garbage.
 constexpr size_t kMaxSequence = 64;
 constexpr int kMaxParams = 8;
-constexpr int kMaxParamValue = 0x10FFFF;
+// Numbers stop growing here, one past the last code point, so a long run of
+// digits is never taken for a real character.
+constexpr int kMaxParamValue = 0x110000;
 
 enum class Outcome {
     Done,      // the item's bytes are used (events emitted or swallowed)
@@ -98,47 +101,6 @@ bool IsNumberEnding(char final) { return final == '~' || ModsFromEnding(final) !
 
 // SGR button numbers to the driver's bit set (bit 0 left, 1 right, 2 middle).
 constexpr uint8_t kButtonBits[4] = {1, 4, 2, 0};
-
-enum class Utf8 { Complete, Partial, Invalid };
-
-struct Utf8Char {
-    Utf8 status = Utf8::Invalid;
-    char32_t cp = 0;
-    size_t length = 0;
-};
-
-Utf8Char DecodeUtf8(std::span<const uint8_t> in) {
-    Utf8Char c;
-    uint8_t lead = in[0];
-    uint8_t low = 0x80, high = 0xBF;  // range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        c.length = 2;
-        c.cp = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        c.length = 3;
-        c.cp = lead & 0x0F;
-        if (lead == 0xE0) low = 0xA0;   // overlong
-        if (lead == 0xED) high = 0x9F;  // surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        c.length = 4;
-        c.cp = lead & 0x07;
-        if (lead == 0xF0) low = 0x90;   // overlong
-        if (lead == 0xF4) high = 0x8F;  // past U+10FFFF
-    } else {
-        return c;
-    }
-    for (size_t i = 1; i < c.length; ++i) {
-        if (i >= in.size()) {
-            c.status = Utf8::Partial;
-            return c;
-        }
-        uint8_t b = in[i];
-        if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF)) return c;
-        c.cp = (c.cp << 6) | (b & 0x3F);
-    }
-    c.status = Utf8::Complete;
-    return c;
-}
 
 InputEvent KeyPress(const KeyName& name, uint8_t mods) {
     InputEvent event;
@@ -330,7 +292,8 @@ private:
             return;
         }
         bool privateUse = cp >= 0xE000 && cp <= 0xF8FF;
-        if (cp < 0x20 || cp == 0x7F || privateUse) return;
+        bool surrogate = cp >= 0xD800 && cp <= 0xDFFF;
+        if (cp < 0x20 || cp == 0x7F || privateUse || surrogate || cp > 0x10FFFF) return;
         // kitty reports Ctrl+C as a key, not as the byte 3.
         if ((mods & kCtrl) && (cp == 'c' || cp == 'C')) {
             Emit({Key::Break, 0, 0});

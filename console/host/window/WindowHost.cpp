@@ -8,6 +8,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "console/core/VisibleText.h"
 #include "console/host/raster/VgaBlink.h"
 #include "console/host/window/PowerOnFont.h"
 
@@ -98,7 +99,7 @@ WindowHost::~WindowHost() {
 void WindowHost::PowerOn(Display& display) { display.font = kPowerOnFont; }
 
 void WindowHost::LineOutput(std::string_view text) {
-    const std::string lines = PlainLineEnds(text);
+    const std::string lines = LineModeText(text);
     std::fwrite(lines.data(), 1, lines.size(), stdout);
     std::fflush(stdout);
     lines_ += lines;
