@@ -1,9 +1,13 @@
 #pragma once
 // Whole-file reads and writes. Names are matched without case (ResolvePath).
-// Every failure throws RunTimeError with a run-time error number:
+// Only regular files are read or written: a FIFO, device or directory in a
+// file's place is refused, never waited on. Every failure throws
+// RunTimeError with a run-time error number and names the file that failed:
 //   open, delete, rename, create: the host's errno (2 for a missing file)
+//   a directory in the file's place: 21; another kind of file: 22
+//   a file larger than its format can use: 27
 //   read, or a file shorter than asked: 100
-//   write, flush or close of a file being written: 101
+//   write, flush, truncate or close of a file being written: 101
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -16,11 +20,19 @@ inline constexpr int kErrorWrite = 101;
 
 // Reads exactly count bytes from the start of the file (RunTimeError 100 if shorter).
 std::vector<uint8_t> ReadFilePrefix(const std::string& path, size_t count);
-std::vector<uint8_t> ReadWholeFile(const std::string& path);
+// Reads the whole file; one of more than limit bytes is refused before it is read.
+std::vector<uint8_t> ReadWholeFile(const std::string& path, size_t limit);
+// True when the file holds exactly these bytes now (false when it is gone).
+bool FileStillHolds(const std::string& path, const std::vector<uint8_t>& bytes);
+
 // Replaces the file in one step: a temporary file in the same directory,
 // flushed, given the original's permissions (and owner where allowed),
 // renamed over it. A failure leaves the original as it was. A file without
 // any write permission is refused (errno EACCES), as a read-only file is.
+// Where the directory takes no new file but the file itself may be written,
+// the file is rewritten in place instead, and on a failure its original
+// bytes are written back. Temporary files that an earlier, killed save of
+// the same file left behind are removed first.
 void ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 // The same through a named scratch file beside path (an old one is replaced).
 // A failure before the rename leaves path as it was and no scratch file; a

@@ -97,6 +97,12 @@ std::string ResolvePath(std::string_view name) {
     return resolved;
 }
 
+std::string DirectoryOf(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return ".";
+    return std::string(slash == 0 ? path.substr(0, 1) : path.substr(0, slash));
+}
+
 std::string HostDirectory(std::string_view dosPath) {
     if (dosPath.empty()) return "";
     std::string path(dosPath);

@@ -12,6 +12,8 @@ bool Exists(std::string_view name);
 // The host path of name: each component matched without case (an exact
 // match wins); components that match nothing are kept as spelt.
 std::string ResolvePath(std::string_view name);
+// The directory part of a host path: "." when it has none, "/" for the root.
+std::string DirectoryOf(std::string_view path);
 // A DOS-form directory ("C:\LORD\", "LORD\", "") as a host directory prefix
 // ending in "/" (or "" for the current directory). The stored text is not changed.
 std::string HostDirectory(std::string_view dosPath);

@@ -8,7 +8,7 @@ namespace {
 
 // The file's bytes, or none when it is missing.
 std::vector<uint8_t> ReadIfPresent(const std::string& path) {
-    return FileTools::Exists(path) ? ReadWholeFile(path) : std::vector<uint8_t>();
+    return FileTools::Exists(path) ? ReadWholeFile(path, kMenuFileLimit) : std::vector<uint8_t>();
 }
 
 }  // namespace
@@ -19,7 +19,7 @@ MenuFilePaths LordMenuFiles() {
 
 std::vector<MenuEntry> ReadMenuList(const MenuFilePaths& files) {
     if (!FileTools::Exists(files.Txt)) return {};
-    const std::vector<uint8_t> txt = ReadWholeFile(files.Txt);
+    const std::vector<uint8_t> txt = ReadWholeFile(files.Txt, kMenuFileLimit);
     return BuildMenuList(AsText(txt), AsText(ReadIfPresent(files.Ext)));
 }
 
@@ -31,7 +31,7 @@ bool LoadMenu(MenuCanvas& canvas, LoaderState& state, const MenuFilePaths& files
 void WriteMenuSection(const MenuFilePaths& files, const MenuEntry& entry, SaveFormat format,
                       const MenuCanvas& canvas, int lastLine) {
     const std::string& source = files.Of(entry.EntrySource);
-    const std::vector<uint8_t> old = ReadWholeFile(source);
+    const std::vector<uint8_t> old = ReadWholeFile(source, kMenuFileLimit);
     const std::string rewritten = RewrittenMenuFile(AsText(old), entry.Name, format, canvas, lastLine);
     ReplaceFileThrough(source, files.Scratch, std::vector<uint8_t>(rewritten.begin(), rewritten.end()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The drawer's files in the LORD directory, read and replaced whole.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,9 @@
 inline constexpr const char* kMenuTxtFileName = "LORDTXT.DAT";
 inline constexpr const char* kMenuExtFileName = "LORDEXT.DAT";
 inline constexpr const char* kMenuScratchFileName = "LORDTXT.DXT";
+// LORD's own menu files are a few hundred kilobytes: a file beyond this is
+// refused before it is read.
+inline constexpr size_t kMenuFileLimit = 16 << 20;
 
 // Host paths of the three files.
 struct MenuFilePaths {

@@ -39,7 +39,7 @@ std::vector<uint8_t> EnemyFileBytes(const EnemyTable& table) {
 EnemyTableLoad LoadEnemyTable(const std::string& path) {
     EnemyTableLoad load;
     if (!FileTools::Exists(path)) return load;
-    load.table = EnemiesFromBytes(ReadWholeFile(path));
+    load.table = EnemiesFromBytes(ReadWholeFile(path, kEnemyFileLimit));
     load.present = true;
     return load;
 }

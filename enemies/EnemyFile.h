@@ -1,6 +1,7 @@
 #pragma once
 // LENEMY.DAT as a whole: 131 records of 239 bytes. Whatever follows them is
 // not ours to understand, so it is carried along and written back.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 
 inline constexpr const char* kEnemyFileName = "LENEMY.DAT";
 inline constexpr int kEnemyCount = 131;
+// The monsters and a tail far longer than LORD writes (it writes none): a
+// larger file is refused before it is read.
+inline constexpr size_t kEnemyFileLimit = 1 << 20;
 
 struct EnemyTable {
     std::vector<EnemyRecord> records;  // kEnemyCount, in file order

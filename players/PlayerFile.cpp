@@ -57,7 +57,7 @@ void DeletePlayer(PlayerTable& table, int slot) {
 PlayerTableLoad LoadPlayerTable(const std::string& path) {
     PlayerTableLoad load;
     if (!FileTools::Exists(path)) return load;
-    std::vector<PlayerRecord> live = LivePlayers(ReadWholeFile(path));
+    std::vector<PlayerRecord> live = LivePlayers(ReadWholeFile(path, kPlayerFileLimit));
     load.livePlayers = static_cast<int>(live.size());
     if (load.livePlayers > kPlayerTableSlots) {
         load.outcome = PlayerTableLoad::Outcome::TooManyPlayers;
@@ -76,7 +76,7 @@ NameList LoadNameList(const std::string& path) {
     NameList list;
     if (!FileTools::Exists(path)) return list;
     list.present = true;
-    for (const PlayerRecord& record : LivePlayers(ReadWholeFile(path))) {
+    for (const PlayerRecord& record : LivePlayers(ReadWholeFile(path, kPlayerFileLimit))) {
         if (static_cast<int>(list.names.size()) == kNameListEntries) break;
         list.names.push_back(record.Text(PlayerFields::Handle));
     }

@@ -1,6 +1,7 @@
 #pragma once
 // PLAYER.DAT as a whole: a plain run of 236-byte records. Deleted records
 // are dropped on load, so a player's position is its place among the live ones.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@ inline constexpr const char* kPlayerFileName = "PLAYER.DAT";
 inline constexpr int kPlayerTableSlots = 256;
 // The mailer lists at most this many names.
 inline constexpr int kNameListEntries = 250;
+// Room for the table's players and thousands of deleted records, far more
+// than LORD keeps: a larger file is refused before it is read.
+inline constexpr size_t kPlayerFileLimit = static_cast<size_t>(PlayerRecord::kSize) * 16384;
 
 // The live records in file order; slot i holds the player at position i.
 struct PlayerTable {

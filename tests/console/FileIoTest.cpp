@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "console/FileIo.h"
 #include "tests/support/ErrorNumber.h"
@@ -22,15 +27,112 @@ mode_t ModeOf(const std::string& path) {
 const std::vector<uint8_t> kOld = {1, 2, 3, 4, 5};
 const std::vector<uint8_t> kNew = {9, 8, 7};
 
+ino_t InodeOf(const std::string& path) {
+    struct stat st {};
+    stat(path.c_str(), &st);
+    return st.st_ino;
+}
+
+// The message of the run-time error an action ends with.
+std::string ErrorTextOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const RunTimeError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// Runs action in a child process that may write the folder's files (those
+// open to all) but not add a name to it, as a sysop whose LORD folder
+// belongs to another user: as an unprivileged user when the tests run as
+// root, otherwise with the folder made read-only. Returns what action
+// returns, in the low eight bits.
+int InFolderTakingNoNewFile(const TestDirectory& dir, const std::function<int()>& action) {
+    const bool root = geteuid() == 0;
+    chmod(dir.Path().c_str(), root ? 0755 : 0555);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (root && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(254);
+        _exit(action() & 0xFF);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    chmod(dir.Path().c_str(), 0700);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+}
+
+// A process number that no longer runs: a child that has ended.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
 TEST(FileRead, PrefixNeedsTheWholeRecordAndIgnoresTheRest) {
     TestDirectory dir;
     dir.Write("Rec.dat", kOld);
     EXPECT_EQ(ReadFilePrefix(dir / "REC.DAT", 3), std::vector<uint8_t>({1, 2, 3}));
     EXPECT_EQ(ReadFilePrefix(dir / "rec.dat", 5), kOld);
-    EXPECT_EQ(ReadWholeFile(dir / "REC.DAT"), kOld);
+    EXPECT_EQ(ReadWholeFile(dir / "REC.DAT", 5), kOld);
     EXPECT_EQ(ErrorNumberOf([&] { ReadFilePrefix(dir / "REC.DAT", 6); }), kErrorReadPastEnd);
     EXPECT_EQ(ErrorNumberOf([&] { ReadFilePrefix(dir / "MISSING.DAT", 1); }), ENOENT);
-    EXPECT_EQ(ErrorNumberOf([&] { ReadWholeFile(dir / "MISSING.DAT"); }), ENOENT);
+    EXPECT_EQ(ErrorNumberOf([&] { ReadWholeFile(dir / "MISSING.DAT", 5); }), ENOENT);
+}
+
+TEST(FileRead, OnlyARegularFileIsReadAndNothingWaitsForAWriter) {
+    TestDirectory dir;
+    dir.MakeDirectory("ADIR");
+    ASSERT_EQ(mkfifo((dir / "FIFO").c_str(), 0666), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "ZERO");
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, (dir / "SOCKET").c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const struct {
+        const char* name;
+        int number;
+        const char* what;
+    } cases[] = {
+        {"ADIR", EISDIR, "is a directory"},
+        {"FIFO", EINVAL, "is a FIFO (named pipe)"},
+        {"ZERO", EINVAL, "is a character device"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ErrorNumberOf([&] { ReadWholeFile(dir / c.name, 1000); }), c.number) << c.name;
+        EXPECT_EQ(ErrorNumberOf([&] { ReadFilePrefix(dir / c.name, 10); }), c.number) << c.name;
+        EXPECT_EQ(ErrorTextOf([&] { ReadWholeFile(dir / c.name, 1000); }),
+                  dir / c.name + ": " + c.what + ", not a regular file");
+    }
+    // A socket cannot even be opened as a file.
+    EXPECT_EQ(ErrorNumberOf([&] { ReadWholeFile(dir / "SOCKET", 1000); }), ENXIO);
+    close(listener);
+}
+
+TEST(FileRead, AFileBeyondItsFormatsLimitIsRefusedUnread) {
+    TestDirectory dir;
+    dir.Write("PLAYER.DAT", {});
+    ASSERT_EQ(truncate((dir / "PLAYER.DAT").c_str(), 100 << 20), 0);  // 100 MB, sparse
+    EXPECT_EQ(ErrorNumberOf([&] { ReadWholeFile(dir / "PLAYER.DAT", 1 << 20); }), EFBIG);
+    EXPECT_EQ(ErrorTextOf([&] { ReadWholeFile(dir / "PLAYER.DAT", 1 << 20); }),
+              dir / "PLAYER.DAT" + ": holds 104857600 bytes, more than the 1048576 its format can use");
+    dir.Write("EXACT.DAT", kOld);
+    EXPECT_EQ(ReadWholeFile(dir / "EXACT.DAT", kOld.size()), kOld);
+    EXPECT_EQ(ErrorNumberOf([&] { ReadWholeFile(dir / "EXACT.DAT", kOld.size() - 1); }), EFBIG);
+}
+
+TEST(FileStillHolds, OnlyTheBytesThatWereReadCount) {
+    TestDirectory dir;
+    dir.Write("PLAYER.DAT", kOld);
+    EXPECT_TRUE(FileStillHolds(dir / "player.dat", kOld));
+    EXPECT_FALSE(FileStillHolds(dir / "PLAYER.DAT", kNew));
+    EXPECT_FALSE(FileStillHolds(dir / "PLAYER.DAT", {1, 2, 3, 4, 6}));
+    EXPECT_FALSE(FileStillHolds(dir / "PLAYER.DAT", {1, 2, 3, 4, 5, 6}));
+    EXPECT_FALSE(FileStillHolds(dir / "GONE.DAT", kOld));
+    dir.MakeDirectory("ADIR");
+    EXPECT_FALSE(FileStillHolds(dir / "ADIR", {}));
 }
 
 TEST(FileReplace, KeepsThePermissionsAndLeavesNoTemporaryFile) {
@@ -100,9 +202,6 @@ TEST(FileReplace, WhyCannotSaveNamesWhatAReplaceWouldRefuse) {
     dir.Write("READONLY.DAT", kOld);
     chmod((dir / "READONLY.DAT").c_str(), 0444);
     dir.Write("PLAYER.DAT", kOld);
-    dir.MakeDirectory("CLOSED");
-    dir.Write("CLOSED/PLAYER.DAT", kOld);
-    chmod((dir / "CLOSED").c_str(), 0555);
     const struct {
         const char* name;
         std::optional<std::string> why;
@@ -111,11 +210,85 @@ TEST(FileReplace, WhyCannotSaveNamesWhatAReplaceWouldRefuse) {
         {"NEW.DAT", std::nullopt},
         {"READONLY.DAT", "is read-only"},
         {"NODIR/NEW.DAT", "is in a missing folder"},
-        // access() lets a privileged process write anywhere, as rename() will.
-        {"CLOSED/PLAYER.DAT", geteuid() == 0 ? std::nullopt : std::optional<std::string>("is in a write-protected folder")},
     };
     for (const auto& c : cases) EXPECT_EQ(WhyCannotSave(dir / c.name), c.why) << c.name;
-    chmod((dir / "CLOSED").c_str(), 0755);
+}
+
+TEST(FileReplace, RemovesWhatAKilledSaveOfTheSameFileLeft) {
+    TestDirectory dir;
+    dir.Write("PLAYER.DAT", kOld);
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(getppid());
+    const std::string own = std::to_string(getpid());
+    for (const std::string& name : {".PLAYER.DAT." + ended + ".0.tmp", ".PLAYER.DAT." + own + ".3.tmp",
+                                    ".PLAYER.DAT." + running + ".0.tmp", ".LENEMY.DAT." + ended + ".0.tmp",
+                                    std::string(".PLAYER.DAT.x.0.tmp"), "PLAYER.DAT." + ended + ".0.tmp"})
+        dir.Write(name, kOld);
+    ReplaceFile(dir / "PLAYER.DAT", kNew);
+    EXPECT_EQ(dir.Read("PLAYER.DAT"), kNew);
+    // Another file's, a running process's and names of other shapes stay.
+    EXPECT_EQ(dir.Names(),
+              std::vector<std::string>({".LENEMY.DAT." + ended + ".0.tmp", ".PLAYER.DAT." + running + ".0.tmp",
+                                        ".PLAYER.DAT.x.0.tmp", "PLAYER.DAT", "PLAYER.DAT." + ended + ".0.tmp"}));
+}
+
+TEST(FileReplace, AWritableFileInAFolderThatTakesNoNewFileIsRewrittenInPlace) {
+    TestDirectory dir;
+    dir.Write("PLAYER.DAT", kOld);
+    dir.Write("LORDTXT.DAT", kOld);
+    for (const char* name : {"PLAYER.DAT", "LORDTXT.DAT"}) chmod((dir / name).c_str(), 0666);
+    const ino_t player = InodeOf(dir / "PLAYER.DAT");
+    const ino_t menu = InodeOf(dir / "LORDTXT.DAT");
+    EXPECT_EQ(InFolderTakingNoNewFile(dir, [&] {
+                  return ErrorNumberOf([&] {
+                      ReplaceFile(dir / "player.dat", kNew);
+                      ReplaceFileThrough(dir / "LORDTXT.DAT", dir / "LORDTXT.DXT", kNew);
+                  });
+              }),
+              0);
+    EXPECT_EQ(dir.Read("PLAYER.DAT"), kNew);
+    EXPECT_EQ(dir.Read("LORDTXT.DAT"), kNew);
+    EXPECT_EQ(InodeOf(dir / "PLAYER.DAT"), player);
+    EXPECT_EQ(InodeOf(dir / "LORDTXT.DAT"), menu);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>({"LORDTXT.DAT", "PLAYER.DAT"}));
+}
+
+TEST(FileReplace, AFailedRewriteInPlaceWritesTheOriginalBack) {
+    TestDirectory dir;
+    dir.Write("PLAYER.DAT", kOld);
+    chmod((dir / "PLAYER.DAT").c_str(), 0666);
+    const std::vector<uint8_t> longer(12, 0x55);
+    // The file may not grow past 8 bytes: the new version stops part-way.
+    const int number = InFolderTakingNoNewFile(dir, [&] {
+        rlimit small{8, 8};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &small);
+        const std::string text = ErrorTextOf([&] { ReplaceFile(dir / "PLAYER.DAT", longer); });
+        return text.starts_with(dir / "PLAYER.DAT: write failed in place") ? kErrorWrite : 1;
+    });
+    EXPECT_EQ(number, kErrorWrite);
+    EXPECT_EQ(dir.Read("PLAYER.DAT"), kOld);
+    EXPECT_EQ(dir.Names(), std::vector<std::string>({"PLAYER.DAT"}));
+}
+
+TEST(FileReplace, WhyCannotSaveInAFolderThatTakesNoNewFile) {
+    TestDirectory dir;
+    dir.Write("OPEN.DAT", kOld);
+    chmod((dir / "OPEN.DAT").c_str(), 0666);
+    dir.Write("SHUT.DAT", kOld);
+    chmod((dir / "SHUT.DAT").c_str(), geteuid() == 0 ? 0644 : 0444);
+    const struct {
+        const char* name;
+        std::optional<std::string> why;
+    } cases[] = {
+        {"OPEN.DAT", std::nullopt},  // rewritten in place
+        {"NEW.DAT", "is in a write-protected folder"},
+        {"SHUT.DAT", geteuid() == 0 ? "is write-protected, in a write-protected folder" : "is read-only"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(InFolderTakingNoNewFile(dir, [&] { return WhyCannotSave(dir / c.name) == c.why ? 0 : 1; }), 0)
+            << c.name;
+    }
 }
 
 TEST(FileReplaceThrough, RenamesTheScratchFileOverTheSourceUnderItsOwnName) {

@@ -106,7 +106,7 @@ TEST_F(PlayerFileOnDisk, SaveReplacesTheFileAndKeepsItsPermissions) {
     PlayerTableLoad load = LoadPlayerTable(Path());
     ASSERT_EQ(load.outcome, PlayerTableLoad::Outcome::Loaded);
     SavePlayerTable(Path(), load.table);
-    EXPECT_EQ(ReadWholeFile(Path()), FileOf({PatternPlayer("Bob"), PatternPlayer("Ann")}));
+    EXPECT_EQ(ReadWholeFile(Path(), kPlayerFileLimit), FileOf({PatternPlayer("Bob"), PatternPlayer("Ann")}));
     struct stat st {};
     ::stat(Path().c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
