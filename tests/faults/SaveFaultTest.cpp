@@ -1,12 +1,16 @@
-// Every save, with each of its system calls failing in turn (ENOSPC, EIO):
-// the file is afterwards the old one byte for byte or the new one complete,
-// no temporary file is left, the program ends with the right error number and
-// the terminal is as it was.
+// Every save, with each of its system calls failing in turn (ENOSPC, EIO),
+// in a folder that takes new files and in one that does not (the file is
+// then rewritten in place): the file is afterwards the old one byte for byte
+// or the new one complete, no temporary file is left, the program ends with
+// the right error number and the terminal is as it was. And a save killed
+// at any of its calls leaves the old file or the new one, and nothing that
+// the next save does not take away.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -23,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kUpKey = "\x1b[A";
+constexpr std::string_view kDownKey = "\x1b[B";
 
 std::optional<std::vector<uint8_t>> Contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -41,22 +46,85 @@ std::set<std::string> Names(const fs::path& directory) {
     return names;
 }
 
-// Keys that make the program save once and end.
+// Keys that make the program save once and end; a failed save ends it on the way.
 using Drive = std::function<void(PtyRunner&)>;
 
-// VEX: the player editor opened and left with Esc (it always saves), then Quit.
+void Key(PtyRunner& run, std::string_view keys) {
+    run.Send(keys);
+    run.ReadFor(100);
+}
+
+bool Gone(PtyRunner& run, std::string_view text) {
+    return run.WaitFor([text](const VtermScreen& s) { return !s.Contains(text); });
+}
+
+// Quit from the main menu line the cursor is on: `downs` lines above Quit.
+void QuitFromLine(PtyRunner& run, int downs) {
+    if (!run.WaitForText("Quit Vexillum")) return;
+    for (int i = 0; i < downs; ++i) Key(run, kDownKey);
+    Key(run, "\r");
+}
+
+// VEX: the player editor opened and left with Esc (it always saves).
 void EditPlayers(PtyRunner& run) {
     ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
-    run.Send("\r");
+    Key(run, "\r");
     ASSERT_TRUE(run.WaitForText("Player Editor")) << run.Screen().Text();
-    run.ReadFor(100);
-    run.Send(PtyRunner::kEsc);
-    // A failed save ends the program here.
-    if (!run.WaitFor([](const VtermScreen& s) { return !s.Contains("Player Editor"); })) return;
-    run.ReadFor(100);
-    run.Send(kUpKey);
-    run.ReadFor(100);
-    run.Send("\r");
+    Key(run, PtyRunner::kEsc);
+    if (!Gone(run, "Player Editor")) return;
+    Key(run, kUpKey);
+    Key(run, "\r");
+}
+
+// VEX: the first monster renamed, the monster editor left with Esc.
+void EditMonsters(PtyRunner& run) {
+    ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
+    Key(run, kDownKey);
+    Key(run, "\r");
+    ASSERT_TRUE(run.WaitForText("(1/131)")) << run.Screen().Text();
+    Key(run, "\r");
+    Key(run, "Rat\r");
+    Key(run, PtyRunner::kEsc);
+    if (!Gone(run, "(1/131)")) return;
+    Key(run, kUpKey);
+    Key(run, kUpKey);
+    Key(run, "\r");
+}
+
+// VEX: a message to the first player, sent with Ctrl-Z.
+void SendMail(PtyRunner& run) {
+    ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
+    for (int i = 0; i < 3; ++i) Key(run, kDownKey);
+    Key(run, "\r");
+    ASSERT_TRUE(run.WaitForText("Choose Player")) << run.Screen().Text();
+    Key(run, "\r");
+    ASSERT_TRUE(run.WaitForText("VEX Mailer")) << run.Screen().Text();
+    Key(run, "\r");
+    Key(run, "hi\r");
+    Key(run, "\x1a");
+    if (!Gone(run, "VEX Mailer")) return;
+    QuitFromLine(run, 1);
+}
+
+// VEX: the drawer's WELCOME section loaded, saved as colour codes, left.
+void SaveMenu(PtyRunner& run) {
+    ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
+    Key(run, kDownKey);
+    Key(run, kDownKey);
+    Key(run, "\r");
+    ASSERT_TRUE(run.WaitForText("Colour")) << run.Screen().Text();
+    Key(run, "\x1bl");
+    ASSERT_TRUE(run.WaitForText("WELCOME")) << run.Screen().Text();
+    Key(run, "\r");
+    ASSERT_TRUE(run.WaitForText("Welcome to the demo realm")) << run.Screen().Text();
+    Key(run, "\x1bs");
+    ASSERT_TRUE(run.WaitForText("Save With")) << run.Screen().Text();
+    Key(run, "l");
+    ASSERT_TRUE(run.WaitForText("Save From Line")) << run.Screen().Text();
+    Key(run, "2\r");
+    if (!Gone(run, "Save From Line")) return;
+    Key(run, "\x1bx");
+    QuitFromLine(run, 2);
 }
 
 // setup: Esc on the menu bar writes VEX.CFG and ends.
@@ -74,6 +142,105 @@ struct SavePath {
     const char* program;
     const char* file;  // relative to the directory, in the watched folder
     Drive drive;
+    // Left holding the new version when the final rename fails, by design.
+    const char* scratch = nullptr;
+};
+
+const SavePath kPlayers{"PlayerFile", "VEX", "LORD/PLAYER.DAT", EditPlayers};
+const SavePath kMonsters{"EnemyFile", "VEX", "LORD/LENEMY.DAT", EditMonsters};
+const SavePath kMail{"MailAppend", "VEX", "LORD/mail0.dat", SendMail};
+const SavePath kMenu{"MenuRewrite", "VEX", "LORD/LORDTXT.DAT", SaveMenu, "LORDTXT.DXT"};
+const SavePath kSetup{"SetupConfig", "setup", "VEX.CFG", LeaveSetup};
+const SavePath kUpgrade{"UpgradeConfig", "upgrade", "VEX.CFG", Nothing};
+
+// How the n-th call of a save goes wrong.
+struct Fault {
+    std::string errorOrKill;  // an errno, or "KILL"
+    bool refuseNewFiles = false;
+};
+
+// A demo directory for one save path, and runs of its program in it.
+class SaveRuns {
+public:
+    explicit SaveRuns(const SavePath& save) : save_(save) {
+        std::string pattern = (fs::temp_directory_path() / "vex-fault-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        root_ = fs::canonical(pattern);
+        dir_ = root_ / "run";
+        fs::create_directory(dir_);
+        Prepare(dir_);
+    }
+    ~SaveRuns() { fs::remove_all(root_); }
+
+    fs::path File() const { return dir_ / save_.file; }
+
+    // What the save writes when nothing goes wrong, from the same start.
+    std::vector<uint8_t> CleanSave() const {
+        const fs::path scratch = root_ / "clean";
+        fs::create_directory(scratch);
+        Prepare(scratch);
+        PtyOptions options;
+        options.workingDirectory = scratch.string();
+        PtyRunner run(save_.program, options);
+        save_.drive(run);
+        EXPECT_TRUE(run.WaitForExit()) << run.Screen().Text();
+        EXPECT_EQ(run.ExitCode(), 0) << run.Screen().Text();
+        const auto saved = *Contents(scratch / save_.file);
+        fs::remove_all(scratch);
+        return saved;
+    }
+
+    // Runs the program with the n-th call of its save going wrong; returns
+    // the call ("write file"), or "" when the save had fewer calls.
+    std::string Run(int n, const Fault& fault, std::optional<PtyRunner>& run) const {
+        const fs::path report = root_ / "report";
+        fs::remove(report);
+        PtyOptions options;
+        options.workingDirectory = dir_.string();
+        options.environment = {
+            std::string("LD_PRELOAD=") + VEX_FAILING_CALLS,
+            "VEX_FAIL_DIR=" + File().parent_path().string(),
+            "VEX_FAIL_CALL=" + std::to_string(n),
+            "VEX_FAIL_ERRNO=" + fault.errorOrKill,
+            "VEX_FAIL_REPORT=" + report.string(),
+            // The sanitizer build's runtime would insist on coming first.
+            "ASAN_OPTIONS=verify_asan_link_order=0",
+        };
+        if (fault.refuseNewFiles) options.environment.push_back("VEX_FAIL_CREATE=" + std::to_string(EACCES));
+        run.emplace(save_.program, options);
+        save_.drive(*run);
+        EXPECT_TRUE(run->WaitForExit()) << run->Screen().Text();
+        const auto failed = Contents(report);
+        std::string text = failed ? std::string(failed->begin(), failed->end()) : "";
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        return text;
+    }
+
+    // The same program saving with nothing going wrong.
+    void RunClean() const {
+        PtyOptions options;
+        options.workingDirectory = dir_.string();
+        PtyRunner run(save_.program, options);
+        save_.drive(run);
+        EXPECT_TRUE(run.WaitForExit()) << run.Screen().Text();
+        EXPECT_EQ(run.ExitCode(), 0) << run.Screen().Text();
+    }
+
+private:
+    void Prepare(const fs::path& dir) const {
+        fs::copy_file(fs::path(VEX_BIN_DIR) / "VEX.DAT", dir / "VEX.DAT");
+        std::string command = std::string(VEX_BIN_DIR) + "/make-demo '" + dir.string() + "' >/dev/null";
+        if (std::system(command.c_str()) != 0) throw std::runtime_error("make-demo failed");
+        // Junk after the record, which the save does not keep: the new file differs.
+        auto config = *Contents(dir / "VEX.CFG");
+        if (save_.program == std::string("upgrade")) config.resize(137);
+        config.insert(config.end(), {1, 2, 3, 4, 5});
+        Write(dir / "VEX.CFG", config);
+    }
+
+    const SavePath& save_;
+    fs::path root_;
+    fs::path dir_;
 };
 
 struct Case {
@@ -97,132 +264,108 @@ int ExpectedExit(const std::string& call, int error) {
 }
 
 // Failures the save may live with: the owner of the new file, removing a
-// stale temporary file, and the directory's own flush after the rename.
+// scratch file that is not there, and the directory's own flush after the rename.
 bool Harmless(const std::string& call, const std::string& kind) {
     return call == "fchown" || call == "unlink" || kind == "directory";
 }
 
-class SaveFaults : public testing::TestWithParam<Case> {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vex-fault-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = fs::canonical(pattern);
-        fs::create_directory(root_ / "run");
-        dir_ = root_ / "run";
-        fs::copy_file(fs::path(VEX_BIN_DIR) / "VEX.DAT", dir_ / "VEX.DAT");
-        std::string command = std::string(VEX_BIN_DIR) + "/make-demo '" + dir_.string() + "' >/dev/null";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        // Junk after the record, which the save does not keep: the new file differs.
-        auto config = *Contents(dir_ / "VEX.CFG");
-        if (GetParam().save.program == std::string("upgrade")) config.resize(137);
-        config.insert(config.end(), {1, 2, 3, 4, 5});
-        Write(dir_ / "VEX.CFG", config);
-    }
-    void TearDown() override { fs::remove_all(root_); }
-
-    fs::path File() const { return dir_ / GetParam().save.file; }
-
-    // Runs the program with the n-th call of its save failing; returns the
-    // failed call ("write file"), or "" when the save had fewer calls.
-    std::string RunFailing(int n, PtyRunner*& out, std::optional<PtyRunner>& run) {
-        const Case& c = GetParam();
-        const fs::path report = root_ / "report";
-        fs::remove(report);
-        PtyOptions options;
-        options.workingDirectory = dir_.string();
-        options.environment = {
-            std::string("LD_PRELOAD=") + VEX_FAILING_CALLS,
-            "VEX_FAIL_DIR=" + File().parent_path().string(),
-            "VEX_FAIL_CALL=" + std::to_string(n),
-            "VEX_FAIL_ERRNO=" + std::to_string(c.error),
-            "VEX_FAIL_REPORT=" + report.string(),
-            // The sanitizer build's runtime would insist on coming first.
-            "ASAN_OPTIONS=verify_asan_link_order=0",
-        };
-        if (c.refuseNewFiles) options.environment.push_back("VEX_FAIL_CREATE=" + std::to_string(EACCES));
-        run.emplace(c.save.program, options);
-        out = &*run;
-        c.save.drive(*run);
-        EXPECT_TRUE(run->WaitForExit()) << run->Screen().Text();
-        const auto failed = Contents(report);
-        std::string text = failed ? std::string(failed->begin(), failed->end()) : "";
-        if (!text.empty() && text.back() == '\n') text.pop_back();
-        return text;
-    }
-
-    fs::path root_;
-    fs::path dir_;
-};
+class SaveFaults : public testing::TestWithParam<Case> {};
 
 TEST_P(SaveFaults, EachFailingCallLeavesTheOldFileOrTheNewOne) {
     const Case& c = GetParam();
-    const fs::path file = File();
+    const SaveRuns runs(c.save);
+    const fs::path file = runs.File();
     const auto old = *Contents(file);
-    struct stat before;
-    ASSERT_EQ(stat(file.c_str(), &before), 0);
     const std::set<std::string> names = Names(file.parent_path());
-
-    // The save without a fault gives the new file.
-    std::vector<uint8_t> saved;
-    {
-        const fs::path scratch = root_ / "clean";
-        fs::copy(dir_, scratch, fs::copy_options::recursive);
-        PtyOptions options;
-        options.workingDirectory = scratch.string();
-        PtyRunner run(c.save.program, options);
-        c.save.drive(run);
-        ASSERT_TRUE(run.WaitForExit()) << run.Screen().Text();
-        ASSERT_EQ(run.ExitCode(), 0) << run.Screen().Text();
-        saved = *Contents(scratch / c.save.file);
-        ASSERT_NE(saved, old) << "the save must change the file";
-        fs::remove_all(scratch);
-    }
+    const std::vector<uint8_t> saved = runs.CleanSave();
+    ASSERT_NE(saved, old) << "the save must change the file";
 
     int failures = 0;
     for (int n = 1; n < 60; ++n) {
         SCOPED_TRACE("call " + std::to_string(n));
         Write(file, old);
+        struct stat before;
+        ASSERT_EQ(stat(file.c_str(), &before), 0);
         std::optional<PtyRunner> run;
-        PtyRunner* r = nullptr;
-        const std::string failed = RunFailing(n, r, run);
+        const std::string failed = runs.Run(n, Fault{std::to_string(c.error), c.refuseNewFiles}, run);
         SCOPED_TRACE("failed: " + failed);
         const auto now = Contents(file);
         ASSERT_TRUE(now == old || now == saved) << "a torn file";
-        EXPECT_EQ(Names(file.parent_path()), names) << "debris or a lost file";
-        EXPECT_TRUE(r->TermiosRestored());
-        EXPECT_FALSE(r->Screen().AltScreen());
-        EXPECT_TRUE(r->Screen().CursorVisible());
+        const std::string call = failed.substr(0, failed.find(' '));
+        std::set<std::string> left = Names(file.parent_path());
+        if (c.save.scratch != nullptr && call == "rename") left.erase(c.save.scratch);
+        EXPECT_EQ(left, names) << "debris or a lost file";
+        fs::remove(file.parent_path() / (c.save.scratch != nullptr ? c.save.scratch : "none"));
+        EXPECT_TRUE(run->TermiosRestored());
+        EXPECT_FALSE(run->Screen().AltScreen());
+        EXPECT_TRUE(run->Screen().CursorVisible());
         struct stat after;
         ASSERT_EQ(stat(file.c_str(), &after), 0);
         EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.refuseNewFiles || now == old || c.save.file == kMail.file)
+            << "rewritten in place only where no new file could be made";
         if (failed.empty()) {
-            EXPECT_EQ(r->ExitCode(), 0) << r->Screen().Text();
+            EXPECT_EQ(run->ExitCode(), 0) << run->Screen().Text();
             EXPECT_EQ(now, saved);
             break;
         }
         ++failures;
-        const std::string call = failed.substr(0, failed.find(' '));
         const std::string kind = failed.substr(failed.find(' ') + 1);
-        if (r->ExitCode() == 0 && Harmless(call, kind)) {
+        if (run->ExitCode() == 0 && Harmless(call, kind)) {
             EXPECT_EQ(now, saved);
             continue;
         }
         const int code = ExpectedExit(call, c.error);
-        EXPECT_EQ(r->ExitCode(), code) << r->Screen().Text();
-        EXPECT_TRUE(r->Screen().Contains("Runtime error " + std::to_string(code))) << r->Screen().Text();
+        EXPECT_EQ(run->ExitCode(), code) << run->Screen().Text();
+        EXPECT_TRUE(run->Screen().Contains("Runtime error " + std::to_string(code))) << run->Screen().Text();
     }
     EXPECT_GE(failures, 3) << "the save made too few calls: is the right folder watched?";
 }
 
-const SavePath kPlayers{"PlayerFile", "VEX", "LORD/PLAYER.DAT", EditPlayers};
-const SavePath kSetup{"SetupConfig", "setup", "VEX.CFG", LeaveSetup};
-const SavePath kUpgrade{"UpgradeConfig", "upgrade", "VEX.CFG", Nothing};
+std::vector<Case> AllCases() {
+    std::vector<Case> cases;
+    for (const SavePath& save : {kPlayers, kMonsters, kMail, kMenu, kSetup, kUpgrade}) {
+        for (int error : {ENOSPC, EIO}) {
+            cases.push_back({save, error, false});
+            // An append makes no new file anyway.
+            if (save.file != kMail.file) cases.push_back({save, error, true});
+        }
+    }
+    return cases;
+}
 
-INSTANTIATE_TEST_SUITE_P(Saves, SaveFaults,
-                         testing::Values(Case{kPlayers, ENOSPC, false}, Case{kPlayers, EIO, false},
-                                         Case{kSetup, ENOSPC, false}, Case{kSetup, EIO, false},
-                                         Case{kUpgrade, ENOSPC, false}, Case{kUpgrade, EIO, false}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Saves, SaveFaults, testing::ValuesIn(AllCases()), CaseName);
+
+class SaveKills : public testing::TestWithParam<SavePath> {};
+
+TEST_P(SaveKills, AKilledSaveLeavesTheOldFileOrTheNewOneAndTheNextSaveClearsUp) {
+    const SaveRuns runs(GetParam());
+    const fs::path file = runs.File();
+    const auto old = *Contents(file);
+    const std::set<std::string> names = Names(file.parent_path());
+    const std::vector<uint8_t> saved = runs.CleanSave();
+    int kills = 0;
+    for (int n = 1; n < 60; ++n) {
+        SCOPED_TRACE("call " + std::to_string(n));
+        Write(file, old);
+        std::optional<PtyRunner> run;
+        const std::string killed = runs.Run(n, Fault{"KILL"}, run);
+        if (killed.empty()) break;
+        ++kills;
+        SCOPED_TRACE("killed at: " + killed);
+        EXPECT_EQ(run->TermSignal(), SIGKILL);
+        const auto now = Contents(file);
+        ASSERT_TRUE(now == old || now == saved) << "a torn file";
+        Write(file, old);  // the keys of the next save expect the old content
+        runs.RunClean();
+        EXPECT_EQ(Names(file.parent_path()), names) << "debris after the next save";
+    }
+    EXPECT_GE(kills, 3) << "the save made too few calls: is the right folder watched?";
+}
+
+void PrintTo(const SavePath& save, std::ostream* out) { *out << save.name; }
+
+INSTANTIATE_TEST_SUITE_P(Saves, SaveKills, testing::Values(kPlayers, kMenu),
+                         [](const testing::TestParamInfo<SavePath>& info) { return std::string(info.param.name); });
 
 }  // namespace

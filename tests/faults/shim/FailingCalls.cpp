@@ -2,7 +2,8 @@
 //
 //   VEX_FAIL_DIR     the directory whose files are watched (absolute)
 //   VEX_FAIL_CALL    n: the n-th watched call after the save starts fails
-//   VEX_FAIL_ERRNO   the error it fails with
+//   VEX_FAIL_ERRNO   the error it fails with; "KILL" instead: the process
+//                    is killed (SIGKILL) just before that call
 //   VEX_FAIL_CREATE  when set, every new file in the directory is refused with
 //                    this error (a directory owned by someone else), uncounted
 //   VEX_FAIL_REPORT  a file that receives "call kind" of the call that failed,
@@ -14,6 +15,7 @@
 // open, write, flush, truncate, permission change, close, rename, link and
 // unlink of a watched name or descriptor counts.
 #include <dlfcn.h>
+#include <signal.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <stdarg.h>
@@ -34,6 +36,7 @@ struct Settings {
     char directory[PATH_MAX] = {};
     long failCall = 0;
     int failErrno = 0;
+    bool kill = false;
     int createErrno = 0;
     char report[PATH_MAX] = {};
 };
@@ -59,7 +62,10 @@ void Load() {
     Copy(settings.directory, getenv("VEX_FAIL_DIR"));
     Copy(settings.report, getenv("VEX_FAIL_REPORT"));
     if (const char* n = getenv("VEX_FAIL_CALL")) settings.failCall = atol(n);
-    if (const char* e = getenv("VEX_FAIL_ERRNO")) settings.failErrno = atoi(e);
+    if (const char* e = getenv("VEX_FAIL_ERRNO")) {
+        settings.kill = strcmp(e, "KILL") == 0;
+        settings.failErrno = atoi(e);
+    }
     if (const char* e = getenv("VEX_FAIL_CREATE")) settings.createErrno = atoi(e);
 }
 
@@ -109,6 +115,7 @@ bool FailsNow(const char* call, int kind, bool startsSave) {
     if (!started || settings.failCall <= 0) return false;
     if (++counted != settings.failCall) return false;
     Report(call, kind);
+    if (settings.kill) raise(SIGKILL);
     errno = settings.failErrno;
     return true;
 }
