@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "PlayerFixtures.h"
+#include "tests/support/ErrorNumber.h"
 #include "tests/support/TestDirectory.h"
 #include "console/FileIo.h"
 
@@ -98,6 +101,15 @@ TEST_F(PlayerFileOnDisk, MoreLivePlayersThanTheTableHoldsAreRefusedWhole) {
     many.back() = PatternPlayer("X");
     Write(FileOf(many));
     EXPECT_EQ(LoadPlayerTable(Path()).table.slots.size(), static_cast<size_t>(kPlayerTableSlots));
+}
+
+TEST_F(PlayerFileOnDisk, AFileFarLargerThanLordKeepsIsRefusedUnread) {
+    Write({});
+    ASSERT_EQ(::truncate(Path().c_str(), 236 * 444000), 0);  // 100 MB of whole records, sparse
+    EXPECT_EQ(ErrorNumberOf([&] { LoadPlayerTable(Path()); }), EFBIG);
+    EXPECT_EQ(ErrorNumberOf([&] { LoadNameList(Path()); }), EFBIG);
+    ASSERT_EQ(::truncate(Path().c_str(), kPlayerFileLimit), 0);  // up to the limit it is read
+    EXPECT_EQ(LoadPlayerTable(Path()).livePlayers, static_cast<int>(kPlayerFileLimit / 236));
 }
 
 TEST_F(PlayerFileOnDisk, SaveReplacesTheFileAndKeepsItsPermissions) {
