@@ -91,7 +91,7 @@ protected:
 
 TEST_F(HeadlessPicture, NineDotCellsRepeatTheLineCharactersOnly) {
     host.RenderPng(path);
-    Picture p = ReadPng(path);
+    RgbFrame p = ReadPng(path);
     ASSERT_EQ(p.width, 720);
     ASSERT_EQ(p.height, 400);
     const uint8_t white[] = {255, 255, 255};
@@ -109,7 +109,7 @@ TEST_F(HeadlessPicture, EightDotCellsBrightBackgroundsAndTheCursor) {
     MoveCursor(3, 1);
     Screen::ShowCursor(true);
     host.RenderPng(path);
-    Picture p = ReadPng(path);
+    RgbFrame p = ReadPng(path);
     ASSERT_EQ(p.width, 640);
     const uint8_t brightBlue[] = {0x55, 0x55, 0xFF};  // palette entry 57 of the standard set
     EXPECT_EQ(std::memcmp(p.At(8, 0), brightBlue, 3), 0);

@@ -4,16 +4,14 @@
 
 #include <cstring>
 
-Picture ReadPng(const std::string& path) {
+RgbFrame ReadPng(const std::string& path) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    Picture picture;
+    RgbFrame picture;
     if (!png_image_begin_read_from_file(&image, path.c_str())) return picture;
     image.format = PNG_FORMAT_RGB;
-    picture.width = static_cast<int>(image.width);
-    picture.height = static_cast<int>(image.height);
-    picture.rgb.resize(PNG_IMAGE_SIZE(image));
+    picture.Resize(static_cast<int>(image.width), static_cast<int>(image.height));
     png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr);
     return picture;
 }

@@ -13,7 +13,7 @@
 namespace {
 
 // The first pixel where the window's picture and the PNG differ, or "".
-std::string FirstDifference(const RgbFrame& shown, const Picture& png) {
+std::string FirstDifference(const RgbFrame& shown, const RgbFrame& png) {
     if (shown.width != png.width || shown.height != png.height) {
         return "size " + std::to_string(shown.width) + "x" + std::to_string(shown.height) + " against " +
                std::to_string(png.width) + "x" + std::to_string(png.height);
