@@ -1,5 +1,6 @@
 #pragma once
 // The only place that does terminal or window I/O. Chosen once at start.
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,11 @@ public:
     virtual void RestoreStartScreen() {}
     // Give back everything the host changed (terminal modes, screen).
     virtual void Restore() = 0;
+    // The run-time error report, said after Restore as the program ends.
+    virtual void ErrorReport(std::string_view text) {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fflush(stderr);
+    }
 
 protected:
     bool screenMode_ = false;

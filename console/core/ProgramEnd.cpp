@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <new>
+#include <string>
 
 #include "console/core/Console.h"
 #include "console/core/VisibleText.h"
@@ -9,9 +10,9 @@
 namespace {
 
 int Report(int number, const std::string& detail) {
-    Console::CurrentHost().Restore();
-    std::fprintf(stderr, "Runtime error %d: %s\n", number, VisibleText(detail).c_str());
-    std::fflush(stderr);
+    Host& host = Console::CurrentHost();
+    host.Restore();
+    host.ErrorReport("Runtime error " + std::to_string(number) + ": " + VisibleText(detail) + "\n");
     return number;
 }
 

@@ -89,9 +89,14 @@ WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)) {
 
 WindowHost::~WindowHost() {
     Restore();
-    // Started from a desktop, what the program said before its screen would go unseen.
-    if (!everScreenMode_ && !lines_.empty() && !isatty(STDOUT_FILENO)) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, options_.title.c_str(), lines_.c_str(), nullptr);
+    // Started from a desktop, what the program said before its screen, and
+    // why it ended early, would go unseen.
+    std::string unseen;
+    if (!everScreenMode_ && !isatty(STDOUT_FILENO)) unseen = lines_;
+    if (!isatty(STDERR_FILENO)) unseen += errorReport_;
+    if (!unseen.empty()) {
+        SDL_ShowSimpleMessageBox(errorReport_.empty() ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_ERROR,
+                                 options_.title.c_str(), unseen.c_str(), nullptr);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -332,6 +337,11 @@ void WindowHost::Restore() {
     frame_ = RgbFrame{};
     seenPointer_.reset();
     screenMode_ = false;
+}
+
+void WindowHost::ErrorReport(std::string_view text) {
+    Host::ErrorReport(text);
+    errorReport_ += text;
 }
 
 RgbFrame WindowHost::Shown() {

@@ -56,6 +56,7 @@ public:
     bool Pump(int timeoutMs, Keyboard& keys, MouseDriver& mouse) override;
     void Beep() override { beep_.Sound(); }
     void Restore() override;
+    void ErrorReport(std::string_view text) override;
 
     // The picture the window shows now, one pixel per display pixel.
     RgbFrame Shown();
@@ -95,5 +96,6 @@ private:
     std::optional<std::pair<int, int>> seenPointer_;  // the driver's position after our last report
     bool systemPointerShown_ = true;
     std::string lines_;
+    std::string errorReport_;
     bool everScreenMode_ = false;
 };
