@@ -69,7 +69,7 @@ private:
             case EditorCommand::Help: ShowDrawerHelp(screenRows, fonts_); break;
             case EditorCommand::Load: Load(); break;
             case EditorCommand::Save:
-                if (menu_) SaveMenu(files_, *menu_, canvas, screenRows);
+                if (menu_) SaveMenu(files_, *menu_, canvas, screenRows, read_);
                 break;
             case EditorCommand::Exit: exit_ = true; break;
             case EditorCommand::None: break;
@@ -87,7 +87,7 @@ private:
         if (chosen->EntrySource == MenuSource::Ext && !SaveableOrExplain(files_.Ext, kMenuExtFileName)) return;
         menu_ = std::move(chosen);
         loader_.ScreenRows = screenRows;
-        LoadMenu(canvas, loader_, files_, *menu_);
+        read_ = LoadMenu(canvas, loader_, files_, *menu_).file;
     }
 
     const DrawerFonts& fonts_;
@@ -95,6 +95,7 @@ private:
     EditorState state_;
     LoaderState loader_;
     std::optional<MenuEntry> menu_;
+    std::vector<uint8_t> read_;  // the menu's file as last read or written
     bool exit_ = false;
 };
 

@@ -23,15 +23,19 @@ std::vector<MenuEntry> ReadMenuList(const MenuFilePaths& files) {
     return BuildMenuList(AsText(txt), AsText(ReadIfPresent(files.Ext)));
 }
 
-bool LoadMenu(MenuCanvas& canvas, LoaderState& state, const MenuFilePaths& files,
-              const MenuEntry& entry) {
-    return LoadMenuText(canvas, state, AsText(ReadIfPresent(files.Of(entry.EntrySource))), entry.Name);
+MenuLoad LoadMenu(MenuCanvas& canvas, LoaderState& state, const MenuFilePaths& files, const MenuEntry& entry) {
+    MenuLoad load;
+    load.file = ReadIfPresent(files.Of(entry.EntrySource));
+    load.found = LoadMenuText(canvas, state, AsText(load.file), entry.Name);
+    return load;
 }
 
-void WriteMenuSection(const MenuFilePaths& files, const MenuEntry& entry, SaveFormat format,
-                      const MenuCanvas& canvas, int lastLine) {
+std::vector<uint8_t> WriteMenuSection(const MenuFilePaths& files, const MenuEntry& entry, SaveFormat format,
+                                      const MenuCanvas& canvas, int lastLine) {
     const std::string& source = files.Of(entry.EntrySource);
     const std::vector<uint8_t> old = ReadWholeFile(source, kMenuFileLimit);
     const std::string rewritten = RewrittenMenuFile(AsText(old), entry.Name, format, canvas, lastLine);
-    ReplaceFileThrough(source, files.Scratch, std::vector<uint8_t>(rewritten.begin(), rewritten.end()));
+    std::vector<uint8_t> bytes(rewritten.begin(), rewritten.end());
+    ReplaceFileThrough(source, files.Scratch, bytes);
+    return bytes;
 }

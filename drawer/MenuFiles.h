@@ -1,6 +1,7 @@
 #pragma once
 // The drawer's files in the LORD directory, read and replaced whole.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,12 +31,21 @@ MenuFilePaths LordMenuFiles();
 // The chooser's list; empty when LORDTXT.DAT is missing. A missing
 // LORDEXT.DAT adds nothing.
 std::vector<MenuEntry> ReadMenuList(const MenuFilePaths& files);
+// The name of the entry's file as the sysop knows it.
+inline const char* MenuFileName(const MenuEntry& entry) {
+    return entry.EntrySource == MenuSource::Ext ? kMenuExtFileName : kMenuTxtFileName;
+}
+
+struct MenuLoad {
+    bool found = false;         // the section was there
+    std::vector<uint8_t> file;  // the bytes read, to tell later whether another program changed them
+};
 // Loads the entry's section onto the canvas (blank when it is not found).
-bool LoadMenu(MenuCanvas& canvas, LoaderState& state, const MenuFilePaths& files,
-              const MenuEntry& entry);
+MenuLoad LoadMenu(MenuCanvas& canvas, LoaderState& state, const MenuFilePaths& files, const MenuEntry& entry);
 // Rewrites the entry's file with the canvas as the entry's section:
 // LORDTXT.DXT is written whole, flushed, given the source's permissions and
 // renamed over the source under the source's own name. A failure before the
 // rename leaves the source as it was; a failed rename leaves LORDTXT.DXT.
-void WriteMenuSection(const MenuFilePaths& files, const MenuEntry& entry, SaveFormat format,
-                      const MenuCanvas& canvas, int lastLine);
+// Returns the bytes the file now holds.
+std::vector<uint8_t> WriteMenuSection(const MenuFilePaths& files, const MenuEntry& entry, SaveFormat format,
+                                      const MenuCanvas& canvas, int lastLine);

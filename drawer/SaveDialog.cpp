@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/ChangedFileBox.h"
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
 #include "console/NumberText.h"
@@ -47,11 +48,13 @@ int AskLastLine(int screenRows) {
 
 }  // namespace
 
-void SaveMenu(const MenuFilePaths& files, const MenuEntry& menu, const MenuCanvas& canvas, int screenRows) {
+void SaveMenu(const MenuFilePaths& files, const MenuEntry& menu, const MenuCanvas& canvas, int screenRows,
+              std::vector<uint8_t>& read) {
     if (menu.Name.empty()) return;
     const std::optional<SaveFormat> format = AskFormat(screenRows);
     if (!format) return;
     const int lastLine = AskLastLine(screenRows);
-    WriteMenuSection(files, menu, *format, canvas, lastLine);
+    if (MayWriteOver(files.Of(menu.EntrySource), read, MenuFileName(menu)))
+        read = WriteMenuSection(files, menu, *format, canvas, lastLine);
     Screen::SetCursorShape(6, 7);
 }

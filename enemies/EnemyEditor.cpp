@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/ChangedFileBox.h"
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
 #include "console/LordDirectory.h"
@@ -58,6 +59,8 @@ constexpr std::string_view kKeyHelp =
     "`%E`7nter `9- `%E`7dit `%S`7tat";
 
 EnemyTable table;
+// LENEMY.DAT as it was read, to see whether another program changed it meanwhile.
+std::vector<uint8_t> readFile;
 bool ready = false;
 bool redraw = true;
 uint16_t previousButtons = 0;
@@ -209,6 +212,7 @@ void EnemyEditor::Init() {
         return;
     }
     table = std::move(load.table);
+    readFile = std::move(load.file);
     enemy = 1;
     if (MousePresent) {
         Mouse::Show();
@@ -238,8 +242,9 @@ void EnemyEditor::Run() {
 
 void EnemyEditor::Done() {
     if (!ready) return;
-    SaveEnemyTable(EnemyPath(), table);
+    if (MayWriteOver(EnemyPath(), readFile, kEnemyFileName)) SaveEnemyTable(EnemyPath(), table);
     table = {};
+    readFile = {};
     ready = false;
     if (MousePresent) {
         Mouse::Hide();

@@ -39,7 +39,8 @@ std::vector<uint8_t> EnemyFileBytes(const EnemyTable& table) {
 EnemyTableLoad LoadEnemyTable(const std::string& path) {
     EnemyTableLoad load;
     if (!FileTools::Exists(path)) return load;
-    load.table = EnemiesFromBytes(ReadWholeFile(path, kEnemyFileLimit));
+    load.file = ReadWholeFile(path, kEnemyFileLimit);
+    load.table = EnemiesFromBytes(load.file);
     load.present = true;
     return load;
 }

@@ -26,6 +26,7 @@ std::vector<uint8_t> EnemyFileBytes(const EnemyTable& table);
 struct EnemyTableLoad {
     bool present = false;
     EnemyTable table;
+    std::vector<uint8_t> file;  // the bytes read, to tell later whether the game changed them
 };
 // Reads LENEMY.DAT at path; a missing file is reported, not created.
 EnemyTableLoad LoadEnemyTable(const std::string& path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "console/ChangedFileBox.h"
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
 #include "console/LordDirectory.h"
@@ -23,6 +24,8 @@
 namespace {
 
 PlayerTable table;
+// PLAYER.DAT as it was read, to see whether the game changed it meanwhile.
+std::vector<uint8_t> readFile;
 bool ready = false;
 int rows = 25;
 bool redraw = true;
@@ -180,6 +183,7 @@ void PlayerEditor::Init() {
         ready = false;
     } else {
         table = std::move(load.table);
+        readFile = std::move(load.file);
         if (MousePresent) Mouse::SetArea(2, 2, 79, rows - 4);
     }
 }
@@ -204,11 +208,12 @@ void PlayerEditor::Run() {
             redraw = true;
         }
     }
-    SavePlayerTable(PlayerPath(), table);
+    if (MayWriteOver(PlayerPath(), readFile, kPlayerFileName)) SavePlayerTable(PlayerPath(), table);
 }
 
 void PlayerEditor::Done() {
     table = {};
+    readFile = {};
     ready = false;
     if (MousePresent) {
         Mouse::Hide();

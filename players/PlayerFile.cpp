@@ -57,7 +57,8 @@ void DeletePlayer(PlayerTable& table, int slot) {
 PlayerTableLoad LoadPlayerTable(const std::string& path) {
     PlayerTableLoad load;
     if (!FileTools::Exists(path)) return load;
-    std::vector<PlayerRecord> live = LivePlayers(ReadWholeFile(path, kPlayerFileLimit));
+    load.file = ReadWholeFile(path, kPlayerFileLimit);
+    std::vector<PlayerRecord> live = LivePlayers(load.file);
     load.livePlayers = static_cast<int>(live.size());
     if (load.livePlayers > kPlayerTableSlots) {
         load.outcome = PlayerTableLoad::Outcome::TooManyPlayers;

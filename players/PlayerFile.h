@@ -42,6 +42,7 @@ struct PlayerTableLoad {
     Outcome outcome = Outcome::Missing;
     PlayerTable table;
     int livePlayers = 0;  // counted even when there are too many to load
+    std::vector<uint8_t> file;  // the bytes read, to tell later whether the game changed them
 };
 // Reads PLAYER.DAT at path. A file with more live players than the table
 // holds is refused rather than loaded in part: saving a part would delete

@@ -272,6 +272,30 @@ TEST_F(MenuDrawerScreen, SavesAsColourCodesOrAnsiAfterTwoQuestions) {
     }
 }
 
+TEST_F(MenuDrawerScreen, AFileChangedMeanwhileIsWrittenOverOnlyWhenTheSysopSaysSo) {
+    const std::string changed = kTxtFile + "@#NEWS\r\nwritten meanwhile\r\n";
+    MenuCanvas expected;
+    LoaderState state;
+    LoadMenuText(expected, state, kTxtFile, "MAIN");
+    expected.At(1, 1) = {'J', kBlankAttribute};
+    const std::string over = RewrittenMenuFile(changed, "MAIN", SaveFormat::ColourCodes, expected, 24);
+    for (char answer : {'w', 'K'}) {
+        SCOPED_TRACE(answer);
+        Start();
+        WriteTxt(kTxtFile);
+        Keys({Ext(kScanAltL), Ch(13), Ch('J')});
+        host_->AddAction([&] { WriteTxt(changed); });
+        Keys({Ext(kScanAltS), Ch('l'), Ch(13), Ch('x'), Ch(static_cast<uint8_t>(answer))});
+        // Once written over, the file is the drawer's again: the next save asks nothing.
+        if (answer == 'w') Keys({Ext(kScanAltS), Ch('l'), Ch(13)});
+        Keys({Ext(kScanAltX)});
+        RunDrawer();
+        EXPECT_EQ(File("LORDTXT.DAT"),
+                  answer == 'w' ? RewrittenMenuFile(over, "MAIN", SaveFormat::ColourCodes, expected, 24) : changed);
+        EXPECT_EQ(dir_.Names(), std::vector<std::string>{"LORDTXT.DAT"});
+    }
+}
+
 TEST_F(MenuDrawerScreen, SaveQuestionsAndTheirBox) {
     Start();
     WriteTxt(kTxtFile);

@@ -95,7 +95,7 @@ TEST_F(MenuFilesOnDisk, AnExtEntryIsWrittenBackIntoItsOwnFileUnderItsOwnName) {
 
     MenuCanvas canvas;
     LoaderState state;
-    EXPECT_TRUE(LoadMenu(canvas, state, Files(), extra));
+    EXPECT_TRUE(LoadMenu(canvas, state, Files(), extra).found);
     EXPECT_EQ(canvas.At(1, 1).Character, 'x');
 
     WriteMenuSection(Files(), extra, SaveFormat::ColourCodes, Greeting(), 1);

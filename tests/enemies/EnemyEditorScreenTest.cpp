@@ -233,6 +233,26 @@ TEST_F(EnemyEditorScreen, EditsAreSavedExactlyAndBrowsingChangesNoByte) {
     }
 }
 
+TEST_F(EnemyEditorScreen, AFileChangedMeanwhileIsWrittenOverOnlyWhenTheSysopSaysSo) {
+    std::vector<EnemyRecord> other = ::Monsters();
+    other[5].SetText(F::Name, "Changed Meanwhile");
+    for (const char* answers : {"xW", "k"}) {
+        SCOPED_TRACE(answers);
+        Start();
+        WriteMonsters(::Monsters());
+        Downs(*host_, 1);
+        host_->AddKeys("\r42\r");
+        host_->AddAction([&] { WriteMonsters(other); });
+        host_->AddKeys("\x1b");
+        host_->AddKeys(answers);  // any key but W or K is no answer
+        EXPECT_NO_THROW(RunEditor());
+        EXPECT_EQ(Text(19, 10, 18), "LENEMY.DAT was cha");
+        std::vector<EnemyRecord> edited = ::Monsters();
+        edited[0].SetNumber(F::Strength, 42);
+        EXPECT_EQ(Monsters(), answers[1] == 'W' ? FileOf(edited, kTail) : FileOf(other, kTail));
+    }
+}
+
 TEST_F(EnemyEditorScreen, PointerSelectsByRowAndAFreshPressEditsOnce) {
     Start(25, 3);
     WriteMonsters(::Monsters());

@@ -118,6 +118,22 @@ TEST_F(PlayerEditorScreen, ShowsTheFramesLabelsAndEveryValueForm) {
     }
 }
 
+TEST_F(PlayerEditorScreen, AFileChangedByTheGameMeanwhileIsWrittenOverOnlyWhenTheSysopSaysSo) {
+    const std::vector<uint8_t> game = FileOf({Bob(), Ann(), PatternPlayer("Newcomer")});
+    for (const char* answers : {"w", "xK"}) {
+        SCOPED_TRACE(answers);
+        Start();
+        WritePlayers({Bob(), Ann()});
+        host_->AddAction([&] { dir_.Write("PLAYER.DAT", game); });  // a player logs in
+        host_->AddKey(kKeyEsc);
+        host_->AddKeys(answers);  // any key but W or K is no answer
+        RunEditor();
+        EXPECT_EQ(Text(19, 10, 42), "PLAYER.DAT was changed by another program,");
+        EXPECT_EQ(Text(18, 14, 44), "K  Keep it as it is now: your edits are lost");
+        EXPECT_EQ(Players(), answers[0] == 'w' ? FileOf({Shown(Bob()), Ann()}) : game);
+    }
+}
+
 struct EditCase {
     const char* name;
     std::function<void(HeadlessHost&)> script;  // Esc to leave is added

@@ -29,6 +29,10 @@ void HeadlessHost::AddPointer(int column, int row, uint8_t buttons) {
     });
 }
 
+void HeadlessHost::AddAction(std::function<void()> action) {
+    script_.push_back([action = std::move(action)](Keyboard&, MouseDriver&) { action(); });
+}
+
 uint8_t HeadlessHost::CharAt(int x, int y) const { return Console::Vga().Char(x, y); }
 uint8_t HeadlessHost::AttrAt(int x, int y) const { return Console::Vga().Attr(x, y); }
 

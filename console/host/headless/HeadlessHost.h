@@ -43,6 +43,9 @@ public:
     void AddKeys(std::string_view chars);  // one item per character
     void AddEvent(const KeyEvent& event);  // a key as a host sees it (Key::Break too)
     void AddPointer(int column, int row, uint8_t buttons);
+    // Runs action when the program reaches this point of the script: what
+    // another program does meanwhile, such as the game changing a file.
+    void AddAction(std::function<void()> action);
     size_t ScriptLeft() const { return script_.size(); }
 
     // What the program showed and said. Cells are read from the live display.
