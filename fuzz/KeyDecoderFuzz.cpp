@@ -2,20 +2,15 @@
 // bytes come at once or one by one, holds nothing after a flush, and reports
 // only real characters.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
 #include "console/host/vt/KeyDecoder.h"
+#include "fuzz/FuzzCheck.h"
 
 namespace {
 
-void Check(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "key decoder: %s\n", what);
-    std::abort();
-}
+constexpr const char* kTarget = "key decoder";
 
 bool RealCharacter(uint32_t cp) { return cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF); }
 
@@ -32,7 +27,7 @@ std::vector<InputEvent> Decode(std::string_view bytes, bool expectCursor, bool b
         take(decoder.Feed(bytes));
     }
     take(decoder.Flush());
-    Check(!decoder.Pending(), "bytes held after a flush");
+    FuzzCheck(!decoder.Pending(), kTarget, "bytes held after a flush");
     return events;
 }
 
@@ -43,10 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool expectCursor = data[0] & 1;
     const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     const std::vector<InputEvent> whole = Decode(bytes, expectCursor, false);
-    Check(whole == Decode(bytes, expectCursor, true), "different events byte by byte");
+    FuzzCheck(whole == Decode(bytes, expectCursor, true), kTarget, "different events byte by byte");
     for (const InputEvent& e : whole) {
         if (e.kind == InputEvent::Kind::KeyPress && e.key.key == Key::Char)
-            Check(RealCharacter(e.key.codepoint), "a character that is no code point");
+            FuzzCheck(RealCharacter(e.key.codepoint), kTarget, "a character that is no code point");
     }
     return 0;
 }
