@@ -144,7 +144,7 @@ std::optional<std::string> WhyCannotSave(const std::string& path) {
     if (access(DirectoryOf(target).c_str(), W_OK | X_OK) == 0) return std::nullopt;
     if (errno == ENOENT) return "is in a missing folder";
     if (exists && access(target.c_str(), W_OK) == 0) return std::nullopt;
-    return exists ? "is write-protected, in a write-protected folder" : "is in a write-protected folder";
+    return exists ? "and its folder are write-protected" : "is in a write-protected folder";
 }
 
 void ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {

@@ -283,7 +283,7 @@ TEST(FileReplace, WhyCannotSaveInAFolderThatTakesNoNewFile) {
     } cases[] = {
         {"OPEN.DAT", std::nullopt},  // rewritten in place
         {"NEW.DAT", "is in a write-protected folder"},
-        {"SHUT.DAT", geteuid() == 0 ? "is write-protected, in a write-protected folder" : "is read-only"},
+        {"SHUT.DAT", geteuid() == 0 ? "and its folder are write-protected" : "is read-only"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(InFolderTakingNoNewFile(dir, [&] { return WhyCannotSave(dir / c.name) == c.why ? 0 : 1; }), 0)
