@@ -271,4 +271,52 @@ TEST(KeyDecoder, QueryReplies) {
     EXPECT_EQ(CodesOf(decoder.Feed("\x1b[1;2R")), (std::vector<int>{0, 86}));
 }
 
+// Operating system command replies never become keys: whole, cut off, too
+// long or another command's; only ESC ] without a number is Alt+].
+TEST(KeyDecoder, OscRepliesAreSwallowedWhole) {
+    std::string longTitle = "\x1b]0;" + std::string(200, 't') + "\x07x";
+    ExpectCodes({
+        {"\x1b]4;1;rgb:1212/3434/5656\x1b\\", {-1}},   {"\x1b]4;1;rgb:12/34/56\x07x", {-1, 'x'}},
+        {"\x1b]11;rgb:0000/0000/0000\x1b\\", {}},      {"\x1b]4;300;rgb:1/2/3\x07", {}},
+        {"\x1b]4;1;rgb:12/34\x07", {}},                   {"\x1b]4;1;rgb:12/34/56", {}},
+        {"\x1b]4;1;rgb\r", {13}},                         {"\x1b]4;1\x1b[A", {0, 72}},
+        {longTitle, {'x'}},                                {"\x1b]x", {0, 27, 'x'}},
+        {"\x1b]", {0, 27}},
+    });
+}
+
+struct SlotCase {
+    std::string_view bytes;
+    int slot;
+    SlotColour colour;
+};
+
+TEST(KeyDecoder, PaletteAnswersGiveTheSlotColourInSixteenBits) {
+    const SlotCase cases[] = {
+        {"\x1b]4;1;rgb:1212/3434/5656\x1b\\", 1, {0x1212, 0x3434, 0x5656}},
+        {"\x1b]4;15;rgb:12/34/5f\x07", 15, {0x1212, 0x3434, 0x5f5f}},
+        {"\x1b]4;0;rgb:f/0/8\x07", 0, {0xffff, 0, 0x8888}},
+    };
+    for (const SlotCase& c : cases) {
+        KeyDecoder decoder;
+        std::vector<InputEvent> events = decoder.Feed(c.bytes);
+        ASSERT_EQ(events.size(), 1u) << Escaped(c.bytes);
+        EXPECT_EQ(events[0].kind, InputEvent::Kind::PaletteSlot);
+        EXPECT_EQ(events[0].value, c.slot);
+        EXPECT_EQ(events[0].slot, c.colour) << Escaped(c.bytes);
+    }
+}
+
+// An answer that comes after the wait for it (its start decided by the Esc
+// timeout) still gives no keys; the key after it does.
+TEST(KeyDecoder, APaletteAnswerCutByTheTimeoutGivesNoKeys) {
+    for (std::string_view first : {"\x1b]4;1;rgb:12"sv, "\x1b]4;1;rgb:1212/3434/5656\x1b"sv}) {
+        KeyDecoder decoder;
+        EXPECT_TRUE(decoder.Feed(first).empty());
+        EXPECT_TRUE(decoder.Flush().empty()) << Escaped(first);
+        std::string_view rest = first.ends_with('\x1b') ? "\\x"sv : "34/5656/7878\x1b\\x"sv;
+        EXPECT_EQ(CodesOf(decoder.Feed(rest)), (std::vector<int>{'x'})) << Escaped(first);
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "console/core/Utf8Decode.h"
 #include "console/host/vt/KeySequenceTable.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr uint8_t kEsc = 0x1B;
+constexpr uint8_t kBel = 0x07;
 // Longer than anything a terminal sends for one key or reply: a sequence that
 // runs on past this without ending is garbage.
 constexpr size_t kMaxSequence = 64;
@@ -127,7 +129,7 @@ public:
                 pos = SkipRunaway(pos);
                 continue;
             }
-            Step step = Item(pos);
+            Step step = state_.skippingString ? SkipString(pos) : Item(pos);
             if (step.outcome == Outcome::NeedMore) break;
             pos = step.next;
         }
@@ -188,7 +190,102 @@ private:
             return Done(at + 2);
         }
         if (second == kEsc) return EscapePrefix(at);
+        if (second == ']') {
+            if (at + 2 == in_.size() && !flush_) return kNeedMore;
+            // A reply starts with its number; anything else after ESC ] is Alt+].
+            if (at + 2 < in_.size() && in_[at + 2] >= '0' && in_[at + 2] <= '9') return OscString(at + 2);
+        }
         return SingleKey(at + 1, true);
+    }
+
+    // The body of an OSC string from `body` to its BEL or ST. A control byte
+    // or a new ESC sequence cuts it off; what was read of it is dropped and
+    // so is the rest, however late it comes, so no reply turns into keys.
+    Step OscString(size_t body) {
+        size_t q = body;
+        for (; q < in_.size(); ++q) {
+            uint8_t b = in_[q];
+            if (b == kBel) {
+                OscReply(in_.subspan(body, q - body));
+                return Done(q + 1);
+            }
+            if (b == kEsc) {
+                if (q + 1 == in_.size()) break;
+                if (in_[q + 1] != '\\') return Done(q);
+                OscReply(in_.subspan(body, q - body));
+                return Done(q + 2);
+            }
+            if (b < 0x20) return Done(q);
+        }
+        if (!flush_ && q - body < kMaxSequence) return kNeedMore;
+        state_.skippingString = true;
+        return Done(q);
+    }
+
+    // The rest of an OSC string whose start was dropped, up to its end.
+    Step SkipString(size_t pos) {
+        if (state_.skippedEsc) {
+            // The ESC was the start of the ST, or of something new.
+            state_.skippedEsc = false;
+            state_.skippingString = false;
+            return Done(in_[pos] == '\\' ? pos + 1 : pos);
+        }
+        for (; pos < in_.size(); ++pos) {
+            uint8_t b = in_[pos];
+            if (b >= 0x20 && b != kEsc) continue;
+            if (b == kEsc && pos + 1 == in_.size()) {
+                if (!flush_) return kNeedMore;
+                state_.skippedEsc = true;
+                return Done(pos + 1);
+            }
+            if (b == kBel || (b == kEsc && in_[pos + 1] == '\\')) pos += b == kBel ? 1 : 2;
+            state_.skippingString = false;
+            return Done(pos);
+        }
+        return Done(pos);
+    }
+
+    // OSC 4's answer: 4 ; slot ; rgb:R/G/B, each component 1 to 4 hex digits.
+    void OscReply(std::span<const uint8_t> text) {
+        std::string_view s(reinterpret_cast<const char*>(text.data()), text.size());
+        constexpr std::string_view kPrefix = "4;";
+        if (!s.starts_with(kPrefix)) return;
+        s.remove_prefix(kPrefix.size());
+        int slot = 0;
+        size_t digits = 0;
+        while (digits < s.size() && digits < 3 && s[digits] >= '0' && s[digits] <= '9') slot = slot * 10 + (s[digits++] - '0');
+        if (digits == 0 || slot > 255) return;
+        s.remove_prefix(digits);
+        constexpr std::string_view kRgb = ";rgb:";
+        if (!s.starts_with(kRgb)) return;
+        s.remove_prefix(kRgb.size());
+        uint16_t components[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            std::optional<uint16_t> value = HexComponent(s, i < 2 ? '/' : '\0');
+            if (!value) return;
+            components[i] = *value;
+        }
+        InputEvent event;
+        event.kind = InputEvent::Kind::PaletteSlot;
+        event.value = slot;
+        event.slot = {components[0], components[1], components[2]};
+        out_.push_back(event);
+    }
+
+    // One component up to `end` ('\0': the end of s), scaled to 16 bits.
+    static std::optional<uint16_t> HexComponent(std::string_view& s, char end) {
+        size_t length = end ? s.find(end) : s.size();
+        if (length == 0 || length > 4 || length == std::string_view::npos) return std::nullopt;
+        uint64_t value = 0;
+        for (char c : s.substr(0, length)) {
+            int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            if (digit < 0) return std::nullopt;
+            value = value * 16 + static_cast<uint64_t>(digit);
+        }
+        uint64_t max = (uint64_t{1} << (4 * length)) - 1;
+        s.remove_prefix(end ? length + 1 : length);
+        return static_cast<uint16_t>((value * 65535 + max / 2) / max);
     }
 
     // ESC ESC: PuTTY sends Alt as an ESC in front of any sequence; else Alt+Esc.

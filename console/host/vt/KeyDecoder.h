@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/core/KeyEvent.h"
+#include "console/host/vt/SlotColour.h"
 
 struct InputEvent {
     enum class Kind : uint8_t {
@@ -15,6 +16,7 @@ struct InputEvent {
         KittyFlags,    // reply to the kitty keyboard query: value = flags
         DeviceAttributes,  // reply to the primary device attributes query
         CursorPosition,    // reply to a cursor position request: column, row
+        PaletteSlot,       // reply to an OSC 4 query: value = slot, slot colour
     };
     Kind kind = Kind::KeyPress;
     KeyEvent key{};
@@ -22,6 +24,7 @@ struct InputEvent {
     int row = 0;
     uint8_t buttons = 0;
     int value = 0;
+    SlotColour slot{};
     bool operator==(const InputEvent&) const = default;
 };
 
@@ -44,6 +47,8 @@ public:
         std::vector<uint8_t> held;          // the start of an item not yet complete
         bool expectCursorPosition = false;
         bool skipping = false;  // dropping the rest of a runaway escape sequence
+        bool skippingString = false;  // dropping the rest of an OSC string cut off or too long
+        bool skippedEsc = false;      // ... whose last byte so far, an ESC, was dropped
         uint8_t buttons = 0;    // pointer buttons held, across press and release reports
     };
 
