@@ -68,14 +68,42 @@ TEST(TerminalPaletteTest, AllSixteenSlotsGoOutFirstAndAgainAfterTheTerminalGotTh
 
 TEST(TerminalPaletteTest, TheSwitchOffsGiveTheSlotsBackWhereTheyWereProgrammed) {
     using enum PaletteControl;
-    EXPECT_EQ(PaletteResetBytes(Osc4), "\x1b]104\x1b\\");
-    EXPECT_EQ(PaletteResetBytes(LinuxConsole), "\x1b]R");
-    EXPECT_EQ(PaletteResetBytes(None), "");
-    for (PaletteControl control : {Osc4, LinuxConsole}) {
-        std::string off = ModesOff(ModeSet{.linuxConsole = control == LinuxConsole, .palette = control});
-        EXPECT_TRUE(off.starts_with("\x1b[0m" + PaletteResetBytes(control))) << Printable(off);
+    SlotColours answered{};
+    answered[1] = {0x1212, 0x3434, 0x5656};
+    answered[15] = {0xffff, 0x8888, 0x0000};
+    // An answer is given back exactly, slot by slot, in place of the reset.
+    std::string given = PaletteRestoreBytes(Osc4, answered);
+    EXPECT_TRUE(given.starts_with("\x1b]4;0;rgb:0000/0000/0000\x1b\\\x1b]4;1;rgb:1212/3434/5656\x1b\\"))
+        << Printable(given);
+    EXPECT_TRUE(given.ends_with("\x1b]4;14;rgb:0000/0000/0000\x1b\\\x1b]4;15;rgb:ffff/8888/0000\x1b\\"))
+        << Printable(given);
+    EXPECT_EQ(given.size(), 10 * 26 + 6 * 27u);
+    struct RestoreCase {
+        PaletteControl control;
+        std::optional<SlotColours> answered;
+        std::string bytes;
+    };
+    const RestoreCase cases[] = {
+        {Osc4, std::nullopt, "\x1b]104\x1b\\"},
+        {Osc4, answered, given},
+        {LinuxConsole, std::nullopt, "\x1b]R"},
+        {None, std::nullopt, ""},
+        {None, answered, ""},
+    };
+    for (const RestoreCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "control " << static_cast<int>(c.control) << " answered " << c.answered.has_value());
+        EXPECT_EQ(Printable(PaletteRestoreBytes(c.control, c.answered)), Printable(c.bytes));
+        std::string off = ModesOff(ModeSet{.linuxConsole = c.control == LinuxConsole, .palette = c.control,
+                                           .answeredSlots = c.answered});
+        EXPECT_TRUE(off.starts_with("\x1b[0m" + c.bytes + "\x1b[")) << Printable(off);
     }
-    EXPECT_EQ(ModesOff(ModeSet{}).find("\x1b]"), std::string::npos);
+}
+
+TEST(TerminalPaletteTest, TheQueriesAskSlotsZeroToFifteen) {
+    std::string queries = PaletteSlotQueries();
+    EXPECT_TRUE(queries.starts_with("\x1b]4;0;?\x1b\\\x1b]4;1;?\x1b\\")) << Printable(queries);
+    EXPECT_TRUE(queries.ends_with("\x1b]4;15;?\x1b\\")) << Printable(queries);
+    EXPECT_EQ(queries.size(), 10 * 9 + 6 * 10u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -17,24 +18,50 @@ constexpr std::string_view kLeaveAltScreen = "\x1b[?1049l";
 
 constexpr std::string_view kPaletteBack = "\x1b]104\x1b\\";
 
+// The colours a terminal that takes OSC 4 answers for its slots, slot 1
+// set by the sysop beforehand.
+std::vector<std::string> AnsweredSlots() {
+    std::vector<std::string> slots;
+    for (int slot = 0; slot < 16; ++slot) {
+        char spec[32];
+        std::snprintf(spec, sizeof spec, "rgb:%04x/0000/ffff", slot * 0x1111);
+        slots.push_back(slot == 1 ? "rgb:1212/3434/5656" : spec);
+    }
+    return slots;
+}
+
 // The terminals the ways out are tried in: xterm has 16 colours, so its
-// colour slots are programmed and must be given back.
+// colour slots are programmed and must be given back; one that answers the
+// slot queries is shown in its slots even with 256 colours and gets exactly
+// its answered colours back.
 struct TermCase {
     const char* term;
     bool programsSlots;
+    bool answers = false;
 };
-constexpr TermCase kTerms[] = {{"xterm-256color", false}, {"xterm", true}};
+constexpr TermCase kTerms[] = {{"xterm-256color", false}, {"xterm", true}, {"xterm-256color", true, true},
+                               {"xterm", true, true}};
+
+std::string PaletteBackFor(const TermCase& term) {
+    if (!term.answers) return std::string(term.programsSlots ? kPaletteBack : "");
+    std::string back;
+    std::vector<std::string> slots = AnsweredSlots();
+    for (size_t slot = 0; slot < slots.size(); ++slot) back += "\x1b]4;" + std::to_string(slot) + ";" + slots[slot] + "\x1b\\";
+    return back;
+}
 
 // Every switch-off the terminal gets, in the order they must come.
-std::vector<std::string_view> ModesOffFor(const TermCase& term) {
-    std::vector<std::string_view> off = {"\x1b[0m"};
-    if (term.programsSlots) off.push_back(kPaletteBack);
-    off.insert(off.end(), {"\x1b[?25h", "\x1b[?1006l", "\x1b[?1003l", "\x1b[?1002l", "\x1b[>4m", kLeaveAltScreen});
+std::vector<std::string> ModesOffFor(const TermCase& term) {
+    std::vector<std::string> off = {"\x1b[0m"};
+    if (term.programsSlots) off.push_back(PaletteBackFor(term));
+    off.insert(off.end(), {"\x1b[?25h", "\x1b[?1006l", "\x1b[?1003l", "\x1b[?1002l", "\x1b[>4m",
+                           std::string(kLeaveAltScreen)});
     return off;
 }
 
 PtyOptions OnTerm(const TermCase& term, PtyOptions options = {}) {
     options.term = term.term;
+    if (term.answers) options.paletteSlots = AnsweredSlots();
     return options;
 }
 
@@ -44,11 +71,13 @@ void ExpectRestored(const PtyRunner& run, std::string_view lastWords, const Term
     const std::string& out = run.Output();
     size_t at = out.rfind("READY");
     ASSERT_NE(at, std::string::npos) << Printable(out);
-    // Slots are programmed before the first frame, or never.
-    size_t slots = out.find("\x1b]4;");
+    // Slots are programmed before the first frame, or never; the frames
+    // use the 16 colours they are shown in.
+    size_t slots = out.find(";rgb:");
     EXPECT_EQ(slots != std::string::npos && slots < at, term.programsSlots) << Printable(out);
-    EXPECT_EQ(out.find(kPaletteBack) != std::string::npos, term.programsSlots) << Printable(out);
-    for (std::string_view off : ModesOffFor(term)) {
+    EXPECT_EQ(out.find("\x1b[38;5;") == std::string::npos, term.programsSlots) << Printable(out);
+    EXPECT_EQ(out.find(kPaletteBack) != std::string::npos, term.programsSlots && !term.answers) << Printable(out);
+    for (const std::string& off : ModesOffFor(term)) {
         size_t found = out.find(off, at);
         ASSERT_NE(found, std::string::npos) << "missing " << Printable(off) << " in " << Printable(out.substr(at));
         at = found + off.size();
@@ -75,7 +104,7 @@ TEST(TerminalRestoreTest, EndingAndCrashSignalsRestoreAndKeepTheirDefaultAction)
     for (const TermCase& term : kTerms) {
         for (SignalCase c : {SignalCase{SIGTERM, "TERM"}, SignalCase{SIGHUP, "HUP"}, SignalCase{SIGINT, "INT"},
                              SignalCase{SIGQUIT, "QUIT"}, SignalCase{SIGSEGV, "SEGV"}, SignalCase{SIGABRT, "ABRT"}}) {
-            SCOPED_TRACE(testing::Message() << term.term << " " << c.name);
+            SCOPED_TRACE(testing::Message() << term.term << (term.answers ? " answering " : " ") << c.name);
             PtyOptions options;
             // In the sanitizer build its own crash handler would be the
             // earlier handler and take the signal after the restore.
@@ -125,7 +154,7 @@ TEST(TerminalRestoreTest, ProgramEndsRestoreBeforeTheLastWords) {
     for (const TermCase& term : kTerms) {
         for (KeyCase c : {KeyCase{"q", 0, ""}, KeyCase{"\x1b", 27, ""}, KeyCase{"\x03", 255, "^C\r\n"},
                           KeyCase{"e", 5, "Runtime error 5: probe\r\n"}}) {
-            SCOPED_TRACE(testing::Message() << term.term << " " << Printable(c.keys));
+            SCOPED_TRACE(testing::Message() << term.term << (term.answers ? " answering " : " ") << Printable(c.keys));
             PtyRunner run(kProbe, OnTerm(term));
             ASSERT_TRUE(run.WaitForText("READY")) << run.Screen().Text();
             run.Send(c.keys);
@@ -136,17 +165,20 @@ TEST(TerminalRestoreTest, ProgramEndsRestoreBeforeTheLastWords) {
     }
 }
 
-TEST(TerminalRestoreTest, APaletteChangeReachesTheSixteenColourTerminalsSlotAtOnce) {
-    PtyRunner run(kProbe, OnTerm(kTerms[1]));
-    ASSERT_TRUE(run.WaitForText("READY")) << run.Screen().Text();
-    // The probe sets entry 1 (blue, ANSI slot 4) to 10, 20, 30 on "p".
-    constexpr std::string_view kBlueSlot = "\x1b]4;4;rgb:28/51/79\x1b\\";
-    run.Send("p");
-    ASSERT_TRUE(run.WaitFor([&](const VtermScreen&) { return run.Output().find(kBlueSlot) != std::string::npos; }))
-        << Printable(run.Output());
-    run.Signal(SIGTERM);
-    ASSERT_TRUE(run.WaitForExit());
-    EXPECT_GT(run.Output().rfind(kPaletteBack), run.Output().find(kBlueSlot));
+TEST(TerminalRestoreTest, APaletteChangeReachesTheTerminalsSlotAtOnce) {
+    for (const TermCase& term : {kTerms[1], kTerms[2]}) {
+        SCOPED_TRACE(testing::Message() << term.term << (term.answers ? " answering" : ""));
+        PtyRunner run(kProbe, OnTerm(term));
+        ASSERT_TRUE(run.WaitForText("READY")) << run.Screen().Text();
+        // The probe sets entry 1 (blue, ANSI slot 4) to 10, 20, 30 on "p".
+        constexpr std::string_view kBlueSlot = "\x1b]4;4;rgb:28/51/79\x1b\\";
+        run.Send("p");
+        ASSERT_TRUE(run.WaitFor([&](const VtermScreen&) { return run.Output().find(kBlueSlot) != std::string::npos; }))
+            << Printable(run.Output());
+        run.Signal(SIGTERM);
+        ASSERT_TRUE(run.WaitForExit());
+        EXPECT_GT(run.Output().rfind(PaletteBackFor(term)), run.Output().find(kBlueSlot));
+    }
 }
 
 TEST(TerminalRestoreTest, KittyKeyboardIsPushedOnTheAlternateScreenAndPoppedBeforeLeavingIt) {
@@ -197,23 +229,27 @@ TEST(TerminalRestoreTest, TooSmallTerminalIsToldTheSizeAndComesBackWhenLargeEnou
 }
 
 TEST(TerminalRestoreTest, StopGivesTheTerminalBackAndContinueTakesItAgain) {
-    PtyRunner run(kProbe, OnTerm(kTerms[1]));
-    ASSERT_TRUE(run.WaitForText("READY"));
-    run.Signal(SIGTSTP);
-    run.ReadFor(300);
-    EXPECT_TRUE(run.TermiosRestored());
-    EXPECT_FALSE(run.Screen().AltScreen());
-    size_t givenBack = run.Output().rfind(kPaletteBack);
-    ASSERT_NE(givenBack, std::string::npos) << Printable(run.Output());
-    run.Signal(SIGCONT);
-    ASSERT_TRUE(run.WaitForText("READY")) << run.Screen().Text();
-    EXPECT_TRUE(run.Screen().AltScreen());
-    EXPECT_NE(run.Output().find("\x1b]4;", givenBack), std::string::npos) << "slots programmed again";
-    EXPECT_FALSE((run.CurrentTermios().c_lflag & ICANON));
-    run.Send("q");
-    ASSERT_TRUE(run.WaitForExit());
-    EXPECT_EQ(run.ExitCode(), 0);
-    EXPECT_TRUE(run.TermiosRestored());
+    for (const TermCase& term : {kTerms[1], kTerms[2]}) {
+        SCOPED_TRACE(testing::Message() << term.term << (term.answers ? " answering" : ""));
+        PtyRunner run(kProbe, OnTerm(term));
+        ASSERT_TRUE(run.WaitForText("READY"));
+        run.Signal(SIGTSTP);
+        run.ReadFor(300);
+        EXPECT_TRUE(run.TermiosRestored());
+        EXPECT_FALSE(run.Screen().AltScreen());
+        std::string back = PaletteBackFor(term);
+        size_t givenBack = run.Output().rfind(back);
+        ASSERT_NE(givenBack, std::string::npos) << Printable(run.Output());
+        run.Signal(SIGCONT);
+        ASSERT_TRUE(run.WaitForText("READY")) << run.Screen().Text();
+        EXPECT_TRUE(run.Screen().AltScreen());
+        EXPECT_NE(run.Output().find(";rgb:", givenBack + back.size()), std::string::npos) << "slots programmed again";
+        EXPECT_FALSE((run.CurrentTermios().c_lflag & ICANON));
+        run.Send("q");
+        ASSERT_TRUE(run.WaitForExit());
+        EXPECT_EQ(run.ExitCode(), 0);
+        EXPECT_TRUE(run.TermiosRestored());
+    }
 }
 
 }  // namespace

@@ -25,36 +25,37 @@ struct TraitsCase {
     bool erase;
     bool repeat;
     PaletteControl palette;
+    bool askSlots;
 };
 
 TEST(TerminalTraitsTest, ColortermThenTerminfoThenTheNameDecide) {
     using enum ColourDepth;
     using enum PaletteControl;
     const TraitsCase cases[] = {
-        {"xterm-256color", "", k256WithMouse, true, Xterm256, 3, true, true, true, true, None},
-        {"xterm-256color", "truecolor", k256WithMouse, true, TrueColour, 3, true, true, true, true, None},
-        {"xterm", "24bit", kEightWithMouse, true, TrueColour, 3, true, true, true, true, None},
-        {"xterm", "", kEightWithMouse, true, Ansi16, 3, true, true, true, true, Osc4},
-        {"xterm", "yes", kEightWithMouse, true, Ansi16, 3, true, true, true, true, Osc4},
+        {"xterm-256color", "", k256WithMouse, true, Xterm256, 3, true, true, true, true, None, true},
+        {"xterm-256color", "truecolor", k256WithMouse, true, TrueColour, 3, true, true, true, true, None, false},
+        {"xterm", "24bit", kEightWithMouse, true, TrueColour, 3, true, true, true, true, None, false},
+        {"xterm", "", kEightWithMouse, true, Ansi16, 3, true, true, true, true, Osc4, true},
+        {"xterm", "yes", kEightWithMouse, true, Ansi16, 3, true, true, true, true, Osc4, true},
         // terminfo over the name, both ways
-        {"xterm-256color", "", kEightWithMouse, true, Ansi16, 3, true, true, true, true, Osc4},
-        {"foot", "", kDirect, true, TrueColour, 3, true, false, true, true, None},
-        {"xterm", "", kOtherMouse, true, Ansi16, 0, true, true, true, true, Osc4},
-        {"mystery", "", k256WithMouse, true, Xterm256, 3, true, false, false, false, None},
-        {"mystery", "", kTwoColours, false, Ansi16, 0, false, false, false, false, None},
-        {"mystery", "truecolor", kTwoColours, true, TrueColour, 0, true, false, false, false, None},
+        {"xterm-256color", "", kEightWithMouse, true, Ansi16, 3, true, true, true, true, Osc4, true},
+        {"foot", "", kDirect, true, TrueColour, 3, true, false, true, true, None, false},
+        {"xterm", "", kOtherMouse, true, Ansi16, 0, true, true, true, true, Osc4, true},
+        {"mystery", "", k256WithMouse, true, Xterm256, 3, true, false, false, false, None, true},
+        {"mystery", "", kTwoColours, false, Ansi16, 0, false, false, false, false, None, false},
+        {"mystery", "truecolor", kTwoColours, true, TrueColour, 0, true, false, false, false, None, false},
         // without an entry, or where it is silent, the name
-        {"xterm-256color", "", kNoEntry, true, Xterm256, 3, true, true, true, true, None},
-        {"xterm-direct", "", kNoEntry, true, TrueColour, 3, true, true, true, true, None},
-        {"tmux-256color", "", kNoEntry, true, Xterm256, 3, true, true, true, true, None},
-        {"rxvt-unicode-256color", "", kNoEntry, true, Xterm256, 3, true, false, true, false, None},
-        {"screen", "", kNoEntry, true, Ansi16, 3, true, false, false, false, Osc4},
-        {"vt100", "", kNoColoursSaid, true, Ansi16, 0, true, false, false, false, Osc4},
+        {"xterm-256color", "", kNoEntry, true, Xterm256, 3, true, true, true, true, None, true},
+        {"xterm-direct", "", kNoEntry, true, TrueColour, 3, true, true, true, true, None, false},
+        {"tmux-256color", "", kNoEntry, true, Xterm256, 3, true, true, true, true, None, true},
+        {"rxvt-unicode-256color", "", kNoEntry, true, Xterm256, 3, true, false, true, false, None, true},
+        {"screen", "", kNoEntry, true, Ansi16, 3, true, false, false, false, Osc4, true},
+        {"vt100", "", kNoColoursSaid, true, Ansi16, 0, true, false, false, false, Osc4, true},
         // the Linux console's entry names a mouse key it only has through a service
-        {"linux", "", kEightWithMouse, true, Ansi16, 0, false, false, true, false, LinuxConsole},
-        {"linux", "", kNoEntry, true, Ansi16, 0, false, false, true, false, LinuxConsole},
-        {"dumb", "truecolor", kNoEntry, false, Ansi16, 0, false, false, false, false, None},
-        {"", "", kNoEntry, false, Ansi16, 0, false, false, false, false, None},
+        {"linux", "", kEightWithMouse, true, Ansi16, 0, false, false, true, false, LinuxConsole, false},
+        {"linux", "", kNoEntry, true, Ansi16, 0, false, false, true, false, LinuxConsole, false},
+        {"dumb", "truecolor", kNoEntry, false, Ansi16, 0, false, false, false, false, None, false},
+        {"", "", kNoEntry, false, Ansi16, 0, false, false, false, false, None, false},
     };
     for (const TraitsCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "TERM=" << c.term << " COLORTERM=" << c.colorterm << " colors "
@@ -69,6 +70,36 @@ TEST(TerminalTraitsTest, ColortermThenTerminfoThenTheNameDecide) {
         EXPECT_EQ(t.eraseCharacters, c.erase);
         EXPECT_EQ(t.repeatCharacter, c.repeat);
         EXPECT_EQ(t.palette, c.palette);
+        EXPECT_EQ(t.askPaletteSlots, c.askSlots);
+    }
+}
+
+// Answered slots make a 256-colour terminal a 16-colour one with programmed
+// slots; what asks nothing is left as it was.
+TEST(TerminalTraitsTest, ATerminalThatAnswersTheSlotQueriesIsShownInItsSlots) {
+    using enum ColourDepth;
+    using enum PaletteControl;
+    struct AnswerCase {
+        const char* term;
+        const char* colorterm;
+        const TerminfoFacts& terminfo;
+        ColourDepth depth;
+        PaletteControl palette;
+    };
+    const AnswerCase cases[] = {
+        {"xterm-256color", "", k256WithMouse, Ansi16, Osc4},
+        {"xterm", "", kEightWithMouse, Ansi16, Osc4},
+        {"xterm-256color", "truecolor", k256WithMouse, TrueColour, None},
+        {"linux", "", kEightWithMouse, Ansi16, LinuxConsole},
+    };
+    for (const AnswerCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "TERM=" << c.term << " COLORTERM=" << c.colorterm);
+        TerminalTraits asked = TraitsOf(c.term, c.colorterm, c.terminfo);
+        TerminalTraits answered = WithSlotsAnswered(asked);
+        EXPECT_EQ(answered.depth, c.depth);
+        EXPECT_EQ(answered.palette, c.palette);
+        EXPECT_EQ(answered.mouseButtons, asked.mouseButtons);
+        EXPECT_EQ(answered.askKittyKeyboard, asked.askKittyKeyboard);
     }
 }
 

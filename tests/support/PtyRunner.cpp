@@ -56,7 +56,8 @@ void WriteAllTo(int fd, std::string_view bytes) {
 }  // namespace
 
 PtyRunner::PtyRunner(const std::string& program, const PtyOptions& options)
-    : screen_(options.rows, options.columns), kittyKeyboard_(options.kittyKeyboard) {
+    : screen_(options.rows, options.columns), kittyKeyboard_(options.kittyKeyboard),
+      paletteSlots_(options.paletteSlots) {
     winsize size{};
     size.ws_row = static_cast<unsigned short>(options.rows);
     size.ws_col = static_cast<unsigned short>(options.columns);
@@ -119,10 +120,19 @@ bool PtyRunner::ReadSome(int timeoutMs) {
     std::string_view bytes(buffer, static_cast<size_t>(n));
     output_.append(bytes);
     screen_.Feed(bytes);
-    // Answer the program's queries as its terminal would; the kitty reply
-    // comes before the device attributes, which every terminal sends last.
+    // Answer the program's queries as its terminal would; the kitty and
+    // palette replies come before the device attributes, which every
+    // terminal sends last.
     std::string replies = screen_.TakeReplies();
-    if (kittyKeyboard_ && bytes.find("\x1b[?u") != std::string_view::npos) replies.insert(0, "\x1b[?0u");
+    std::string before;
+    if (kittyKeyboard_ && bytes.find("\x1b[?u") != std::string_view::npos) before += "\x1b[?0u";
+    for (size_t slot = 0; slot < paletteSlots_.size(); ++slot) {
+        std::string query = "\x1b]4;" + std::to_string(slot) + ";?\x1b\\";
+        if (bytes.find(query) != std::string_view::npos) {
+            before += "\x1b]4;" + std::to_string(slot) + ";" + paletteSlots_[slot] + "\x1b\\";
+        }
+    }
+    replies.insert(0, before);
     if (!replies.empty()) Send(replies);
     return true;
 }

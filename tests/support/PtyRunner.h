@@ -35,6 +35,9 @@ struct PtyOptions {
     // Answer the kitty keyboard query (ESC [ ? u) as a terminal with that
     // protocol does; libvterm alone does not know it.
     bool kittyKeyboard = false;
+    // Answer OSC 4 queries of slot n with paletteSlots[n] ("rgb:1212/3434/5656");
+    // empty: queries go unanswered, as libvterm leaves them.
+    std::vector<std::string> paletteSlots;
 };
 
 class PtyRunner {
@@ -86,5 +89,6 @@ private:
     int status_ = 0;
     termios initial_{};
     bool kittyKeyboard_ = false;
+    std::vector<std::string> paletteSlots_;
     std::string output_;
 };

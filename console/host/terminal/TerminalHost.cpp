@@ -1,6 +1,7 @@
 #include "console/host/terminal/TerminalHost.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -98,10 +99,14 @@ void TerminalHost::EnterScreenMode() {
     TerminalSignals::Install();
     TerminalSignals::Arm(out_, ModesOff(modes_), in_, haveTermios_ ? &original_ : nullptr);
     if (haveTermios_) tcsetattr(in_, TCSANOW, &raw_);
-    if (haveTermios_ && traits_.askKittyKeyboard && AskKittyKeyboard()) {
-        modes_.kittyKeyboard = true;
-        modes_.modifyOtherKeys = false;
-        TerminalSignals::Arm(out_, ModesOff(modes_), in_, &original_);
+    if (haveTermios_ && (traits_.askKittyKeyboard || traits_.askPaletteSlots)) {
+        Answers answers = AskTerminal();
+        if (answers.kittyKeyboard) {
+            modes_.kittyKeyboard = true;
+            modes_.modifyOtherKeys = false;
+        }
+        if (answers.slots) TakeSlots(*answers.slots);
+        if (answers.kittyKeyboard || answers.slots) TerminalSignals::Arm(out_, ModesOff(modes_), in_, &original_);
     }
     Write(ModesOn(modes_));
     ReadSize();
@@ -111,26 +116,48 @@ void TerminalHost::EnterScreenMode() {
     noticeShown_ = false;
 }
 
-bool TerminalHost::AskKittyKeyboard() {
-    Write("\x1b[?u\x1b[c");
+TerminalHost::Answers TerminalHost::AskTerminal() {
+    std::string queries = traits_.askKittyKeyboard ? "\x1b[?u" : "";
+    if (traits_.askPaletteSlots) queries += PaletteSlotQueries();
+    // Terminals answer in order, so the device attributes come last.
+    Write(queries + "\x1b[c");
     auto until = Clock::now() + std::chrono::milliseconds(kQueryTimeoutMs);
-    bool kitty = false;
+    Answers answers;
+    SlotColours slots{};
+    std::bitset<16> answered;
+    auto done = [&] {
+        if (answered.all()) answers.slots = slots;
+        return answers;
+    };
     while (true) {
         pollfd p{in_, POLLIN, 0};
         int ready = poll(&p, 1, MillisecondsLeft(until));
         if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return kitty;
+        if (ready <= 0) return done();
         std::vector<InputEvent> events;
-        if (!ReadInput(events)) return kitty;
+        if (!ReadInput(events)) return done();
         for (const InputEvent& e : events) {
-            if (e.kind == InputEvent::Kind::DeviceAttributes) return kitty;
+            if (e.kind == InputEvent::Kind::DeviceAttributes) return done();
             if (e.kind == InputEvent::Kind::KittyFlags) {
-                kitty = true;
+                answers.kittyKeyboard = true;
+            } else if (e.kind == InputEvent::Kind::PaletteSlot) {
+                if (e.value < 16) {
+                    slots[static_cast<size_t>(e.value)] = e.slot;
+                    answered.set(static_cast<size_t>(e.value));
+                }
             } else {
                 early_.push_back(e);
             }
         }
     }
+}
+
+void TerminalHost::TakeSlots(const SlotColours& slots) {
+    traits_ = WithSlotsAnswered(traits_);
+    writer_ = FrameWriter(traits_);
+    palette_ = PaletteWriter(traits_.palette);
+    modes_.palette = traits_.palette;
+    modes_.answeredSlots = slots;
 }
 
 void TerminalHost::SetUpAgain() {

@@ -39,7 +39,14 @@ private:
     void Write(std::string_view bytes);
     void ReadSize();
     void SetUpAgain();
-    bool AskKittyKeyboard();
+    // What the start-up queries found out, in one round trip.
+    struct Answers {
+        bool kittyKeyboard = false;
+        std::optional<SlotColours> slots;  // all 16 answered
+    };
+    Answers AskTerminal();
+    // The terminal takes OSC 4: its slots show the text colours exactly and get these back.
+    void TakeSlots(const SlotColours& slots);
     void Drain();
     // Reads what is waiting into the decoder; false when the terminal is gone.
     bool ReadInput(std::vector<InputEvent>& events);

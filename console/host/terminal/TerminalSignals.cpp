@@ -16,7 +16,7 @@ constexpr std::array kEndingSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 // Everything a handler reads is set up before armed is set, with the
 // signals blocked, and never allocated.
 struct RestoreData {
-    char bytes[512];
+    char bytes[1024];  // the switch-offs with 16 slot colours to give back
     size_t size = 0;
     int fd = -1;
     int termFd = -1;

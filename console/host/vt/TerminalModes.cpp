@@ -40,7 +40,7 @@ std::string ModesOn(const ModeSet& modes) {
 std::string ModesOff(const ModeSet& modes) {
     // The slots go back while our screen is still shown, so the shell's
     // screen never appears in our colours.
-    std::string out = "\x1b[0m" + PaletteResetBytes(modes.palette);
+    std::string out = "\x1b[0m" + PaletteRestoreBytes(modes.palette, modes.answeredSlots);
     // The Linux console takes DECSCUSR's final byte as text; it has its own reset.
     out += modes.linuxConsole ? "\x1b[?0c" : "\x1b[0 q";
     out += "\x1b[?25h";

@@ -1,8 +1,10 @@
 #pragma once
 // The terminal modes screen mode switches on, and their switches off, kept
 // side by side so each one on has its one off.
+#include <optional>
 #include <string>
 
+#include "console/host/vt/SlotColour.h"
 #include "console/host/vt/TerminalTraits.h"
 
 struct ModeSet {
@@ -11,6 +13,7 @@ struct ModeSet {
     bool modifyOtherKeys = false;  // xterm modifyOtherKeys level 2
     bool linuxConsole = false;     // no alternate screen; own cursor reset
     PaletteControl palette = PaletteControl::None;  // the frames program the colour slots
+    std::optional<SlotColours> answeredSlots = std::nullopt;  // the slots' colours before we started
 };
 
 std::string ModesOn(const ModeSet& modes);

@@ -37,12 +37,31 @@ std::string PaletteSlotBytes(PaletteControl control, int slot, Rgb rgb) {
     return out;
 }
 
-std::string PaletteResetBytes(PaletteControl control) {
+std::string PaletteSlotQueries() {
+    std::string out;
+    for (int slot = 0; slot < 16; ++slot) out += "\x1b]4;" + std::to_string(slot) + ";?\x1b\\";
+    return out;
+}
+
+std::string PaletteRestoreBytes(PaletteControl control, const std::optional<SlotColours>& answered) {
     switch (control) {
         case PaletteControl::None:
             break;
-        case PaletteControl::Osc4:
-            return "\x1b]104\x1b\\";
+        case PaletteControl::Osc4: {
+            if (!answered) return "\x1b]104\x1b\\";
+            std::string out;
+            for (int slot = 0; slot < 16; ++slot) {
+                const SlotColour& c = (*answered)[static_cast<size_t>(slot)];
+                out += "\x1b]4;" + std::to_string(slot) + ";rgb:";
+                AppendHex(out, c.red, 4);
+                out += '/';
+                AppendHex(out, c.green, 4);
+                out += '/';
+                AppendHex(out, c.blue, 4);
+                out += "\x1b\\";
+            }
+            return out;
+        }
         case PaletteControl::LinuxConsole:
             return "\x1b]R";
     }

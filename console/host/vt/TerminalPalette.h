@@ -3,15 +3,20 @@
 // entries where the terminal shows nothing else: a palette change then shows
 // at once, as on a VGA. Pure: bytes out, no I/O.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "console/core/Display.h"
+#include "console/host/vt/SlotColour.h"
 #include "console/host/vt/TerminalTraits.h"
 
 // Sets ANSI slot 0..15 to rgb.
 std::string PaletteSlotBytes(PaletteControl control, int slot, Rgb rgb);
-// Gives the terminal all its own slot colours back.
-std::string PaletteResetBytes(PaletteControl control);
+// Asks the colours of slots 0..15 (OSC 4 queries).
+std::string PaletteSlotQueries();
+// Gives the terminal all its own slot colours back: the ones it answered
+// when asked, which keep a theme set at run time; else its defaults.
+std::string PaletteRestoreBytes(PaletteControl control, const std::optional<SlotColours>& answered);
 
 class PaletteWriter {
 public:

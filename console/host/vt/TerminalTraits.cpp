@@ -83,7 +83,17 @@ TerminalTraits TraitsOf(std::string_view term, std::string_view colorterm, const
         t.repeatCharacter = family->repeatCharacter;
     }
     // The Linux console would take the queries' final bytes for its own
-    // cursor commands.
+    // cursor commands,
     t.askKittyKeyboard = !t.linuxConsole;
+    // and would print the rest of an OSC it does not know.
+    t.askPaletteSlots = !t.linuxConsole && (t.palette == PaletteControl::Osc4 || t.depth == ColourDepth::Xterm256);
     return t;
+}
+
+TerminalTraits WithSlotsAnswered(TerminalTraits traits) {
+    if (traits.askPaletteSlots) {
+        traits.depth = ColourDepth::Ansi16;
+        traits.palette = PaletteControl::Osc4;
+    }
+    return traits;
 }

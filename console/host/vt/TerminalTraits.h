@@ -35,6 +35,12 @@ struct TerminalTraits {
     // Set where the terminal shows only its 16 slots, so the palette's text
     // colours are programmed into them.
     PaletteControl palette = PaletteControl::None;
+    // Worth asking the slots' colours (OSC 4 queries): a terminal that
+    // answers gets them back at the end, and with 256 colours takes its slots.
+    bool askPaletteSlots = false;
 };
 
 TerminalTraits TraitsOf(std::string_view term, std::string_view colorterm, const TerminfoFacts& terminfo);
+// A terminal that answered the slot queries takes OSC 4: with 256 colours it
+// is shown in its 16 slots instead, programmed exactly.
+TerminalTraits WithSlotsAnswered(TerminalTraits traits);
