@@ -9,6 +9,17 @@ void AppendHex(std::string& out, unsigned value, int digits) {
     for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out += kDigits[(value >> shift) & 15];
 }
 
+// OSC 4 for one slot, each component in `digits` hex digits.
+std::string Osc4Slot(int slot, unsigned red, unsigned green, unsigned blue, int digits) {
+    std::string out = "\x1b]4;" + std::to_string(slot) + ";rgb:";
+    AppendHex(out, red, digits);
+    out += '/';
+    AppendHex(out, green, digits);
+    out += '/';
+    AppendHex(out, blue, digits);
+    return out + "\x1b\\";
+}
+
 }  // namespace
 
 std::string PaletteSlotBytes(PaletteControl control, int slot, Rgb rgb) {
@@ -17,14 +28,7 @@ std::string PaletteSlotBytes(PaletteControl control, int slot, Rgb rgb) {
         case PaletteControl::None:
             return out;
         case PaletteControl::Osc4:
-            out = "\x1b]4;" + std::to_string(slot) + ";rgb:";
-            AppendHex(out, rgb.red, 2);
-            out += '/';
-            AppendHex(out, rgb.green, 2);
-            out += '/';
-            AppendHex(out, rgb.blue, 2);
-            out += "\x1b\\";
-            return out;
+            return Osc4Slot(slot, rgb.red, rgb.green, rgb.blue, 2);
         case PaletteControl::LinuxConsole:
             // One hex digit for the slot, no terminator.
             out = "\x1b]P";
@@ -52,13 +56,7 @@ std::string PaletteRestoreBytes(PaletteControl control, const std::optional<Slot
             std::string out;
             for (int slot = 0; slot < 16; ++slot) {
                 const SlotColour& c = (*answered)[static_cast<size_t>(slot)];
-                out += "\x1b]4;" + std::to_string(slot) + ";rgb:";
-                AppendHex(out, c.red, 4);
-                out += '/';
-                AppendHex(out, c.green, 4);
-                out += '/';
-                AppendHex(out, c.blue, 4);
-                out += "\x1b\\";
+                out += Osc4Slot(slot, c.red, c.green, c.blue, 4);
             }
             return out;
         }
