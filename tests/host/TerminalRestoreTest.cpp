@@ -23,9 +23,9 @@ constexpr std::string_view kPaletteBack = "\x1b]104\x1b\\";
 std::vector<std::string> AnsweredSlots() {
     std::vector<std::string> slots;
     for (int slot = 0; slot < 16; ++slot) {
-        char spec[32];
-        std::snprintf(spec, sizeof spec, "rgb:%04x/0000/ffff", slot * 0x1111);
-        slots.push_back(slot == 1 ? "rgb:1212/3434/5656" : spec);
+        char answer[32];
+        std::snprintf(answer, sizeof answer, "rgb:%04x/0000/ffff", slot * 0x1111);
+        slots.push_back(slot == 1 ? "rgb:1212/3434/5656" : answer);
     }
     return slots;
 }
