@@ -63,8 +63,8 @@ void CursesReplay::Frame(const Display& d) {
             mvadd_wch(row - 1, column - 1, &cell);  // ERR in the last cell, which is still set
         }
     }
-    bool cursor = !d.CursorHidden() && d.cursorX >= 1 && d.cursorX <= Display::kColumns && d.cursorY >= 1 &&
-                  d.cursorY <= d.rows;
+    bool cursor =
+        !d.CursorHidden() && d.cursorX >= 1 && d.cursorX <= Display::kColumns && d.cursorY >= 1 && d.cursorY <= d.rows;
     curs_set(cursor ? 1 : 0);
     if (cursor) move(d.cursorY - 1, d.cursorX - 1);
     refresh();

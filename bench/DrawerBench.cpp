@@ -120,8 +120,7 @@ void RewriteFile(benchmark::State& state) {
     MenuCanvas canvas;
     LoaderState loader;
     LoadMenuText(canvas, loader, MenuFileText(), "MENU2");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(RewrittenMenuFile(MenuFileText(), "MENU2", format, canvas, 24));
+    for (auto _ : state) benchmark::DoNotOptimize(RewrittenMenuFile(MenuFileText(), "MENU2", format, canvas, 24));
 }
 BENCHMARK(RewriteFile)
     ->Arg(static_cast<int>(SaveFormat::ColourCodes))

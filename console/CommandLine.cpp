@@ -56,8 +56,8 @@ CommandLine ReadCommandLine(const ProgramUsage& usage, int argc, char* const* ar
             // One that is not understood wins over everything else, so a
             // typing error is never taken for a request.
             line.exitCode = kExitUsage;
-            line.reply = std::string(usage.command) + ": unknown argument '" + VisibleText(argument) + "'\n" +
-                         HelpText(usage);
+            line.reply =
+                std::string(usage.command) + ": unknown argument '" + VisibleText(argument) + "'\n" + HelpText(usage);
             line.chosen.clear();
             return line;
         }

@@ -15,8 +15,8 @@ struct ProgramOption {
 };
 
 struct ProgramUsage {
-    std::string_view command;  // "VEX"
-    std::string_view purpose;  // what the program does, for --help; lines end in "\n"
+    std::string_view command;                     // "VEX"
+    std::string_view purpose;                     // what the program does, for --help; lines end in "\n"
     std::span<const ProgramOption> options = {};  // its own, besides --help and --version
 };
 
@@ -24,7 +24,7 @@ struct CommandLine {
     // Set when the program ends before it starts: 0 after --help or
     // --version, kExitUsage after an argument it does not know.
     std::optional<int> exitCode;
-    std::string reply;  // for standard output after 0, standard error otherwise
+    std::string reply;                     // for standard output after 0, standard error otherwise
     std::vector<std::string_view> chosen;  // the program's own options given
 
     bool Has(std::string_view option) const;

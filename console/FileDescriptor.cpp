@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "console/core/ProgramEnd.h"
 #include "console/FileIo.h"
+#include "console/core/ProgramEnd.h"
 
 namespace {
 

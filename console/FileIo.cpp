@@ -17,8 +17,9 @@ namespace {
 constexpr int kReadFlags = O_RDONLY | O_NONBLOCK;
 
 [[noreturn]] void RefuseSize(const std::string& path, uintmax_t size, size_t limit) {
-    FileFail(EFBIG, path, "holds " + std::to_string(size) + " bytes, more than the " + std::to_string(limit) +
-                              " its format can use");
+    FileFail(
+        EFBIG, path,
+        "holds " + std::to_string(size) + " bytes, more than the " + std::to_string(limit) + " its format can use");
 }
 
 }  // namespace

@@ -37,8 +37,7 @@ void ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 // The same through a named scratch file beside path (an old one is replaced).
 // A failure before the rename leaves path as it was and no scratch file; a
 // failed rename leaves the new version in the scratch file.
-void ReplaceFileThrough(const std::string& path, const std::string& scratch,
-                        const std::vector<uint8_t>& bytes);
+void ReplaceFileThrough(const std::string& path, const std::string& scratch, const std::vector<uint8_t>& bytes);
 // Why ReplaceFile would refuse or fail to save the file, in plain words
 // that follow its name ("is read-only"); nothing when it can. A missing file counts as new.
 std::optional<std::string> WhyCannotSave(const std::string& path);

@@ -50,8 +50,7 @@ bool KeepOwner(int fd, const struct stat& original) {
 
 // Fills a newly created file and closes it; on any failure the file is
 // removed and the error names it.
-void FillNewFile(int fd, const std::string& file, const ReplaceTargetState& state,
-                 const std::vector<uint8_t>& bytes) {
+void FillNewFile(int fd, const std::string& file, const ReplaceTargetState& state, const std::vector<uint8_t>& bytes) {
     try {
         if (state.exists) {
             KeepOwner(fd, state.original);  // before the mode: a change of owner clears set-id bits
@@ -103,10 +102,10 @@ void RewriteInPlace(const ReplaceTargetState& state, const std::vector<uint8_t>&
     const std::vector<uint8_t> original =
         ReadUpTo(file, state.name, static_cast<size_t>(file.RegularFile(state.name).st_size));
     const int fd = file.Get();
-    const char* failed = !WriteAllAt(fd, bytes.data(), bytes.size(), 0)                     ? "write failed"
-                         : ftruncate(fd, static_cast<off_t>(bytes.size())) != 0               ? "truncate failed"
-                         : fsync(fd) != 0                                                     ? "flush failed"
-                                                                                              : nullptr;
+    const char* failed = !WriteAllAt(fd, bytes.data(), bytes.size(), 0)         ? "write failed"
+                         : ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 ? "truncate failed"
+                         : fsync(fd) != 0                                       ? "flush failed"
+                                                                                : nullptr;
     if (failed != nullptr) {
         const int reason = errno;
         if (WriteAllAt(fd, original.data(), original.size(), 0) &&
@@ -164,8 +163,7 @@ void ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     FlushDirectoryOf(state.target);
 }
 
-void ReplaceFileThrough(const std::string& path, const std::string& scratch,
-                        const std::vector<uint8_t>& bytes) {
+void ReplaceFileThrough(const std::string& path, const std::string& scratch, const std::vector<uint8_t>& bytes) {
     const ReplaceTargetState state = PrepareReplace(path);
     const std::string scratchFile = ResolvePath(scratch);
     // An old scratch file is replaced, never written through (it may be a link).

@@ -41,8 +41,8 @@ struct Field {
 
     void Draw() {
         Scroll();
-        const std::string visible = text.substr(static_cast<size_t>(std::min(first, Length())),
-                                                static_cast<size_t>(shown));
+        const std::string visible =
+            text.substr(static_cast<size_t>(std::min(first, Length())), static_cast<size_t>(shown));
         const int length = static_cast<int>(visible.size());
         Screen::ShowCursor(false);
         Screen::SetColors(textColour, background);
@@ -55,13 +55,26 @@ struct Field {
     void Extended(uint8_t code) {
         edited = true;
         switch (code) {
-            case kScanIns: insert = !insert; break;
-            case kScanRight: if (index < Length()) ++index; break;
-            case kScanLeft: if (index > 0) --index; break;
-            case kScanEnd: index = Length(); break;
-            case kScanHome: index = 0; break;
-            case kScanDel: if (index < Length()) text.erase(static_cast<size_t>(index), 1); break;
-            default: break;
+            case kScanIns:
+                insert = !insert;
+                break;
+            case kScanRight:
+                if (index < Length()) ++index;
+                break;
+            case kScanLeft:
+                if (index > 0) --index;
+                break;
+            case kScanEnd:
+                index = Length();
+                break;
+            case kScanHome:
+                index = 0;
+                break;
+            case kScanDel:
+                if (index < Length()) text.erase(static_cast<size_t>(index), 1);
+                break;
+            default:
+                break;
         }
     }
 
@@ -93,11 +106,11 @@ struct Field {
 
 namespace Screen {
 
-void InputField(std::string& text, char maskChar, char fillChar, int maxLen, int textColour,
-                int background, int fillColour, int shownCells) {
+void InputField(std::string& text, char maskChar, char fillChar, int maxLen, int textColour, int background,
+                int fillColour, int shownCells) {
     const std::string original = text;
-    Field field{text, maskChar, fillChar, maxLen, textColour, background, fillColour,
-                CursorColumn(), CursorRow(), shownCells > 0 ? shownCells : maxLen};
+    Field field{text,       maskChar,   fillChar,       maxLen,      textColour,
+                background, fillColour, CursorColumn(), CursorRow(), shownCells > 0 ? shownCells : maxLen};
     SetCursorShape(7, 7);
     for (;;) {
         field.Draw();

@@ -10,9 +10,7 @@ std::string lordDirectory;
 
 const std::string& LordDirectory() { return lordDirectory; }
 
-void SetLordDirectory(std::string_view dosPath) {
-    lordDirectory = std::string(dosPath.substr(0, kLordPathMax));
-}
+void SetLordDirectory(std::string_view dosPath) { lordDirectory = std::string(dosPath.substr(0, kLordPathMax)); }
 
 std::string LordFile(std::string_view bareName) {
     return ResolvePath(HostDirectory(lordDirectory) + std::string(bareName));

@@ -7,8 +7,7 @@
 #include "console/Screen.h"
 #include "console/Teletype.h"
 
-int32_t EditNumber(int column, int row, int32_t low, int32_t high, int32_t value, int blankFore,
-                   int blankBack) {
+int32_t EditNumber(int column, int row, int32_t low, int32_t high, int32_t value, int blankFore, int blankBack) {
     Screen::SetCursorShape(7, 7);
     MoveCursor(column, row);
     Screen::SetColors(blankFore, blankBack);

@@ -5,8 +5,7 @@
 // Clears 20 cells at (column, row) in blankFore on blankBack, then edits
 // value's text there in white on blue, with room for the longer of the two
 // bounds' texts. The result, also after Esc, is clamped to the bounds.
-int32_t EditNumber(int column, int row, int32_t low, int32_t high, int32_t value, int blankFore,
-                   int blankBack);
+int32_t EditNumber(int column, int row, int32_t low, int32_t high, int32_t value, int blankFore, int blankBack);
 
 // Above high becomes high, then below low becomes low: when the bounds
 // cross, low wins.

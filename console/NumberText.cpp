@@ -51,8 +51,7 @@ std::string PaddedNumber(int32_t value, int width, char padChar) {
 }
 
 std::string GroupedNumber(int64_t value) {
-    const std::string digits = std::to_string(value < 0 ? -static_cast<uint64_t>(value)
-                                                        : static_cast<uint64_t>(value));
+    const std::string digits = std::to_string(value < 0 ? -static_cast<uint64_t>(value) : static_cast<uint64_t>(value));
     std::string grouped;
     for (size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';

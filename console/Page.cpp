@@ -9,9 +9,7 @@
 
 std::array<uint8_t, 8000> OffscreenPage{};
 
-void PageWrite(int x, int y, std::string_view text) {
-    WriteCellRun(OffscreenPage, x, y, text, CurrentAttr);
-}
+void PageWrite(int x, int y, std::string_view text) { WriteCellRun(OffscreenPage, x, y, text, CurrentAttr); }
 
 void PageWriteCentred(int col, int row, std::string_view text) {
     PageWrite(col - static_cast<int>(text.size()) / 2, row, text);

@@ -6,7 +6,6 @@
 bool SaveableOrExplain(const std::string& path, std::string_view name) {
     const std::optional<std::string> why = WhyCannotSave(path);
     if (!why) return true;
-    ProblemBox(std::string(name) + " " + *why + ",",
-               "so no edit could be saved. Nothing was changed.");
+    ProblemBox(std::string(name) + " " + *why + ",", "so no edit could be saved. Nothing was changed.");
     return false;
 }

@@ -55,9 +55,7 @@ void WriteAt(int x, int y, std::string_view text) {
     WriteCellRun(Console::Vga().cells, x, y, text, CurrentAttr);
 }
 
-void WriteCentred(int row, std::string_view text) {
-    WriteAt(40 - static_cast<int>(text.size()) / 2, row, text);
-}
+void WriteCentred(int row, std::string_view text) { WriteAt(40 - static_cast<int>(text.size()) / 2, row, text); }
 
 void SaveScreen(int slot) {
     if (IsUserSlot(slot)) Save(slots[slot]);

@@ -10,21 +10,15 @@ namespace {
 
 // Top-left, top, top-right, left, right, bottom-left, bottom, bottom-right.
 constexpr std::string_view kFrames[] = {
-    "\xC9\xCD\xBB\xBA\xBA\xC8\xCD\xBC",
-    "\xDB\xDF\xDB\xDB\xDB\xDB\xDC\xDB",
-    "\xDA\xC4\xBF\xB3\xB3\xC0\xC4\xD9",
-    "\xD5\xCD\xB8\xB3\xB3\xD4\xCD\xBE",
-    "\xDB\xDF\xDB\xDD\xDE\xDB\xDC\xDB",
-    "\xDA\xC4\xBF\xB3\xBA\xC0\xCD\xD9",
+    "\xC9\xCD\xBB\xBA\xBA\xC8\xCD\xBC", "\xDB\xDF\xDB\xDB\xDB\xDB\xDC\xDB", "\xDA\xC4\xBF\xB3\xB3\xC0\xC4\xD9",
+    "\xD5\xCD\xB8\xB3\xB3\xD4\xCD\xBE", "\xDB\xDF\xDB\xDD\xDE\xDB\xDC\xDB", "\xDA\xC4\xBF\xB3\xBA\xC0\xCD\xD9",
 };
 enum FramePiece { kTopLeft, kTop, kTopRight, kLeft, kRight, kBottomLeft, kBottom, kBottomRight };
 
 // A style without a frame of its own gets the single-lined one.
 constexpr int kFallbackStyle = 3;
 
-std::string_view Frame(int style) {
-    return kFrames[(style >= 1 && style <= 6 ? style : kFallbackStyle) - 1];
-}
+std::string_view Frame(int style) { return kFrames[(style >= 1 && style <= 6 ? style : kFallbackStyle) - 1]; }
 
 }  // namespace
 

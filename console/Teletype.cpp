@@ -101,6 +101,4 @@ void PutText(std::string_view text) {
     for (char ch : text) Teletype(static_cast<uint8_t>(ch), screenMode);
 }
 
-void SetForeground(int colour) {
-    CurrentAttr = static_cast<uint8_t>((CurrentAttr & 0x70) | (colour & 0x0F));
-}
+void SetForeground(int colour) { CurrentAttr = static_cast<uint8_t>((CurrentAttr & 0x70) | (colour & 0x0F)); }

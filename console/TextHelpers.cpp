@@ -4,9 +4,7 @@
 
 namespace {
 
-bool StartsWord(char previous) {
-    return std::string_view(" ',./;[\\]").find(previous) != std::string_view::npos;
-}
+bool StartsWord(char previous) { return std::string_view(" ',./;[\\]").find(previous) != std::string_view::npos; }
 
 char UpperChar(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 32) : ch; }
 

@@ -42,6 +42,7 @@ void WriteStatusLine(const EditorState& state, std::string_view menuName) {
     Screen::WriteAt(12, row, " Colour ");
     const std::string name = UpperText(menuName.substr(0, std::min(menuName.size(), kNameRoom)));
     Screen::SetColor(11);
-    Screen::WriteAt(20, row, " " + name + " " + (state.InsertMode ? "INS " : "OVR ") +
-                                 RepeatChar(static_cast<int>(kNameRoom - name.size()), ' '));
+    Screen::WriteAt(20, row,
+                    " " + name + " " + (state.InsertMode ? "INS " : "OVR ") +
+                        RepeatChar(static_cast<int>(kNameRoom - name.size()), ' '));
 }

@@ -11,9 +11,7 @@ uint8_t WithForeground(uint8_t colour, int foreground) {
     return static_cast<uint8_t>((colour & 0xF0) | (foreground & 0x0F));
 }
 
-uint8_t WithHighBits(uint8_t colour, int high) {
-    return static_cast<uint8_t>(((high & 0x0F) << 4) | (colour & 0x0F));
-}
+uint8_t WithHighBits(uint8_t colour, int high) { return static_cast<uint8_t>(((high & 0x0F) << 4) | (colour & 0x0F)); }
 
 void Put(EditorState& s, MenuCanvas& canvas, int line, uint8_t ch) {
     PutCell(canvas, line, s.EditColumn, ch, s.DrawingColour, s.InsertMode);
@@ -73,31 +71,76 @@ EditorCommand ActOnExtended(EditorState& s, MenuCanvas& canvas, int line, uint8_
     }
     const CanvasCell under = canvas.At(s.EditColumn, line);
     switch (code) {
-        case kScanLeft: if (s.EditColumn > 1) --s.EditColumn; break;
-        case kScanRight: if (s.EditColumn < kCanvasColumns) ++s.EditColumn; break;
-        case kScanHome: s.EditColumn = 1; break;
-        case kScanEnd: s.EditColumn = kCanvasColumns; break;
-        case kScanUp: LineUp(s); break;
-        case kScanDown: LineDown(s); break;
-        case kScanPgUp: PageUp(s); break;
-        case kScanPgDn: PageDown(s); break;
-        case kScanIns: s.InsertMode = !s.InsertMode; break;
-        case kScanDel: DeleteCell(canvas, line, s.EditColumn); break;
-        case kScanCtrlUp: s.DrawingColour = WithForeground(s.DrawingColour, s.DrawingColour + 1); break;
-        case kScanCtrlDown: s.DrawingColour = WithForeground(s.DrawingColour, s.DrawingColour - 1); break;
-        case kScanCtrlRight: s.DrawingColour = WithHighBits(s.DrawingColour, (s.DrawingColour >> 4) + 1); break;
-        case kScanCtrlLeft: s.DrawingColour = WithHighBits(s.DrawingColour, (s.DrawingColour >> 4) - 1); break;
-        case kScanAltA: s.DrawingColour = WithForeground(s.DrawingColour, under.Attribute); break;
-        case kScanAltB: s.DrawingColour = WithHighBits(s.DrawingColour, under.Attribute >> 4); break;
-        case kScanAltU: s.DrawingColour = under.Attribute; break;
-        case kScanAltC: canvas.Clear(); break;
-        case kScanAltI: InsertLine(canvas, line); break;
-        case kScanAltR: RemoveLine(canvas, line); break;
-        case kScanAltH: return EditorCommand::Help;
-        case kScanAltL: return EditorCommand::Load;
-        case kScanAltS: return EditorCommand::Save;
-        case kScanAltX: return EditorCommand::Exit;
-        default: break;
+        case kScanLeft:
+            if (s.EditColumn > 1) --s.EditColumn;
+            break;
+        case kScanRight:
+            if (s.EditColumn < kCanvasColumns) ++s.EditColumn;
+            break;
+        case kScanHome:
+            s.EditColumn = 1;
+            break;
+        case kScanEnd:
+            s.EditColumn = kCanvasColumns;
+            break;
+        case kScanUp:
+            LineUp(s);
+            break;
+        case kScanDown:
+            LineDown(s);
+            break;
+        case kScanPgUp:
+            PageUp(s);
+            break;
+        case kScanPgDn:
+            PageDown(s);
+            break;
+        case kScanIns:
+            s.InsertMode = !s.InsertMode;
+            break;
+        case kScanDel:
+            DeleteCell(canvas, line, s.EditColumn);
+            break;
+        case kScanCtrlUp:
+            s.DrawingColour = WithForeground(s.DrawingColour, s.DrawingColour + 1);
+            break;
+        case kScanCtrlDown:
+            s.DrawingColour = WithForeground(s.DrawingColour, s.DrawingColour - 1);
+            break;
+        case kScanCtrlRight:
+            s.DrawingColour = WithHighBits(s.DrawingColour, (s.DrawingColour >> 4) + 1);
+            break;
+        case kScanCtrlLeft:
+            s.DrawingColour = WithHighBits(s.DrawingColour, (s.DrawingColour >> 4) - 1);
+            break;
+        case kScanAltA:
+            s.DrawingColour = WithForeground(s.DrawingColour, under.Attribute);
+            break;
+        case kScanAltB:
+            s.DrawingColour = WithHighBits(s.DrawingColour, under.Attribute >> 4);
+            break;
+        case kScanAltU:
+            s.DrawingColour = under.Attribute;
+            break;
+        case kScanAltC:
+            canvas.Clear();
+            break;
+        case kScanAltI:
+            InsertLine(canvas, line);
+            break;
+        case kScanAltR:
+            RemoveLine(canvas, line);
+            break;
+        case kScanAltH:
+            return EditorCommand::Help;
+        case kScanAltL:
+            return EditorCommand::Load;
+        case kScanAltS:
+            return EditorCommand::Save;
+        case kScanAltX:
+            return EditorCommand::Exit;
+        default:
+            break;
     }
     return EditorCommand::None;
 }
@@ -105,7 +148,8 @@ EditorCommand ActOnExtended(EditorState& s, MenuCanvas& canvas, int line, uint8_
 void ActOnCharacter(EditorState& s, MenuCanvas& canvas, int line, uint8_t code) {
     switch (code) {
         case kKeyEsc:
-        case kKeyCtrlZ: break;
+        case kKeyCtrlZ:
+            break;
         case kKeyBackspace:
             if (s.EditColumn > 1) DeleteCell(canvas, line, --s.EditColumn);
             break;
@@ -115,7 +159,9 @@ void ActOnCharacter(EditorState& s, MenuCanvas& canvas, int line, uint8_t code) 
                 LineDown(s);
             }
             break;
-        default: Put(s, canvas, line, code); break;
+        default:
+            Put(s, canvas, line, code);
+            break;
     }
 }
 

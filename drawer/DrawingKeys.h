@@ -8,10 +8,10 @@
 #include "drawer/MenuCanvas.h"
 
 struct EditorState {
-    int ScreenRows = 25;  // rows 1 to ScreenRows - 1 show the canvas
-    int EditColumn = 1;   // 1 to 80
-    int EditRow = 1;      // display row, 1 to ScreenRows - 1
-    int ViewTop = 1;      // canvas line on display row 1
+    int ScreenRows = 25;                      // rows 1 to ScreenRows - 1 show the canvas
+    int EditColumn = 1;                       // 1 to 80
+    int EditRow = 1;                          // display row, 1 to ScreenRows - 1
+    int ViewTop = 1;                          // canvas line on display row 1
     uint8_t DrawingColour = kBlankAttribute;  // bit 7 blinks
     int CharacterSet = 1;                     // 1 to 15
     bool InsertMode = false;

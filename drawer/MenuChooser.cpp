@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "console/KeyReader.h"
 #include "console/KeyCodes.h"
+#include "console/KeyReader.h"
 #include "console/Screen.h"
 
 namespace {
@@ -16,8 +16,8 @@ constexpr int kNameWidth = 18;
 
 struct Chooser {
     const std::vector<MenuEntry>& entries;
-    int shownRows;     // rows inside the frame
-    int topRow = 0;    // list row shown on screen row 2
+    int shownRows;   // rows inside the frame
+    int topRow = 0;  // list row shown on screen row 2
     int highlight = 0;
 
     int Count() const { return static_cast<int>(entries.size()); }

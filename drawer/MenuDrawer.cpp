@@ -66,13 +66,20 @@ public:
 private:
     void Carry(EditorCommand command) {
         switch (command) {
-            case EditorCommand::Help: ShowDrawerHelp(screenRows, fonts_); break;
-            case EditorCommand::Load: Load(); break;
+            case EditorCommand::Help:
+                ShowDrawerHelp(screenRows, fonts_);
+                break;
+            case EditorCommand::Load:
+                Load();
+                break;
             case EditorCommand::Save:
                 if (menu_) SaveMenu(files_, *menu_, canvas, screenRows, read_);
                 break;
-            case EditorCommand::Exit: exit_ = true; break;
-            case EditorCommand::None: break;
+            case EditorCommand::Exit:
+                exit_ = true;
+                break;
+            case EditorCommand::None:
+                break;
         }
     }
 

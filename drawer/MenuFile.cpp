@@ -4,9 +4,7 @@
 
 #include "console/TextHelpers.h"
 
-std::string_view ReadableText(std::string_view file) {
-    return file.substr(0, file.find(kEndOfFile));
-}
+std::string_view ReadableText(std::string_view file) { return file.substr(0, file.find(kEndOfFile)); }
 
 std::vector<MenuLine> MenuLines(std::string_view file) {
     const std::string_view text = ReadableText(file);

@@ -13,7 +13,9 @@
 inline constexpr char kEndOfFile = 0x1A;
 inline constexpr std::string_view kHeaderMark = "@#";
 // Written behind the last section; readers stop at its Ctrl-Z.
-inline constexpr std::string_view kTrailerLine = "@#\x1A" "Edited Using Vexillum 1.6\r\n";
+inline constexpr std::string_view kTrailerLine =
+    "@#\x1A"
+    "Edited Using Vexillum 1.6\r\n";
 // The chooser shows at most this many characters of a name.
 inline constexpr size_t kEntryNameMax = 8;
 

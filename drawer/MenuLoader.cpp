@@ -29,8 +29,7 @@ int SelectorColour(char selector) {
 
 void SetForeground(LoaderState& state, int value) {
     const bool blink = value >= 16 || state.Blink;
-    state.Colour = static_cast<uint8_t>((state.Colour & kBackgroundBits) | (value % 16) |
-                                        (blink ? kBlinkBit : 0));
+    state.Colour = static_cast<uint8_t>((state.Colour & kBackgroundBits) | (value % 16) | (blink ? kBlinkBit : 0));
 }
 
 void SetBackground(LoaderState& state, int value) {
@@ -77,9 +76,7 @@ void ClampPosition(LoaderState& state, bool lineMoved) {
     if (lineMoved) state.Line = std::clamp(state.Line, 1, kCanvasLines);
 }
 
-void Place(MenuCanvas& canvas, LoaderState& state, char ch) {
-    PlaceText(canvas, state, std::string_view(&ch, 1));
-}
+void Place(MenuCanvas& canvas, LoaderState& state, char ch) { PlaceText(canvas, state, std::string_view(&ch, 1)); }
 
 void TreatByte(MenuCanvas& canvas, LoaderState& state, char b) {
     if (state.Previous == '@' && b == '#') {
@@ -168,59 +165,59 @@ void ApplySequence(MenuCanvas& canvas, LoaderState& state, std::string_view sequ
     const std::string_view text = sequence.substr(0, sequence.size() - 1);
     const int count = text.empty() ? 1 : NumberValue(text);
     switch (final) {
-    case '\r':
-        state.Column = 1;
-        return;
-    case 'A':
-        if (state.Line > 1) state.Line -= count;
-        ClampPosition(state, true);
-        return;
-    case 'B':
-        if (state.Line < state.ScreenRows) state.Line += count;
-        ClampPosition(state, true);
-        return;
-    case 'C':
-        if (state.Column < kCanvasColumns) state.Column += count;
-        ClampPosition(state, false);
-        return;
-    case 'D':
-        if (state.Column > 1) state.Column -= count;
-        ClampPosition(state, false);
-        return;
-    case 'H':
-    case 'f':
-        if (text.empty()) {
-            state.Column = state.Line = 1;
-        } else {
-            const std::vector<std::string_view> numbers = Parameters(text);
-            state.Line = numbers[0].empty() ? 1 : NumberValue(numbers[0]);
-            state.Column = numbers.size() < 2 || numbers[1].empty() ? 1 : NumberValue(numbers[1]);
-        }
-        ClampPosition(state, true);
-        return;
-    case 'J':
-        if (Parameters(text)[0] == "2") canvas.Clear();
-        return;
-    case 'K':
-        if (state.Line <= kCanvasLines)
-            for (int column = state.Column; column <= kCanvasColumns; ++column)
-                canvas.At(column, state.Line) = CanvasCell{};
-        return;
-    case 's':
-        state.SavedColumn = state.Column;
-        state.SavedLine = state.Line;
-        state.SavedColour = state.Colour;
-        return;
-    case 'u':
-        state.Column = state.SavedColumn;
-        state.Line = state.SavedLine;
-        state.Colour = state.SavedColour;
-        return;
-    case 'm':
-        for (const std::string_view parameter : Parameters(text)) ApplyGraphicRendition(state, parameter);
-        return;
-    default:
-        return;
+        case '\r':
+            state.Column = 1;
+            return;
+        case 'A':
+            if (state.Line > 1) state.Line -= count;
+            ClampPosition(state, true);
+            return;
+        case 'B':
+            if (state.Line < state.ScreenRows) state.Line += count;
+            ClampPosition(state, true);
+            return;
+        case 'C':
+            if (state.Column < kCanvasColumns) state.Column += count;
+            ClampPosition(state, false);
+            return;
+        case 'D':
+            if (state.Column > 1) state.Column -= count;
+            ClampPosition(state, false);
+            return;
+        case 'H':
+        case 'f':
+            if (text.empty()) {
+                state.Column = state.Line = 1;
+            } else {
+                const std::vector<std::string_view> numbers = Parameters(text);
+                state.Line = numbers[0].empty() ? 1 : NumberValue(numbers[0]);
+                state.Column = numbers.size() < 2 || numbers[1].empty() ? 1 : NumberValue(numbers[1]);
+            }
+            ClampPosition(state, true);
+            return;
+        case 'J':
+            if (Parameters(text)[0] == "2") canvas.Clear();
+            return;
+        case 'K':
+            if (state.Line <= kCanvasLines)
+                for (int column = state.Column; column <= kCanvasColumns; ++column)
+                    canvas.At(column, state.Line) = CanvasCell{};
+            return;
+        case 's':
+            state.SavedColumn = state.Column;
+            state.SavedLine = state.Line;
+            state.SavedColour = state.Colour;
+            return;
+        case 'u':
+            state.Column = state.SavedColumn;
+            state.Line = state.SavedLine;
+            state.Colour = state.SavedColour;
+            return;
+        case 'm':
+            for (const std::string_view parameter : Parameters(text)) ApplyGraphicRendition(state, parameter);
+            return;
+        default:
+            return;
     }
 }
 
@@ -236,8 +233,7 @@ void FinishBody(MenuCanvas& canvas, LoaderState& state) {
     state.HeldBackAt = false;
 }
 
-bool LoadMenuText(MenuCanvas& canvas, LoaderState& state, std::string_view file,
-                  std::string_view name) {
+bool LoadMenuText(MenuCanvas& canvas, LoaderState& state, std::string_view file, std::string_view name) {
     StartLoad(state);
     canvas.Clear();
     const std::string header = HeaderFor(name);

@@ -50,5 +50,4 @@ void FinishBody(MenuCanvas& canvas, LoaderState& state);
 // Blanks the canvas and draws the section headed "@#" + the name in
 // capitals from the file's bytes, starting at the state's Column/Line.
 // Returns false, the canvas blank, when no such header exists.
-bool LoadMenuText(MenuCanvas& canvas, LoaderState& state, std::string_view file,
-                  std::string_view name);
+bool LoadMenuText(MenuCanvas& canvas, LoaderState& state, std::string_view file, std::string_view name);

@@ -109,8 +109,8 @@ std::string AnsiBody(const MenuCanvas& canvas, int lastLine) {
     return out;
 }
 
-std::string RewrittenMenuFile(std::string_view file, std::string_view name, SaveFormat format,
-                              const MenuCanvas& canvas, int lastLine) {
+std::string RewrittenMenuFile(std::string_view file, std::string_view name, SaveFormat format, const MenuCanvas& canvas,
+                              int lastLine) {
     const std::string header = HeaderFor(name);
     std::string out;
     out.reserve(file.size() + 16384);

@@ -28,5 +28,5 @@ int ClampedLastLine(int lastLine);
 // The new file: every line before the first header and every other section
 // copied byte for byte with its own line end, bare "@#" lines and anything
 // after Ctrl-Z dropped, then the saved section and the trailer line.
-std::string RewrittenMenuFile(std::string_view file, std::string_view name, SaveFormat format,
-                              const MenuCanvas& canvas, int lastLine);
+std::string RewrittenMenuFile(std::string_view file, std::string_view name, SaveFormat format, const MenuCanvas& canvas,
+                              int lastLine);

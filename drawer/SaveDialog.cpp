@@ -30,11 +30,15 @@ std::optional<SaveFormat> AskFormat(int screenRows) {
         switch (ReadPcKey().code) {
             case kKeyEnter:
             case 'L':
-            case 'l': return SaveFormat::ColourCodes;
+            case 'l':
+                return SaveFormat::ColourCodes;
             case 'A':
-            case 'a': return SaveFormat::Ansi;
-            case kKeyEsc: return std::nullopt;
-            default: break;
+            case 'a':
+                return SaveFormat::Ansi;
+            case kKeyEsc:
+                return std::nullopt;
+            default:
+                break;
         }
     }
 }

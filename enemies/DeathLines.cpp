@@ -24,8 +24,8 @@ DeathLines SplitDeath(std::string_view death) {
 
 std::string JoinDeath(const DeathLines& lines) {
     // An empty line gets no blank: it would end up at the text's start or end.
-    std::string death = lines.first.empty() || lines.second.empty() ? lines.first + lines.second
-                                                                    : lines.first + ' ' + lines.second;
+    std::string death =
+        lines.first.empty() || lines.second.empty() ? lines.first + lines.second : lines.first + ' ' + lines.second;
     if (death.size() > static_cast<size_t>(EnemyFields::Death.maxLength))
         death.resize(static_cast<size_t>(EnemyFields::Death.maxLength));
     return death;

@@ -158,9 +158,15 @@ void EditField() {
     if (MousePresent) Mouse::Hide();
     const EnemyField& edited = Field(field);
     switch (edited.kind) {
-        case FieldKind::Text: EditTextField(edited.text); break;
-        case FieldKind::Number: EditNumberField(edited.number); break;
-        case FieldKind::Death: EditDeath(); break;
+        case FieldKind::Text:
+            EditTextField(edited.text);
+            break;
+        case FieldKind::Number:
+            EditNumberField(edited.number);
+            break;
+        case FieldKind::Death:
+            EditDeath();
+            break;
     }
     if (MousePresent) Mouse::Show();
 }
@@ -170,11 +176,20 @@ bool ActOnKey() {
     const PcKey key = ReadPcKey();
     if (key.extended) {
         switch (key.code) {
-            case kScanUp: field = Stepped(field, -1, kFieldCount); break;
-            case kScanDown: field = Stepped(field, 1, kFieldCount); break;
-            case kScanRight: enemy = Stepped(enemy, 1, kEnemyCount); break;
-            case kScanLeft: enemy = Stepped(enemy, -1, kEnemyCount); break;
-            default: break;
+            case kScanUp:
+                field = Stepped(field, -1, kFieldCount);
+                break;
+            case kScanDown:
+                field = Stepped(field, 1, kFieldCount);
+                break;
+            case kScanRight:
+                enemy = Stepped(enemy, 1, kEnemyCount);
+                break;
+            case kScanLeft:
+                enemy = Stepped(enemy, -1, kEnemyCount);
+                break;
+            default:
+                break;
         }
         return false;
     }

@@ -13,9 +13,8 @@ constexpr size_t kRecordsSize = static_cast<size_t>(kEnemyCount) * EnemyRecord::
 
 EnemyTable EnemiesFromBytes(const std::vector<uint8_t>& file) {
     if (file.size() < kRecordsSize)
-        throw RunTimeError(kErrorReadPastEnd, std::string(kEnemyFileName) + " holds " +
-                                                  std::to_string(file.size()) + " bytes, less than " +
-                                                  std::to_string(kEnemyCount) + " monsters");
+        throw RunTimeError(kErrorReadPastEnd, std::string(kEnemyFileName) + " holds " + std::to_string(file.size()) +
+                                                  " bytes, less than " + std::to_string(kEnemyCount) + " monsters");
     EnemyTable table;
     table.records.resize(kEnemyCount);
     auto at = file.begin();
@@ -30,8 +29,7 @@ EnemyTable EnemiesFromBytes(const std::vector<uint8_t>& file) {
 std::vector<uint8_t> EnemyFileBytes(const EnemyTable& table) {
     std::vector<uint8_t> bytes;
     bytes.reserve(kRecordsSize + table.tail.size());
-    for (const EnemyRecord& record : table.records)
-        bytes.insert(bytes.end(), record.bytes.begin(), record.bytes.end());
+    for (const EnemyRecord& record : table.records) bytes.insert(bytes.end(), record.bytes.begin(), record.bytes.end());
     bytes.insert(bytes.end(), table.tail.begin(), table.tail.end());
     return bytes;
 }
@@ -45,6 +43,4 @@ EnemyTableLoad LoadEnemyTable(const std::string& path) {
     return load;
 }
 
-void SaveEnemyTable(const std::string& path, const EnemyTable& table) {
-    ReplaceFile(path, EnemyFileBytes(table));
-}
+void SaveEnemyTable(const std::string& path, const EnemyTable& table) { ReplaceFile(path, EnemyFileBytes(table)); }

@@ -24,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const LegacyConfigRecord old = LegacyConfigRecord::FromBytes(data);
         const ConfigRecord upgraded = UpgradedRecord(old);
         FuzzCheck(upgraded.ToBytes().size() == static_cast<size_t>(ConfigRecord::kSize), kTarget, "not a whole record");
-        FuzzCheck(upgraded.Header.Value() == old.Header.Value() && upgraded.ReservedA.Value() == old.ReservedA.Value() &&
-                  upgraded.ReservedB.Value() == old.ReservedB.Value(), kTarget, "texts lost in the upgrade");
+        FuzzCheck(upgraded.Header.Value() == old.Header.Value() &&
+                      upgraded.ReservedA.Value() == old.ReservedA.Value() &&
+                      upgraded.ReservedB.Value() == old.ReservedB.Value(),
+                  kTarget, "texts lost in the upgrade");
         FuzzCheck(upgraded.Palette == DefaultPalette(), kTarget, "not the default palette");
     }
     return 0;

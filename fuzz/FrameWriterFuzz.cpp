@@ -91,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int frame = 0; frame < 2; ++frame) {
         FillDisplay(in, d);
         pointer.reset();
-        if (in.ConsumeBool()) pointer = CellPosition{in.ConsumeIntegralInRange(1, 80), in.ConsumeIntegralInRange(1, d.rows)};
+        if (in.ConsumeBool())
+            pointer = CellPosition{in.ConsumeIntegralInRange(1, 80), in.ConsumeIntegralInRange(1, d.rows)};
         const std::string bytes = writer.Frame(d, pointer);
         CheckClean(bytes);
         screen.Feed(bytes);

@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (std::string& line : lines) line = in.remaining_bytes() > 0 ? ComposerLine(in) : "";
     const std::vector<uint8_t> bytes = MessageBytes(lines);
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    FuzzCheck(text.starts_with("\r\n") && text.ends_with("\r\n``"), kTarget, "not opened by a line end and closed by ``");
+    FuzzCheck(text.starts_with("\r\n") && text.ends_with("\r\n``"), kTarget,
+              "not opened by a line end and closed by ``");
     const std::vector<std::string_view> written = SplitAtLineEnds(text.substr(2, text.size() - 4));
     size_t last = 1;
     for (size_t i = lines.size(); i > 1; --i)

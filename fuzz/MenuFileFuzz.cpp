@@ -56,7 +56,8 @@ bool BareMarkInside(std::string_view file) {
 void Draw(FuzzedDataProvider& in, MenuCanvas& canvas) {
     const int edits = in.ConsumeIntegralInRange(0, 200);
     for (int i = 0; i < edits && in.remaining_bytes() > 0; ++i) {
-        CanvasCell& cell = canvas.At(in.ConsumeIntegralInRange(1, kCanvasColumns), in.ConsumeIntegralInRange(1, kCanvasLines));
+        CanvasCell& cell =
+            canvas.At(in.ConsumeIntegralInRange(1, kCanvasColumns), in.ConsumeIntegralInRange(1, kCanvasLines));
         cell.Character = in.ConsumeIntegral<uint8_t>();
         if (cell.Character == '\r' || cell.Character == '\n' || cell.Character == static_cast<uint8_t>(kEndOfFile))
             cell.Character = ' ';

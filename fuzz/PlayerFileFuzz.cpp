@@ -18,7 +18,7 @@ constexpr const char* kTarget = "player file";
 constexpr RecordText kTexts[] = {PlayerFields::Handle, PlayerFields::RealName, PlayerFields::WeaponName,
                                  PlayerFields::ArmourName};
 constexpr RecordNumber kNumbers[] = {PlayerFields::HitPoints, PlayerFields::PocketGold, PlayerFields::Level,
-                                     PlayerFields::Class, PlayerFields::MarriedTo, PlayerFields::Flirted};
+                                     PlayerFields::Class,     PlayerFields::MarriedTo,  PlayerFields::Flirted};
 
 }  // namespace
 

@@ -28,12 +28,14 @@ void EditOneField(FuzzedDataProvider& in, FixedRecord<Size>& record, std::span<c
         const RecordNumber field = numbers[in.ConsumeIntegralInRange<size_t>(0, numbers.size() - 1)];
         const int32_t value = in.ConsumeIntegral<int32_t>();
         record.SetNumber(field, value);
-        const int32_t low = field.width == 4 ? value : field.width == 2 ? static_cast<int16_t>(value)
-                                                                        : static_cast<int8_t>(value);
+        const int32_t low = field.width == 4   ? value
+                            : field.width == 2 ? static_cast<int16_t>(value)
+                                               : static_cast<int8_t>(value);
         FuzzCheck(record.Number(field) == low, target, "a number reads back otherwise");
         first = field.offset;
         last = field.offset + field.width - 1;
     }
     for (int i = 0; i < Size; ++i)
-        if (i < first || i > last) FuzzCheck(record.bytes[i] == before.bytes[i], target, "an edit changed another field");
+        if (i < first || i > last)
+            FuzzCheck(record.bytes[i] == before.bytes[i], target, "an edit changed another field");
 }

@@ -51,9 +51,7 @@ const GiftCode* GiftCodeForAltKey(uint8_t scan) {
     return Find([scan](const GiftCode& code) { return code.altScan == scan; });
 }
 
-bool IsGiftLine(std::string_view line) {
-    return line.size() >= 2 && line[0] == '`' && GiftCodeFor(line[1]) != nullptr;
-}
+bool IsGiftLine(std::string_view line) { return line.size() >= 2 && line[0] == '`' && GiftCodeFor(line[1]) != nullptr; }
 
 std::string GiftMarker(const GiftCode& code, std::string_view line) {
     std::string marker(code.markerStart);

@@ -9,10 +9,10 @@
 
 struct GiftCode {
     char selector;
-    char altLetter;       // the key shown in the help box
-    uint8_t altScan;      // the extended code of that Alt key
-    int amountWidth;      // characters the amount box takes; 0: no amount
-    int32_t low, high;    // the amount's range
+    char altLetter;                           // the key shown in the help box
+    uint8_t altScan;                          // the extended code of that Alt key
+    int amountWidth;                          // characters the amount box takes; 0: no amount
+    int32_t low, high;                        // the amount's range
     std::string_view markerStart, markerEnd;  // the amount goes between them
     std::string_view help;
 };

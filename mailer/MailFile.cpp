@@ -10,8 +10,7 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kHeader = "`%The sysop used VEX's LORD mailer to send you this...";
-constexpr std::string_view kRule =
-    "`0-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-";
+constexpr std::string_view kRule = "`0-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-";
 // In front of every ordinary line, so LORD shows it in the mail colour.
 constexpr std::string_view kOrdinaryPrefix = "`.`2";
 constexpr std::string_view kClose = "``";
@@ -44,10 +43,6 @@ std::vector<uint8_t> MessageBytes(const MessageLines& lines) {
     return {text.begin(), text.end()};
 }
 
-void AppendMessage(const std::string& path, const MessageLines& lines) {
-    AppendFile(path, MessageBytes(lines));
-}
+void AppendMessage(const std::string& path, const MessageLines& lines) { AppendFile(path, MessageBytes(lines)); }
 
-void SaveMessage(int recipient, const MessageLines& lines) {
-    AppendMessage(LordFile(MailFileName(recipient)), lines);
-}
+void SaveMessage(int recipient, const MessageLines& lines) { AppendMessage(LordFile(MailFileName(recipient)), lines); }

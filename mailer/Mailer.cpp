@@ -106,22 +106,36 @@ struct Composer {
                 return;
             }
             switch (key.code) {
-                case kScanF1: KeyHelp(); break;
-                case kScanUp: if (current > 1) --current; break;
-                case kScanDown: if (current < kMessageLines) ++current; break;
-                case kScanIns: ChangeRecipient(); break;
-                default: break;
+                case kScanF1:
+                    KeyHelp();
+                    break;
+                case kScanUp:
+                    if (current > 1) --current;
+                    break;
+                case kScanDown:
+                    if (current < kMessageLines) ++current;
+                    break;
+                case kScanIns:
+                    ChangeRecipient();
+                    break;
+                default:
+                    break;
             }
             return;
         }
         switch (key.code) {
-            case kKeyEnter: EditCurrent(); break;
-            case kKeyEsc: done = true; break;
+            case kKeyEnter:
+                EditCurrent();
+                break;
+            case kKeyEsc:
+                done = true;
+                break;
             case kKeyCtrlZ:
                 SaveMessage(recipient - 1, lines);
                 done = true;
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 };

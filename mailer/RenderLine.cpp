@@ -26,7 +26,8 @@ void RenderLine(int column, int row, std::string_view text) {
         if (text[i] == '`' && i + 1 < text.size()) {
             if (const GiftCode* gift = GiftCodeFor(text[i + 1])) {
                 const std::string marker = GiftMarker(*gift, text);
-                PageWrite(column, row, std::string_view(marker).substr(0, static_cast<size_t>(kLastColumn - column + 1)));
+                PageWrite(column, row,
+                          std::string_view(marker).substr(0, static_cast<size_t>(kLastColumn - column + 1)));
                 return;
             }
         }

@@ -73,11 +73,14 @@ void EditField() {
             break;
         case EditKind::Number:
             record.SetNumber(field.number, EditNumber(field.ValueColumn(), field.row, field.low,
-                                                      NumberHigh(record, field),
-                                                      record.Number(field.number), 11, 3));
+                                                      NumberHigh(record, field), record.Number(field.number), 11, 3));
             break;
-        case EditKind::Toggle: ToggleField(record, field); break;
-        case EditKind::NextClass: NextClass(record); break;
+        case EditKind::Toggle:
+            ToggleField(record, field);
+            break;
+        case EditKind::NextClass:
+            NextClass(record);
+            break;
     }
     if (MousePresent) Mouse::Show();
 }
@@ -137,13 +140,24 @@ void ActOnKey() {
         return;
     }
     switch (key.code) {
-        case kKeyEnter: EditField(); break;
-        case kKeyEsc: leave = true; break;
-        case '+': currentSlot = currentSlot < last ? currentSlot + 1 : 0; break;
-        case '-': currentSlot = currentSlot > 0 ? currentSlot - 1 : last; break;
+        case kKeyEnter:
+            EditField();
+            break;
+        case kKeyEsc:
+            leave = true;
+            break;
+        case '+':
+            currentSlot = currentSlot < last ? currentSlot + 1 : 0;
+            break;
+        case '-':
+            currentSlot = currentSlot > 0 ? currentSlot - 1 : last;
+            break;
         case '*':
-        case '8': NewDay(table.slots[static_cast<size_t>(currentSlot)]); break;
-        default: break;
+        case '8':
+            NewDay(table.slots[static_cast<size_t>(currentSlot)]);
+            break;
+        default:
+            break;
     }
 }
 
@@ -172,13 +186,11 @@ void PlayerEditor::Init() {
     PlayerTableLoad load = LoadPlayerTable(PlayerPath());
     ready = load.outcome == PlayerTableLoad::Outcome::Loaded && !load.table.slots.empty();
     if (load.outcome == PlayerTableLoad::Outcome::TooManyPlayers) {
-        ProblemBox(std::string(kPlayerFileName) + " holds " + NumberText(load.livePlayers) +
-                       " players, more than the",
+        ProblemBox(std::string(kPlayerFileName) + " holds " + NumberText(load.livePlayers) + " players, more than the",
                    NumberText(kPlayerTableSlots) + " this editor can take. Nothing was changed.");
     } else if (!ready) {
         // Also for a file whose records are all deleted: there is no one to show.
-        ProblemBox("Sorry, you cannot run a player editor when there",
-                   "are not any payers to edit!");
+        ProblemBox("Sorry, you cannot run a player editor when there", "are not any payers to edit!");
     } else if (!SaveableOrExplain(PlayerPath(), kPlayerFileName)) {
         ready = false;
     } else {

@@ -16,16 +16,14 @@ constexpr int32_t kSmall = 32000;
 constexpr int32_t kBigLow = -2147483647;
 constexpr int32_t kBigHigh = 2147483646;
 
-constexpr EditorField TextField(const char* label, int column, int row, V form,
-                                RecordText text) {
+constexpr EditorField TextField(const char* label, int column, int row, V form, RecordText text) {
     return {label, column, row, form, E::Text, text};
 }
-constexpr EditorField NumberField(const char* label, int column, int row, V form,
-                                  RecordNumber number, int32_t low, int32_t high) {
+constexpr EditorField NumberField(const char* label, int column, int row, V form, RecordNumber number, int32_t low,
+                                  int32_t high) {
     return {label, column, row, form, E::Number, {}, number, low, high};
 }
-constexpr EditorField ToggleOf(const char* label, int column, int row, V form,
-                               RecordNumber number, int32_t yes = 5) {
+constexpr EditorField ToggleOf(const char* label, int column, int row, V form, RecordNumber number, int32_t yes = 5) {
     return {label, column, row, form, E::Toggle, {}, number, 0, 0, yes};
 }
 
@@ -76,9 +74,7 @@ const std::array<EditorField, kEditorFieldCount> kFields = [] {
 }();
 
 // The byte the screen and the toggles look at, read as signed.
-int32_t LowByte(const PlayerRecord& record, RecordNumber field) {
-    return record.Number({field.offset, 1});
-}
+int32_t LowByte(const PlayerRecord& record, RecordNumber field) { return record.Number({field.offset, 1}); }
 
 std::string SpouseText(int32_t spouse, const PlayerTable& table) {
     if (spouse < 0) return "`%N`7o-`%O`7ne";
@@ -89,10 +85,14 @@ std::string SpouseText(int32_t spouse, const PlayerTable& table) {
 
 std::string ClassText(int32_t value) {
     switch (value) {
-        case 1: return "Death Knight";
-        case 2: return "Magician";
-        case 3: return "Theif";
-        default: return "";
+        case 1:
+            return "Death Knight";
+        case 2:
+            return "Magician";
+        case 3:
+            return "Theif";
+        default:
+            return "";
     }
 }
 
@@ -107,38 +107,49 @@ std::string SignedGrouped(int32_t value) {
     return (wide < 0 ? "-" : "") + GroupedNumber(std::llabs(wide));
 }
 
-std::string FieldValueText(const PlayerRecord& record, const EditorField& field,
-                           const PlayerTable& table) {
+std::string FieldValueText(const PlayerRecord& record, const EditorField& field, const PlayerTable& table) {
     if (field.edit == EditKind::Text) {
         std::string text = record.Text(field.text);
         return field.form == ValueForm::ProperCase ? Capitalised(text, true) : text;
     }
     int32_t value = record.Number(field.number);
     switch (field.form) {
-        case V::Plain: return NumberText(value);
-        case V::Grouped: return SignedGrouped(value);
-        case V::Money: return "$" + SignedGrouped(value) + ".00";
-        case V::YesNo: return LowByte(record, field.number) == field.yes ? "Yup!" : "Nah.";
-        case V::Gender: return value == 5 ? "Girly" : "Man";
-        case V::ClassName: return ClassText(value);
-        case V::Spouse: return SpouseText(value, table);
-        case V::Skill: return value >= 40 ? "Mastered" : NumberText(value);
-        default: return "";
+        case V::Plain:
+            return NumberText(value);
+        case V::Grouped:
+            return SignedGrouped(value);
+        case V::Money:
+            return "$" + SignedGrouped(value) + ".00";
+        case V::YesNo:
+            return LowByte(record, field.number) == field.yes ? "Yup!" : "Nah.";
+        case V::Gender:
+            return value == 5 ? "Girly" : "Man";
+        case V::ClassName:
+            return ClassText(value);
+        case V::Spouse:
+            return SpouseText(value, table);
+        case V::Skill:
+            return value >= 40 ? "Mastered" : NumberText(value);
+        default:
+            return "";
     }
 }
 
 int FieldAfterArrow(int field, uint8_t scan) {
     constexpr int kLast = kEditorFieldCount;
     switch (scan) {
-        case kScanUp: return field > 1 ? field - 1 : field;
-        case kScanDown: return field < kLast ? field + 1 : field;
+        case kScanUp:
+            return field > 1 ? field - 1 : field;
+        case kScanDown:
+            return field < kLast ? field + 1 : field;
         case kScanRight:
             if (field <= 19) return field + 20;
             return field >= 21 ? field - 19 : field;
         case kScanLeft:
             if (field >= 21) return field - 20;
             return field >= 2 ? field + 19 : field;
-        default: return field;
+        default:
+            return field;
     }
 }
 
@@ -158,7 +169,6 @@ void NextClass(PlayerRecord& record) {
 
 void NewDay(PlayerRecord& record) {
     record.SetNumber(F::HitPoints, record.Number(F::HpMax));
-    for (RecordNumber seen : {F::SeenMaster, F::SeenViolet, F::SeenDragon, F::SeenBard,
-                                   F::PlayerDead})
+    for (RecordNumber seen : {F::SeenMaster, F::SeenViolet, F::SeenDragon, F::SeenBard, F::PlayerDead})
         record.SetNumber(seen, 0);
 }

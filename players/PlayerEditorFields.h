@@ -18,7 +18,7 @@ enum class ValueForm {
     YesNo,
     Gender,
     ClassName,
-    Spouse,      // written by the colour-code writer
+    Spouse,  // written by the colour-code writer
     Skill,
 };
 
@@ -29,11 +29,11 @@ struct EditorField {
     int column, row;    // of the label; the value stands 16 columns right of it
     ValueForm form;
     EditKind edit;
-    RecordText text{};      // Text fields
-    RecordNumber number{};  // every other field
-    int32_t low = 0, high = 0;   // Number bounds
-    int32_t yes = 5;             // YesNo and Toggle
-    bool highIsHpMax = false;    // Hit Points may not exceed HP Max
+    RecordText text{};          // Text fields
+    RecordNumber number{};      // every other field
+    int32_t low = 0, high = 0;  // Number bounds
+    int32_t yes = 5;            // YesNo and Toggle
+    bool highIsHpMax = false;   // Hit Points may not exceed HP Max
 
     int ValueColumn() const { return column + 16; }
     // Cells up to the other column's labels, or up to the frame.
@@ -49,8 +49,7 @@ const std::array<EditorField, kEditorFieldCount>& EditorFieldTable();
 const EditorField& EditorFieldAt(int number);
 
 // The value as the screen shows it; ColourText and Spouse keep their colour codes.
-std::string FieldValueText(const PlayerRecord& record, const EditorField& field,
-                           const PlayerTable& table);
+std::string FieldValueText(const PlayerRecord& record, const EditorField& field, const PlayerTable& table);
 // The current field after an arrow key (its extended code); other codes keep it.
 int FieldAfterArrow(int field, uint8_t scan);
 

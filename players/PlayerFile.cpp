@@ -7,14 +7,12 @@
 
 std::vector<PlayerRecord> LivePlayers(const std::vector<uint8_t>& file) {
     if (file.size() % PlayerRecord::kSize != 0)
-        throw RunTimeError(kErrorReadPastEnd, std::string(kPlayerFileName) +
-                                                  " ends inside a record (" +
+        throw RunTimeError(kErrorReadPastEnd, std::string(kPlayerFileName) + " ends inside a record (" +
                                                   std::to_string(file.size()) + " bytes)");
     std::vector<PlayerRecord> live;
     for (size_t at = 0; at < file.size(); at += PlayerRecord::kSize) {
         PlayerRecord record;
-        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(at), PlayerRecord::kSize,
-                    record.bytes.begin());
+        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(at), PlayerRecord::kSize, record.bytes.begin());
         if (!record.IsDeleted()) live.push_back(record);
     }
     return live;
@@ -23,8 +21,7 @@ std::vector<PlayerRecord> LivePlayers(const std::vector<uint8_t>& file) {
 std::vector<uint8_t> PlayerFileBytes(const PlayerTable& table) {
     std::vector<uint8_t> bytes;
     bytes.reserve(table.slots.size() * PlayerRecord::kSize);
-    for (const PlayerRecord& record : table.slots)
-        bytes.insert(bytes.end(), record.bytes.begin(), record.bytes.end());
+    for (const PlayerRecord& record : table.slots) bytes.insert(bytes.end(), record.bytes.begin(), record.bytes.end());
     return bytes;
 }
 
@@ -40,9 +37,8 @@ int PlayerTable::SlotAtPosition(int position) const {
 void DeletePlayer(PlayerTable& table, int slot) {
     PlayerRecord& gone = table.slots[static_cast<size_t>(slot)];
     if (gone.IsDeleted()) return;
-    const auto position = static_cast<int32_t>(
-        std::count_if(table.slots.begin(), table.slots.begin() + slot,
-                      [](const PlayerRecord& r) { return !r.IsDeleted(); }));
+    const auto position = static_cast<int32_t>(std::count_if(table.slots.begin(), table.slots.begin() + slot,
+                                                             [](const PlayerRecord& r) { return !r.IsDeleted(); }));
     gone.MarkDeleted();
     for (PlayerRecord& record : table.slots) {
         if (record.IsDeleted()) continue;
@@ -69,9 +65,7 @@ PlayerTableLoad LoadPlayerTable(const std::string& path) {
     return load;
 }
 
-void SavePlayerTable(const std::string& path, const PlayerTable& table) {
-    ReplaceFile(path, PlayerFileBytes(table));
-}
+void SavePlayerTable(const std::string& path, const PlayerTable& table) { ReplaceFile(path, PlayerFileBytes(table)); }
 
 NameList LoadNameList(const std::string& path) {
     NameList list;

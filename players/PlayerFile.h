@@ -41,7 +41,7 @@ struct PlayerTableLoad {
     enum class Outcome { Loaded, Missing, TooManyPlayers };
     Outcome outcome = Outcome::Missing;
     PlayerTable table;
-    int livePlayers = 0;  // counted even when there are too many to load
+    int livePlayers = 0;        // counted even when there are too many to load
     std::vector<uint8_t> file;  // the bytes read, to tell later whether the game changed them
 };
 // Reads PLAYER.DAT at path. A file with more live players than the table

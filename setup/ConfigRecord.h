@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/LordDirectory.h"  // kLordPathMax
-#include "console/core/Display.h"  // TextColourDacIndex
+#include "console/core/Display.h"   // TextColourDacIndex
 
 // A length-prefixed text of at most N characters, N + 1 bytes in a file.
 // A length byte above N is kept as read; the value is then its first N

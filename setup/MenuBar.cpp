@@ -34,8 +34,7 @@ int Wrapped(int value, int count) {
 }
 
 // The text and, one column right, its hot letter (the character after the leading blank).
-void WriteWithHotLetter(int x, int y, const std::string& text, int fore, int back,
-                        bool letterAllowed) {
+void WriteWithHotLetter(int x, int y, const std::string& text, int fore, int back, bool letterAllowed) {
     Screen::SetColors(fore, back);
     PageWrite(x, y, text);
     if (text.size() < 2 || (!letterAllowed && text[1] == kNoHotLetter)) return;
@@ -55,11 +54,20 @@ bool ApplyMenuKey(MenuCursor& c, PcKey key, std::span<const int> itemCounts) {
     if (!key.extended) return key.code == kKeyEnter;
     const int items = c.menu >= 1 && c.menu <= count ? itemCounts[c.menu - 1] : 0;
     switch (key.code) {
-        case kScanUp: c.item = Wrapped(c.item - 1, items); break;
-        case kScanDown: c.item = Wrapped(c.item + 1, items); break;
-        case kScanLeft: c = {Wrapped(c.menu - 1, count), 1}; break;
-        case kScanRight: c = {Wrapped(c.menu + 1, count), 1}; break;
-        default: break;
+        case kScanUp:
+            c.item = Wrapped(c.item - 1, items);
+            break;
+        case kScanDown:
+            c.item = Wrapped(c.item + 1, items);
+            break;
+        case kScanLeft:
+            c = {Wrapped(c.menu - 1, count), 1};
+            break;
+        case kScanRight:
+            c = {Wrapped(c.menu + 1, count), 1};
+            break;
+        default:
+            break;
     }
     return false;
 }

@@ -32,4 +32,3 @@ void ChooseMenuItem();
 void DoneMenus();
 int CurrentMenu();
 int CurrentItem();
-

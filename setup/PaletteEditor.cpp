@@ -18,21 +18,16 @@ constexpr std::array<std::string_view, 3> kComponentLabels = {"   Red: ", " Gree
 
 int ComponentRow(int component) { return 11 + 2 * component; }
 
-int ComponentIndex(int colour, int component) {
-    return 3 * TextColourDacIndex[colour] + component;
-}
+int ComponentIndex(int colour, int component) { return 3 * TextColourDacIndex[colour] + component; }
 
 // One component line of the selected colour, in the current colour.
 void DrawComponentRow(const PaletteBytes& palette, const PaletteSelection& s, int component) {
     PageWrite(22, ComponentRow(component), RepeatChar(38, ' '));
     PageWrite(30, ComponentRow(component),
-              std::string(kComponentLabels[component]) +
-                  NumberText(palette[ComponentIndex(s.colour, component)]));
+              std::string(kComponentLabels[component]) + NumberText(palette[ComponentIndex(s.colour, component)]));
 }
 
-void DrawDivider(int row) {
-    PageWrite(21, row, "\xC3" + RepeatChar(38, '\xC4') + "\xB4");
-}
+void DrawDivider(int row) { PageWrite(21, row, "\xC3" + RepeatChar(38, '\xC4') + "\xB4"); }
 
 void DrawPaletteWindow(const PaletteBytes& palette, const PaletteSelection& s) {
     Screen::SetColors(15, 1);
@@ -70,11 +65,20 @@ void DrawPaletteWindow(const PaletteBytes& palette, const PaletteSelection& s) {
 bool ApplyPaletteKey(PaletteSelection& s, PaletteBytes& palette, PcKey key) {
     if (key.extended) {
         switch (key.code) {
-            case kScanUp: s.component = std::max(s.component - 1, 0); break;
-            case kScanDown: s.component = std::min(s.component + 1, 2); break;
-            case kScanLeft: s.colour = std::max(s.colour - 1, 0); break;
-            case kScanRight: s.colour = std::min(s.colour + 1, 15); break;
-            default: break;
+            case kScanUp:
+                s.component = std::max(s.component - 1, 0);
+                break;
+            case kScanDown:
+                s.component = std::min(s.component + 1, 2);
+                break;
+            case kScanLeft:
+                s.colour = std::max(s.colour - 1, 0);
+                break;
+            case kScanRight:
+                s.colour = std::min(s.colour + 1, 15);
+                break;
+            default:
+                break;
         }
         return true;
     }
@@ -87,8 +91,10 @@ bool ApplyPaletteKey(PaletteSelection& s, PaletteBytes& palette, PcKey key) {
         case '-':
             if (value > 0) --value;
             break;
-        case kKeyEsc: return false;
-        default: break;
+        case kKeyEsc:
+            return false;
+        default:
+            break;
     }
     return true;
 }
@@ -98,8 +104,7 @@ void PaletteEditor(PaletteBytes& palette) {
     do {
         DrawPaletteWindow(palette, selection);
         const int entry = TextColourDacIndex[selection.colour];
-        Screen::SetPaletteEntry(entry, palette[3 * entry], palette[3 * entry + 1],
-                                palette[3 * entry + 2]);
+        Screen::SetPaletteEntry(entry, palette[3 * entry], palette[3 * entry + 1], palette[3 * entry + 2]);
         Screen::SetColors(15, 9);
         DrawComponentRow(palette, selection, selection.component);
         PageShow();

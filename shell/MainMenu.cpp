@@ -38,8 +38,7 @@ constexpr std::array<std::string_view, kLineCount> kLineTexts = {
 // A rule of "\xC4" that fades from white to black and back.
 std::string Rule(int edge, int middle) {
     std::string e = RepeatChar(edge, '\xC4');
-    return "`%" + e + "`!" + e + "`9" + e + "`^" + RepeatChar(middle, '\xC4') + "`9" + e + "`!" + e +
-           "`%" + e;
+    return "`%" + e + "`!" + e + "`9" + e + "`^" + RepeatChar(middle, '\xC4') + "`9" + e + "`!" + e + "`%" + e;
 }
 
 // Each ends in a line end but the last.
@@ -72,8 +71,10 @@ bool startedWith9DotCells = false;
 int VisibleLength(std::string_view text) {
     int length = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '`') ++i;
-        else ++length;
+        if (text[i] == '`')
+            ++i;
+        else
+            ++length;
     }
     return length;
 }
@@ -186,11 +187,21 @@ void RunTool(ToolDisplay display = ToolDisplay::Editor) {
 
 void Choose(int line) {
     switch (line) {
-        case 1: RunTool<PlayerEditor>(); break;
-        case 2: RunTool<EnemyEditor>(); break;
-        case 3: RunTool<DrawerTool>(ToolDisplay::User); break;
-        case 4: RunTool<Mailer>(); break;
-        default: quit = true; break;
+        case 1:
+            RunTool<PlayerEditor>();
+            break;
+        case 2:
+            RunTool<EnemyEditor>();
+            break;
+        case 3:
+            RunTool<DrawerTool>(ToolDisplay::User);
+            break;
+        case 4:
+            RunTool<Mailer>();
+            break;
+        default:
+            quit = true;
+            break;
     }
 }
 

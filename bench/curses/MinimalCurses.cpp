@@ -14,7 +14,8 @@ int main() {
     init_pair(2, COLOR_YELLOW, COLOR_BLUE);
     for (int row = 0; row < LINES; ++row) {
         attrset(COLOR_PAIR(1 + row % 2));
-        for (int column = 0; column < COLS; ++column) mvaddch(row, column, static_cast<chtype>('a' + (row + column) % 26));
+        for (int column = 0; column < COLS; ++column)
+            mvaddch(row, column, static_cast<chtype>('a' + (row + column) % 26));
     }
     mvaddstr(LINES - 1, 0, "Ready");
     refresh();

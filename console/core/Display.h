@@ -28,12 +28,12 @@ struct Display {
     // 256 glyphs of 16 rows, most significant bit leftmost.
     std::array<uint8_t, kFontBytes> font{};
 
-    int rows = 25;                  // rows shown, 25..50
-    bool nineDotCells = true;       // cell width 9 (true) or 8 pixels
-    bool brightBackgrounds = false; // attribute bit 7: bright background, else blink
-    int cursorX = 1;                // hardware cursor, absolute, 1-based
+    int rows = 25;                   // rows shown, 25..50
+    bool nineDotCells = true;        // cell width 9 (true) or 8 pixels
+    bool brightBackgrounds = false;  // attribute bit 7: bright background, else blink
+    int cursorX = 1;                 // hardware cursor, absolute, 1-based
     int cursorY = 1;
-    uint8_t cursorTop = 6;          // scan lines of an 8-line cell; bit 5 of top hides it
+    uint8_t cursorTop = 6;  // scan lines of an 8-line cell; bit 5 of top hides it
     uint8_t cursorBottom = 7;
 
     bool operator==(const Display&) const = default;
@@ -45,8 +45,7 @@ struct Display {
 };
 
 // Palette entry that shows text colour c (0..15).
-inline constexpr std::array<uint8_t, 16> TextColourDacIndex = {0,  1,  2,  3,  4,  5,  20, 7,
-                                                               56, 57, 58, 59, 60, 61, 62, 63};
+inline constexpr std::array<uint8_t, 16> TextColourDacIndex = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 
 // Text colour c (0..15) as the palette shows it, on the eight-bit scale.
 inline Rgb TextColourRgb(const Display& display, int colour) {

@@ -8,7 +8,9 @@ public:
     // Reset: pointer hidden (level -1), limits the whole screen, returns the
     // button count the host offers (0 when it has no pointer).
     int Reset(int buttonCount, int rows);
-    void Show() { if (level_ < 0) ++level_; }
+    void Show() {
+        if (level_ < 0) ++level_;
+    }
     void Hide() { --level_; }
     bool Visible() const { return level_ == 0; }
     int Level() const { return level_; }

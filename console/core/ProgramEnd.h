@@ -7,8 +7,7 @@
 
 class RunTimeError : public std::runtime_error {
 public:
-    RunTimeError(int number, const std::string& detail)
-        : std::runtime_error(detail), number_(number) {}
+    RunTimeError(int number, const std::string& detail) : std::runtime_error(detail), number_(number) {}
     int Number() const { return number_; }
 
 private:

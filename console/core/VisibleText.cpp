@@ -44,7 +44,8 @@ std::string LineModeText(std::string_view text) {
     size_t start = 0;
     for (size_t i = 0; i <= text.size(); ++i) {
         const bool end = i == text.size();
-        const bool lineEnd = !end && (text[i] == '\n' || (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'));
+        const bool lineEnd =
+            !end && (text[i] == '\n' || (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'));
         if (!end && !lineEnd && text[i] != '\a') continue;
         lines += VisibleText(text.substr(start, i - start));
         if (lineEnd) {

@@ -220,9 +220,9 @@ TEST(FileReplace, RemovesWhatAKilledSaveOfTheSameFileLeft) {
     const std::string ended = std::to_string(EndedProcess());
     const std::string running = std::to_string(getppid());
     const std::string own = std::to_string(getpid());
-    for (const std::string& name : {".PLAYER.DAT." + ended + ".0.tmp", ".PLAYER.DAT." + own + ".3.tmp",
-                                    ".PLAYER.DAT." + running + ".0.tmp", ".LENEMY.DAT." + ended + ".0.tmp",
-                                    std::string(".PLAYER.DAT.x.0.tmp"), "PLAYER.DAT." + ended + ".0.tmp"})
+    for (const std::string& name :
+         {".PLAYER.DAT." + ended + ".0.tmp", ".PLAYER.DAT." + own + ".3.tmp", ".PLAYER.DAT." + running + ".0.tmp",
+          ".LENEMY.DAT." + ended + ".0.tmp", std::string(".PLAYER.DAT.x.0.tmp"), "PLAYER.DAT." + ended + ".0.tmp"})
         dir.Write(name, kOld);
     ReplaceFile(dir / "PLAYER.DAT", kNew);
     EXPECT_EQ(dir.Read("PLAYER.DAT"), kNew);
@@ -239,12 +239,13 @@ TEST(FileReplace, AWritableFileInAFolderThatTakesNoNewFileIsRewrittenInPlace) {
     for (const char* name : {"PLAYER.DAT", "LORDTXT.DAT"}) chmod((dir / name).c_str(), 0666);
     const ino_t player = InodeOf(dir / "PLAYER.DAT");
     const ino_t menu = InodeOf(dir / "LORDTXT.DAT");
-    EXPECT_EQ(InFolderTakingNoNewFile(dir, [&] {
-                  return ErrorNumberOf([&] {
-                      ReplaceFile(dir / "player.dat", kNew);
-                      ReplaceFileThrough(dir / "LORDTXT.DAT", dir / "LORDTXT.DXT", kNew);
-                  });
-              }),
+    EXPECT_EQ(InFolderTakingNoNewFile(dir,
+                                      [&] {
+                                          return ErrorNumberOf([&] {
+                                              ReplaceFile(dir / "player.dat", kNew);
+                                              ReplaceFileThrough(dir / "LORDTXT.DAT", dir / "LORDTXT.DXT", kNew);
+                                          });
+                                      }),
               0);
     EXPECT_EQ(dir.Read("PLAYER.DAT"), kNew);
     EXPECT_EQ(dir.Read("LORDTXT.DAT"), kNew);
@@ -317,8 +318,7 @@ TEST(FileReplaceThrough, AReadOnlySourceIsLeftAsItWasWithNoScratchFile) {
     TestDirectory dir;
     dir.Write("LORDTXT.DAT", kOld);
     chmod((dir / "LORDTXT.DAT").c_str(), 0444);
-    EXPECT_EQ(ErrorNumberOf([&] { ReplaceFileThrough(dir / "LORDTXT.DAT", dir / "LORDTXT.DXT", kNew); }),
-              EACCES);
+    EXPECT_EQ(ErrorNumberOf([&] { ReplaceFileThrough(dir / "LORDTXT.DAT", dir / "LORDTXT.DXT", kNew); }), EACCES);
     EXPECT_EQ(dir.Read("LORDTXT.DAT"), kOld);
     EXPECT_EQ(dir.Names(), std::vector<std::string>({"LORDTXT.DAT"}));
 }

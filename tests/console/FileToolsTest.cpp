@@ -27,15 +27,31 @@ TEST_F(FileNames, ExistsMatchesWithoutCaseAndWithWildCards) {
         const char* name;
         bool found;
     } cases[] = {
-        {"VEX.DAT", true},         {"vex.dat", true},         {"Vex.Dat", true},
-        {"VEX.CFG", false},        {"", false},               {"VEX.DA", false},
-        {"lord", true},            {"LORD", true},            {"LORD/", true},
-        {"LORD/PLAYER.DAT", true}, {"lord/player.DAT", true}, {"NOPE/PLAYER.DAT", false},
-        {"*", true},               {"*.dat", true},           {"V?X.*", true},
-        {"?EX.DAT", true},         {"*.XYZ", false},          {"VEX.DAT?", false},
-        {"LORD/P*R.DAT", true},    {"LORD/*.CFG", false},     {"EMPTY/*", false},
+        {"VEX.DAT", true},
+        {"vex.dat", true},
+        {"Vex.Dat", true},
+        {"VEX.CFG", false},
+        {"", false},
+        {"VEX.DA", false},
+        {"lord", true},
+        {"LORD", true},
+        {"LORD/", true},
+        {"LORD/PLAYER.DAT", true},
+        {"lord/player.DAT", true},
+        {"NOPE/PLAYER.DAT", false},
+        {"*", true},
+        {"*.dat", true},
+        {"V?X.*", true},
+        {"?EX.DAT", true},
+        {"*.XYZ", false},
+        {"VEX.DAT?", false},
+        {"LORD/P*R.DAT", true},
+        {"LORD/*.CFG", false},
+        {"EMPTY/*", false},
         {"LORD.*", true},  // "NAME.*" finds a name without an extension
-        {"EMPTY", true},           {"empty/.", true},         {"VEX.DAT/", false},
+        {"EMPTY", true},
+        {"empty/.", true},
+        {"VEX.DAT/", false},
     };
     for (const auto& c : cases) EXPECT_EQ(FileTools::Exists(c.name), c.found) << "name: " << c.name;
 }

@@ -51,8 +51,7 @@ TEST_F(Headless, EachPumpDeliversOneItemAndAnEmptyScriptThrows) {
         host.Pump(1000, keys, Console::MouseHw());
         FAIL() << "an empty script must not wait";
     } catch (const ScriptExhausted& e) {
-        EXPECT_NE(std::string(e.what()).find("more input than the script holds"),
-                  std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("more input than the script holds"), std::string::npos);
     }
 }
 
@@ -80,13 +79,14 @@ protected:
         uint8_t blue[3] = {0, 0, 63};
         Screen::SetPalette(blue, TextColourDacIndex[1], 1);
         CurrentAttr = 0x9F;  // white on bright blue, or blinking on blue
-        Screen::WriteAt(1, 1, "\xC4" "A");
+        Screen::WriteAt(1, 1,
+                        "\xC4"
+                        "A");
         Screen::ShowCursor(false);
     }
     void TearDown() override { std::filesystem::remove(path); }
     // One file per test: ctest runs the tests of this fixture side by side.
-    std::string path = ::testing::TempDir() +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+    std::string path = ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
 };
 
 TEST_F(HeadlessPicture, NineDotCellsRepeatTheLineCharactersOnly) {

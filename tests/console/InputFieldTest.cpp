@@ -26,8 +26,7 @@ protected:
             }
         }
     }
-    std::string Edit(std::string text, int maxLen, std::initializer_list<int> steps,
-                     char mask = ' ') {
+    std::string Edit(std::string text, int maxLen, std::initializer_list<int> steps, char mask = ' ') {
         Script(steps);
         Screen::InputField(text, mask, '\xB1', maxLen, 15, 1, 9);
         return text;

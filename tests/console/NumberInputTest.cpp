@@ -13,9 +13,11 @@ TEST(ClampNumber, HighFirstThenLowSoCrossedBoundsGiveLow) {
 }
 
 TEST(NumberRoom, FitsTheLongerOfTheTwoBoundsTexts) {
-    const struct { int32_t low, high; int room; } cases[] = {
-        {0, 50, 2},           {-1, 255, 3},         {-32000, 32000, 6},
-        {-32000, 3, 6},       {-100, -40, 4},       {-2147483647, 2147483646, 11},
+    const struct {
+        int32_t low, high;
+        int room;
+    } cases[] = {
+        {0, 50, 2}, {-1, 255, 3}, {-32000, 32000, 6}, {-32000, 3, 6}, {-100, -40, 4}, {-2147483647, 2147483646, 11},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberRoom(c.low, c.high), c.room) << c.low << ".." << c.high;
 }

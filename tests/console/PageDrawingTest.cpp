@@ -61,11 +61,9 @@ TEST_F(PageDrawing, ColourCodesSetTheirColourOnBlackAndStrayBackQuotesShow) {
         std::string shown;
         std::vector<uint8_t> attrs;
     } cases[] = {
-        {"`%Bo`.b", "Bob", {0x0F, 0x0F, 0x02}},
-        {"`0a`!b`$c", "abc", {0x0A, 0x0B, 0x0E}},
+        {"`%Bo`.b", "Bob", {0x0F, 0x0F, 0x02}},     {"`0a`!b`$c", "abc", {0x0A, 0x0B, 0x0E}},
         {"a`^b", "a`^b", {0x4E, 0x4E, 0x4E, 0x4E}},  // black is no name colour here
-        {"a`zb", "a`zb", {0x4E, 0x4E, 0x4E, 0x4E}},
-        {"ab`", "ab`", {0x4E, 0x4E, 0x4E}},
+        {"a`zb", "a`zb", {0x4E, 0x4E, 0x4E, 0x4E}}, {"ab`", "ab`", {0x4E, 0x4E, 0x4E}},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -120,10 +118,9 @@ TEST(ShadowWindowDrawing, TitleColoursAndKeptAttribute) {
         ShadowWindow(5, 12, 75, 14, " Title ");
         EXPECT_EQ(CurrentAttr, c.attr) << context;
         const CellCase cells[] = {
-            {5, 12, ' ', c.attr},      {6, 12, 0xDA, c.attr}, {7, 12, 0xB4, c.attr},
-            {8, 12, ' ', c.titleAttr}, {9, 12, 'T', c.titleAttr}, {15, 12, 0xC3, c.attr},
-            {16, 12, 0xC4, c.attr},    {74, 12, 0xBF, c.attr}, {74, 13, 0xB3, c.attr},
-            {75, 13, ' ', c.attr},
+            {5, 12, ' ', c.attr},      {6, 12, 0xDA, c.attr},  {7, 12, 0xB4, c.attr},  {8, 12, ' ', c.titleAttr},
+            {9, 12, 'T', c.titleAttr}, {15, 12, 0xC3, c.attr}, {16, 12, 0xC4, c.attr}, {74, 12, 0xBF, c.attr},
+            {74, 13, 0xB3, c.attr},    {75, 13, ' ', c.attr},
         };
         ExpectCells(OffscreenPage.data(), cells, context);
     }
@@ -136,7 +133,10 @@ TEST(ShadowWindowDrawing, ShadowStopsAtThePageEdge) {
     PageFill(1, 1, 80, 50, 'x');
     ShadowWindow(60, 10, 80, 50, "");
     const CellCase cells[] = {
-        {80, 20, ' ', 0x07}, {1, 11, 'x', 0x07}, {2, 11, 'x', 0x07}, {1, 50, 'x', 0x07},
+        {80, 20, ' ', 0x07},
+        {1, 11, 'x', 0x07},
+        {2, 11, 'x', 0x07},
+        {1, 50, 'x', 0x07},
     };
     ExpectCells(OffscreenPage.data(), cells, "edge");
 }

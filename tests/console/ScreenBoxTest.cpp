@@ -46,9 +46,7 @@ Cells Join(Cells a, const Cells& b) {
     return a;
 }
 
-TEST_F(ScreenBox, FullWidthBoxHasOnlyABottomShadow) {
-    EXPECT_EQ(ShadowOf(1, 1, 80, 7), Span(3, 80, 8, 8));
-}
+TEST_F(ScreenBox, FullWidthBoxHasOnlyABottomShadow) { EXPECT_EQ(ShadowOf(1, 1, 80, 7), Span(3, 80, 8, 8)); }
 
 TEST_F(ScreenBox, ShadowIsTwoColumnsBelowFortyThreeRowsAndOneFromThere) {
     EXPECT_EQ(ShadowOf(20, 11, 60, 13), Join(Span(22, 60, 14, 14), Span(61, 62, 12, 14)));
@@ -76,11 +74,9 @@ TEST_F(ScreenBox, EachStyleDrawsItsFrame) {
         const std::string f = s.frame;
         CurrentAttr = 0x3B;
         Screen::Box(5, 2, 9, 5, s.style);
-        EXPECT_EQ(host.RowText(2).substr(4, 5), f.substr(0, 1) + std::string(3, f[1]) + f[2])
-            << s.style;
+        EXPECT_EQ(host.RowText(2).substr(4, 5), f.substr(0, 1) + std::string(3, f[1]) + f[2]) << s.style;
         EXPECT_EQ(host.RowText(3).substr(4, 5), f.substr(3, 1) + "   " + f[4]) << s.style;
-        EXPECT_EQ(host.RowText(5).substr(4, 5), f.substr(5, 1) + std::string(3, f[6]) + f[7])
-            << s.style;
+        EXPECT_EQ(host.RowText(5).substr(4, 5), f.substr(5, 1) + std::string(3, f[6]) + f[7]) << s.style;
         EXPECT_EQ(host.AttrAt(7, 3), 0x3B);
     }
 }

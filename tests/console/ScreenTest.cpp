@@ -27,9 +27,7 @@ TEST_F(ScreenOps, WriteAtNeverWritesOutsideTheCellBuffer) {
 }
 
 TEST_F(ScreenOps, WriteCentredStartsLeftOfTheMiddle) {
-    const struct {
-        int length, column;
-    } cases[] = {{21, 30}, {20, 30}, {1, 40}, {79, 1}};
+    const struct { int length, column; } cases[] = {{21, 30}, {20, 30}, {1, 40}, {79, 1}};
     for (const auto& c : cases) {
         SetTextWindow(1, 1, 80, 25);
         ClearTextWindow();

@@ -40,8 +40,8 @@ TEST_F(Teletype, WindowIsRelativeAndRejectsOutsidePositions) {
 
 TEST_F(Teletype, InvalidWindowsAreIgnored) {
     SetTextWindow(10, 5, 20, 8);
-    const int rejected[][4] = {{5, 1, 4, 2}, {1, 5, 2, 4}, {0, 1, 80, 25}, {1, 0, 80, 25},
-                               {1, 1, 81, 25}, {1, 1, 80, 26}};
+    const int rejected[][4] = {{5, 1, 4, 2},   {1, 5, 2, 4},   {0, 1, 80, 25},
+                               {1, 0, 80, 25}, {1, 1, 81, 25}, {1, 1, 80, 26}};
     for (const auto& w : rejected) {
         SetTextWindow(w[0], w[1], w[2], w[3]);
         MoveCursor(11, 4);
@@ -138,8 +138,7 @@ TEST_F(Teletype, CtrlBreakEndsAtTheNextWriteAndDiscardsKeys) {
         Console::CurrentHost().Pump(0, Console::Keys(), Console::MouseHw());
         PutText("never");
         FAIL() << "PutText went on after Ctrl-Break";
-    } catch (const CtrlBreak&) {
-    }
+    } catch (const CtrlBreak&) {}
     EXPECT_EQ(host.RowText(1).substr(0, 5), "     ");
 }
 

@@ -20,8 +20,12 @@ TEST(VisibleText, ControlsAndBytesThatAreNotUtf8AreShown) {
         {"\x1b]0;owned\a\x1b[21t", "^[]0;owned^G^[[21t"},  // a window title, then asked back as input
         {"a\rb\nc\0d\x7f"sv, "a^Mb^Jc^@d^?"},
         {"caf\xc3\xa9 \xe2\x96\x91 \xf0\x9f\x98\x80", "caf\xc3\xa9 \xe2\x96\x91 \xf0\x9f\x98\x80"},
-        {"\xc2\x9b" "2J \xc2\x85", "\\xc2\\x9b2J \\xc2\\x85"},  // C1 controls written in UTF-8
-        {"\x9b" "2J", "\\x9b2J"},                                // an 8-bit CSI
+        {"\xc2\x9b"
+         "2J \xc2\x85",
+         "\\xc2\\x9b2J \\xc2\\x85"},  // C1 controls written in UTF-8
+        {"\x9b"
+         "2J",
+         "\\x9b2J"},                                                         // an 8-bit CSI
         {"\xb0\xdb \xc3 \xed\xa0\x80", "\\xb0\\xdb \\xc3 \\xed\\xa0\\x80"},  // CP437, cut short, a surrogate
     };
     for (const Case& c : cases) EXPECT_EQ(VisibleText(c.in), c.out) << testing::PrintToString(std::string(c.in));

@@ -14,9 +14,7 @@ namespace {
 PcKey Ext(uint8_t scan) { return {scan, true}; }
 PcKey Ch(uint8_t ch) { return {ch, false}; }
 
-std::vector<PcKey> Repeat(PcKey key, int times) {
-    return std::vector<PcKey>(static_cast<size_t>(times), key);
-}
+std::vector<PcKey> Repeat(PcKey key, int times) { return std::vector<PcKey>(static_cast<size_t>(times), key); }
 
 constexpr PcKey kDown = {kScanDown, true}, kUp = {kScanUp, true};
 constexpr PcKey kPgDn = {kScanPgDn, true}, kPgUp = {kScanPgUp, true};
@@ -215,9 +213,9 @@ TEST(DrawingKeys, FunctionKeysChooseASetAndDrawItsCharacters) {
         uint8_t f1, f10;
     };
     const SetCase cases[] = {
-        {Ext(kScanAltF1), 1, 0xDA, 0xC2},         {Ext(kScanAltF10), 10, 0xE3, 0xFC},
-        {Ext(kScanCtrlF1), 11, 0xE0, 0xEE},       {Ext(kScanCtrlF5), 15, 0x93, 0x9A},
-        {Ext(kScanShiftF1), 1, 0xDA, 0xC2},       {Ext(kScanShiftF1 + 6), 7, 0x01, 0x0F},
+        {Ext(kScanAltF1), 1, 0xDA, 0xC2},     {Ext(kScanAltF10), 10, 0xE3, 0xFC},
+        {Ext(kScanCtrlF1), 11, 0xE0, 0xEE},   {Ext(kScanCtrlF5), 15, 0x93, 0x9A},
+        {Ext(kScanShiftF1), 1, 0xDA, 0xC2},   {Ext(kScanShiftF1 + 6), 7, 0x01, 0x0F},
         {Ext(kScanShiftF10), 10, 0xE3, 0xFC},
     };
     for (const SetCase& c : cases) {
@@ -244,7 +242,7 @@ TEST(DrawingKeys, ScreenKeysComeBackAsCommandsAndOthersDoNothing) {
         EditorCommand command;
     } commands[] = {
         {kScanAltH, EditorCommand::Help}, {kScanAltL, EditorCommand::Load}, {kScanAltS, EditorCommand::Save},
-        {kScanAltX, EditorCommand::Exit}, {0x85, EditorCommand::None}, {0x01, EditorCommand::None},
+        {kScanAltX, EditorCommand::Exit}, {0x85, EditorCommand::None},      {0x01, EditorCommand::None},
     };
     for (const auto& c : commands) {
         SCOPED_TRACE(c.scan);

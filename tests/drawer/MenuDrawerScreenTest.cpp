@@ -103,8 +103,16 @@ TEST_F(MenuDrawerScreen, StartsBlankWithItsStatusLineAndBlinkingCells) {
         EXPECT_EQ(host_->AttrAt(13, rows), 0x07);
         EXPECT_EQ(host_->AttrAt(21, rows), 0x0B);
         EXPECT_EQ(Text(38, rows, 43),
-                  " F1=\xC9" "F2=\xBB" "F3=\xC8" "F4=\xBC" "F5=\xCD" "F6=\xBA" "F7=\xCC" "F8=\xB9"
-                  "F9=\xCA" "F10=\xCB ");
+                  " F1=\xC9"
+                  "F2=\xBB"
+                  "F3=\xC8"
+                  "F4=\xBC"
+                  "F5=\xCD"
+                  "F6=\xBA"
+                  "F7=\xCC"
+                  "F8=\xB9"
+                  "F9=\xCA"
+                  "F10=\xCB ");
         EXPECT_EQ(host_->AttrAt(38, rows), 0x7F);
         EXPECT_EQ(host_->AttrAt(39, rows), 0x70);
         EXPECT_EQ(host_->AttrAt(42, rows), 0x7F);
@@ -156,7 +164,9 @@ TEST_F(MenuDrawerScreen, ChooserListsFourColumnsAndWrapsLeftAndRight) {
     std::string file;
     for (int i = 1; i <= 9; ++i) file += "@#MENU" + std::to_string(i) + "\r\nbody\r\n";
     Start();
-    WriteTxt(file + "@#\x1A" "Edited\r\n");
+    WriteTxt(file +
+             "@#\x1A"
+             "Edited\r\n");
     Keys({Ext(kScanAltL), Ext(kScanLeft)});
     RunUntilScriptEnds();
     EXPECT_EQ(host_->CharAt(1, 1), 0xD5);

@@ -15,8 +15,12 @@ TEST(MenuLines, EndAtCrLfOrCrLfAndStopAtCtrlZ) {
         {"a\nb\rc", {{"a", "\n"}, {"b", "\r"}, {"c", ""}}},
         {"a\n\rb", {{"a", "\n"}, {"", "\r"}, {"b", ""}}},  // LF CR is two line ends
         {"a\r\r\nb", {{"a", "\r"}, {"", "\r\n"}, {"b", ""}}},
-        {"a\r\nb\x1A" "c\r\nd\r\n", {{"a", "\r\n"}, {"b", ""}}},
-        {"\x1A" "a\r\n", {}},
+        {"a\r\nb\x1A"
+         "c\r\nd\r\n",
+         {{"a", "\r\n"}, {"b", ""}}},
+        {"\x1A"
+         "a\r\n",
+         {}},
         {"", {}},
     };
     for (const auto& c : cases) {
@@ -29,12 +33,13 @@ TEST(MenuLines, EndAtCrLfOrCrLfAndStopAtCtrlZ) {
 TEST(MenuList, ListsEveryHeaderWithItsWholeNameInFileOrder) {
     const std::string txt =
         "before\r\n@#MAIN\r\nbody @#x\r\n@#\r\n@#LONGMENUNAME\r\n@#Main\r\n@#MAIN\r\n"
-        "@#\x1A" "Edited\r\n@#AFTER\r\n"s;
+        "@#\x1A"
+        "Edited\r\n@#AFTER\r\n"s;
     const std::string ext = "@#EXTRA\nx\n";
     const std::vector<MenuEntry> list = BuildMenuList(txt, ext);
     const std::vector<MenuEntry> expected = {
-        {"MAIN", MenuSource::Txt},  {"LONGMENUNAME", MenuSource::Txt}, {"Main", MenuSource::Txt},
-        {"MAIN", MenuSource::Txt},  {"EXTRA", MenuSource::Ext},
+        {"MAIN", MenuSource::Txt}, {"LONGMENUNAME", MenuSource::Txt}, {"Main", MenuSource::Txt},
+        {"MAIN", MenuSource::Txt}, {"EXTRA", MenuSource::Ext},
     };
     EXPECT_EQ(list, expected);
     EXPECT_EQ(list[1].EntryName(), "LONGMENU");

@@ -37,9 +37,9 @@ std::string Differences(const MenuCanvas& got, const MenuCanvas& want) {
         for (int column = 1; column <= kCanvasColumns; ++column) {
             const CanvasCell a = got.At(column, line), b = want.At(column, line);
             if (a == b) continue;
-            text += "(" + std::to_string(column) + "," + std::to_string(line) + ") got " +
-                    std::to_string(a.Character) + "/" + std::to_string(a.Attribute) + " want " +
-                    std::to_string(b.Character) + "/" + std::to_string(b.Attribute) + "\n";
+            text += "(" + std::to_string(column) + "," + std::to_string(line) + ") got " + std::to_string(a.Character) +
+                    "/" + std::to_string(a.Attribute) + " want " + std::to_string(b.Character) + "/" +
+                    std::to_string(b.Attribute) + "\n";
         }
     return text;
 }
@@ -69,13 +69,15 @@ TEST(MenuLoader, DrawsBodiesAsTheRulesSay) {
         {E + "[?7hAB\rC", {{1, 1, 'C', 7}}},
         {"[Q]", {{1, 1, '[', 7}, {2, 1, 'Q', 7}, {3, 1, ']', 7}}},
         {"`4X" + E + "[mY", {{1, 1, 'X', 4}, {2, 1, 'Y', 7}}},
-        {"ab\x1A" "cd", {{1, 1, 'a', 7}, {2, 1, 'b', 7}}},
+        {"ab\x1A"
+         "cd",
+         {{1, 1, 'a', 7}, {2, 1, 'b', 7}}},
         {"ab\r\n@#NEXT\r\ncd", {{1, 1, 'a', 7}, {2, 1, 'b', 7}}},
         {"a" + E + "[3@#b", {{1, 1, 'a', 7}}},  // "@#" ends the body even inside a sequence
         // A held-back "@" not followed by "#" goes where the next character
         // would, in the colour of that moment; also at the very end.
-        {"a@b`4@`2c@", {{1, 1, 'a', 7}, {2, 1, '@', 7}, {3, 1, 'b', 7}, {4, 1, '@', 4}, {5, 1, 'c', 2},
-                         {6, 1, '@', 2}}},
+        {"a@b`4@`2c@",
+         {{1, 1, 'a', 7}, {2, 1, '@', 7}, {3, 1, 'b', 7}, {4, 1, '@', 4}, {5, 1, 'c', 2}, {6, 1, '@', 2}}},
         // "K" blanks from the cursor to column 80 in colour 7.
         {"`4abcd" + E + "[1;3H" + E + "[K", {{1, 1, 'a', 4}, {2, 1, 'b', 4}}},
         // "u" without "s": column 1, line 1, colour 7.
@@ -108,7 +110,8 @@ TEST(MenuLoader, BlinkAndBrightFollowTheParametersInForce) {
         {E + "[1;47mX", 0x7F},
         {"`%X", 0x0F},
         {E + "[38;5;9mX", 0x87},
-        {E + "[" + std::string(300, '1') + "mX", 0x0F},  // over 255 collected: still ends at its letter  // unknown parameters: "38" ignored, "5" blinks, "9" ignored
+        {E + "[" + std::string(300, '1') + "mX", 0x0F},  // over 255 collected: still ends at its letter  // unknown
+                                                         // parameters: "38" ignored, "5" blinks, "9" ignored
     };
     for (const auto& c : cases) {
         const MenuCanvas canvas = Loaded("@#M\r\n" + c.body, "M");

@@ -19,8 +19,9 @@ const std::string kBeta = "@#beta\r\nlower case\r\n";
 const std::string kGamma = "@#GAMMA\r\n\x1B[0;1;36mGamma\x1B[0m\r\n";
 const std::string kAlphaAgain = "@#ALPHA\r\nthe same name again\r\n";
 const std::string kDelta = "@#DELTA\nends in LF\n\n";
-const std::string kFixture =
-    kLead + kAlpha + kBeta + "@#\r\n" + kGamma + kAlphaAgain + kDelta + "@#\x1A" "Another tool\r\n";
+const std::string kFixture = kLead + kAlpha + kBeta + "@#\r\n" + kGamma + kAlphaAgain + kDelta +
+                             "@#\x1A"
+                             "Another tool\r\n";
 
 MenuCanvas Greeting() {
     MenuCanvas canvas;
@@ -30,8 +31,8 @@ MenuCanvas Greeting() {
 }
 
 std::string SavedSection(std::string_view header, SaveFormat format, int lastLine) {
-    const std::string body = format == SaveFormat::Ansi ? AnsiBody(Greeting(), lastLine)
-                                                        : ColourCodeBody(Greeting(), lastLine);
+    const std::string body =
+        format == SaveFormat::Ansi ? AnsiBody(Greeting(), lastLine) : ColourCodeBody(Greeting(), lastLine);
     return std::string(header) + "\r\n" + body + "\r\n" + std::string(kTrailerLine);
 }
 

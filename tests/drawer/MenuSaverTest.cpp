@@ -18,13 +18,16 @@ TEST(SgrSequenceFor, NamesBlinkBrightForegroundAndBackground) {
         uint8_t attribute, previous;
         std::string sequence;
     } cases[] = {
-        {0x07, 0x00, E + "[0;37;40m"},     {0x1F, 0x07, E + "[0;1;37;44m"},
-        {0x9E, 0x00, E + "[0;5;1;33;44m"}, {0x08, 0x00, E + "[0;1;30;40m"},
-        {0x64, 0x00, E + "[0;31;43m"},     {0x80, 0x00, E + "[0;5;30;40m"},
-        {0x07, 0x07, ""},                  {0x00, 0x00, ""},
+        {0x07, 0x00, E + "[0;37;40m"},
+        {0x1F, 0x07, E + "[0;1;37;44m"},
+        {0x9E, 0x00, E + "[0;5;1;33;44m"},
+        {0x08, 0x00, E + "[0;1;30;40m"},
+        {0x64, 0x00, E + "[0;31;43m"},
+        {0x80, 0x00, E + "[0;5;30;40m"},
+        {0x07, 0x07, ""},
+        {0x00, 0x00, ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(SgrSequenceFor(c.attribute, c.previous), c.sequence) << int(c.attribute);
+    for (const auto& c : cases) EXPECT_EQ(SgrSequenceFor(c.attribute, c.previous), c.sequence) << int(c.attribute);
 }
 
 TEST(ColourCodeFor, WritesTheForegroundsSelectorAndNothingForBlack) {
@@ -32,9 +35,16 @@ TEST(ColourCodeFor, WritesTheForegroundsSelectorAndNothingForBlack) {
         uint8_t attribute, previous;
         std::string code;
     } cases[] = {
-        {0x07, 0x00, "`7"}, {0x01, 0x00, "`1"}, {0x0A, 0x00, "`0"}, {0x0B, 0x00, "`!"},
-        {0x0C, 0x00, "`@"}, {0x0D, 0x00, "`#"}, {0x0E, 0x00, "`$"}, {0x0F, 0x03, "`%"},
-        {0x17, 0x07, "`7"},  // a change of background alone writes the foreground again
+        {0x07, 0x00, "`7"},
+        {0x01, 0x00, "`1"},
+        {0x0A, 0x00, "`0"},
+        {0x0B, 0x00, "`!"},
+        {0x0C, 0x00, "`@"},
+        {0x0D, 0x00, "`#"},
+        {0x0E, 0x00, "`$"},
+        {0x0F, 0x03, "`%"},
+        {0x17, 0x07, "`7"},  // a change of background alone
+                             // writes the foreground again
         {0x10, 0x07, ""},    // black has no selector: the colour in force stays
         {0x05, 0x05, ""},
     };
@@ -63,8 +73,8 @@ TEST(ColourCodeBody, BreaksALongLineWithSaveAndRestore) {
 TEST(AnsiBody, BreaksAfterTwoHundredAndComesBackBehindTheLastCharacter) {
     const std::string blankLine = E + "[0;37;40m" + std::string(80, ' ');
     const std::string body = AnsiBody(MenuCanvas{}, 3);
-    const std::string start = E + "[40m" + E + "[2J" + blankLine + blankLine + E + "[0;37;40m" + " " + E +
-                              "[0m\r\n" + E + "[A" + E + "[1C" + E + "[0;37;40m" + std::string(79, ' ');
+    const std::string start = E + "[40m" + E + "[2J" + blankLine + blankLine + E + "[0;37;40m" + " " + E + "[0m\r\n" +
+                              E + "[A" + E + "[1C" + E + "[0;37;40m" + std::string(79, ' ');
     EXPECT_EQ(body, start);
     EXPECT_EQ(AnsiBody(MenuCanvas{}, 0), E + "[40m" + E + "[2J");
 }

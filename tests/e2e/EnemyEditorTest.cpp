@@ -59,7 +59,8 @@ TEST_F(EnemyEditorSession, BrowsesEditsANumberAndANameAndSavesExactly) {
     expected[last] = static_cast<uint8_t>(name.size());
     std::copy(name.begin(), name.end(), expected.begin() + static_cast<long>(last) + 1);
     const uint32_t strength = static_cast<uint32_t>(-4242);
-    for (int i = 0; i < 4; ++i) expected[last + 61 + static_cast<size_t>(i)] = static_cast<uint8_t>(strength >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        expected[last + 61 + static_cast<size_t>(i)] = static_cast<uint8_t>(strength >> (8 * i));
     EXPECT_EQ(Read(Lord("LENEMY.DAT")), expected);
 }
 

@@ -37,12 +37,16 @@ TEST_F(VexMailer, ComposesWithGiftsAndCtrlZAppendsToTheRecipientsMailFile) {
     Press(run, "\r");
     Press(run, "`%Hello `!there\r");
     Press(run, kDownKey);
-    Press(run, "\x1b" "b");  // Alt-B
+    Press(run,
+          "\x1b"
+          "b");  // Alt-B
     ASSERT_TRUE(run.WaitForText("Enter Amount")) << run.Screen().Text();
     Press(run, "1000\r");
     ASSERT_TRUE(run.WaitForText("<Add 1,000 to users bank>")) << run.Screen().Text();
     Press(run, kDownKey);
-    Press(run, "\x1b" "h");  // Alt-H
+    Press(run,
+          "\x1b"
+          "h");  // Alt-H
     ASSERT_TRUE(run.WaitForText("<Increase users charm by one>"));
     Press(run, "\x1a");  // Ctrl-Z: the key, not a suspend
     Quit(run);

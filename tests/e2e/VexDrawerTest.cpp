@@ -47,7 +47,9 @@ TEST_F(VexDrawer, DrawsOnASectionAndSavesItAsColourCodesThenAsAnsi) {
     ASSERT_TRUE(run.WaitForText("WELCOME")) << run.Screen().Text();
     Press(run, "\r");
     ASSERT_TRUE(run.WaitForText("Welcome to the demo realm")) << run.Screen().Text();
-    Press(run, "\x1b" "c");  // Alt-C: a clean canvas, the name kept
+    Press(run,
+          "\x1b"
+          "c");  // Alt-C: a clean canvas, the name kept
     Press(run, "Hi");
     Press(run, kF1Key);
     Press(run, kCtrlLeftKey);  // high bits 15: blinking on light grey
@@ -60,8 +62,7 @@ TEST_F(VexDrawer, DrawsOnASectionAndSavesItAsColourCodesThenAsAnsi) {
     const std::string line1 = "`.`7Hi\xDA`7B`7" + std::string(75, ' ') + "\r\n";
     const std::string line2 = "`.`7" + std::string(79, ' ') + "\r\n";
     const std::string others = OtherSections(original);
-    EXPECT_EQ(Text(Read(Lord("LORDTXT.DAT"))),
-              others + "@#WELCOME\r\n`2`c" + line1 + line2 + "\r\n" + kTrailer);
+    EXPECT_EQ(Text(Read(Lord("LORDTXT.DAT"))), others + "@#WELCOME\r\n`2`c" + line1 + line2 + "\r\n" + kTrailer);
 
     // WELCOME now comes after FOREST, INN, BANK and SHOWCASE.
     Press(run, "\x1bl");

@@ -11,14 +11,16 @@ constexpr int kRecord = 236;
 // A little-endian number of the player record at offset.
 int32_t Number(const std::vector<uint8_t>& file, int record, int offset, int width) {
     uint32_t value = 0;
-    for (int i = width - 1; i >= 0; --i) value = (value << 8) | file[static_cast<size_t>(record * kRecord + offset + i)];
+    for (int i = width - 1; i >= 0; --i)
+        value = (value << 8) | file[static_cast<size_t>(record * kRecord + offset + i)];
     int shift = 32 - 8 * width;
     return static_cast<int32_t>(value << shift) >> shift;
 }
 
 void SetNumber(std::vector<uint8_t>& file, int record, int offset, int width, int32_t value) {
     for (int i = 0; i < width; ++i)
-        file[static_cast<size_t>(record * kRecord + offset + i)] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+        file[static_cast<size_t>(record * kRecord + offset + i)] =
+            static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
 }
 
 class VexEditor : public VexSession {};
@@ -110,8 +112,8 @@ TEST_F(VexEditor, EditsPlayersWithKeysAndPointerAndSavesOnEsc) {
     EXPECT_EQ(Number(saved, 0, 221, 2), -1) << "married to the deleted player";
     // Everything else is the file as it was.
     for (int i = 0; i < kRecord; ++i) {
-        bool edited = i == 72 || i == 73 || i == 127 || i == 128 || i == 163 || i == 221 || i == 222 ||
-                      (i >= 21 && i < 72);
+        bool edited =
+            i == 72 || i == 73 || i == 127 || i == 128 || i == 163 || i == 221 || i == 222 || (i >= 21 && i < 72);
         if (edited) continue;
         EXPECT_EQ(saved[static_cast<size_t>(i)], players[static_cast<size_t>(i)]) << "byte " << i;
     }

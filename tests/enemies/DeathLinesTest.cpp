@@ -16,14 +16,13 @@ TEST(DeathLines, SplitBreaksAtABlankAndJoinPutsOneBack) {
         {"exactly 50 stays on line 1", Repeat(50, 'a'), Repeat(50, 'a'), "", Repeat(50, 'a')},
         {"51 with a blank at 50", Repeat(49, 'a') + " b", Repeat(49, 'a'), "b", Repeat(49, 'a') + " b"},
         {"51 with a blank at 51", Repeat(50, 'a') + " ", Repeat(50, 'a'), "", Repeat(50, 'a')},
-        {"cut inside a word moves the word down", Repeat(45, 'a') + " bbbbbbbbbb cc",
-         Repeat(45, 'a'), "bbbbbbbbbb cc", Repeat(45, 'a') + " bbbbbbbbbb cc"},
-        {"no blank in the first 50", Repeat(50, 'a') + "bc d", "", Repeat(50, 'a') + "bc d",
-         Repeat(50, 'a') + "bc d"},
-        {"only one blank taken from each side", Repeat(48, 'a') + "  " + "  b",
-         Repeat(48, 'a') + " ", " b", Repeat(48, 'a') + "   b"},
-        {"a 100-character text", Repeat(60, 'a') + " " + Repeat(39, 'b'), "",
-         Repeat(60, 'a') + " " + Repeat(39, 'b'), Repeat(60, 'a') + " " + Repeat(39, 'b')},
+        {"cut inside a word moves the word down", Repeat(45, 'a') + " bbbbbbbbbb cc", Repeat(45, 'a'), "bbbbbbbbbb cc",
+         Repeat(45, 'a') + " bbbbbbbbbb cc"},
+        {"no blank in the first 50", Repeat(50, 'a') + "bc d", "", Repeat(50, 'a') + "bc d", Repeat(50, 'a') + "bc d"},
+        {"only one blank taken from each side", Repeat(48, 'a') + "  " + "  b", Repeat(48, 'a') + " ", " b",
+         Repeat(48, 'a') + "   b"},
+        {"a 100-character text", Repeat(60, 'a') + " " + Repeat(39, 'b'), "", Repeat(60, 'a') + " " + Repeat(39, 'b'),
+         Repeat(60, 'a') + " " + Repeat(39, 'b')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "EnemyFixtures.h"
-#include "console/LordDirectory.h"
 #include "console/KeyCodes.h"
+#include "console/LordDirectory.h"
 #include "console/Mouse.h"
 #include "console/Screen.h"
 #include "console/Startup.h"
@@ -113,8 +113,8 @@ TEST_F(EnemyEditorScreen, ShowsTheBoxesLabelsAndTheMonstersValues) {
         const struct {
             int row;
             std::string shown;
-        } values[] = {{3, "1,234,567 "}, {4, "-2,147,483,648 "}, {5, "Fire `2breath "},
-                      {6, "2,147,483,647 "}, {7, "-1,500 "}};
+        } values[] = {
+            {3, "1,234,567 "}, {4, "-2,147,483,648 "}, {5, "Fire `2breath "}, {6, "2,147,483,647 "}, {7, "-1,500 "}};
         for (const auto& v : values) EXPECT_EQ(Text(16, v.row, v.shown.size()), v.shown) << v.row;
         EXPECT_EQ(host_->AttrAt(16, 3), 0x17);
         // "shakes" would be cut at 50: it starts line 2.
@@ -164,8 +164,8 @@ void Downs(HeadlessHost& h, int n) {
 struct EditCase {
     const char* name;
     std::function<void(std::vector<EnemyRecord>&)> prepare;  // the file before
-    std::function<void(HeadlessHost&)> script;                // Esc to leave is added
-    std::function<void(std::vector<EnemyRecord>&)> expect;    // the file after
+    std::function<void(HeadlessHost&)> script;               // Esc to leave is added
+    std::function<void(std::vector<EnemyRecord>&)> expect;   // the file after
 };
 
 TEST_F(EnemyEditorScreen, EditsAreSavedExactlyAndBrowsingChangesNoByte) {
@@ -179,43 +179,79 @@ TEST_F(EnemyEditorScreen, EditsAreSavedExactlyAndBrowsingChangesNoByte) {
              h.AddExtended(kScanLeft);
          },
          none},
-        {"a death text the split would tidy, only shown",
-         [&](auto& r) { r[0].SetText(F::Death, untidy); }, [](HeadlessHost&) {}, none},
+        {"a death text the split would tidy, only shown", [&](auto& r) { r[0].SetText(F::Death, untidy); },
+         [](HeadlessHost&) {}, none},
         {"a death text the split would tidy, opened and left as shown",
          [&](auto& r) { r[0].SetText(F::Death, untidy); },
-         [](HeadlessHost& h) { Downs(h, 6); h.AddKeys("\r\r\x1b"); }, none},
+         [](HeadlessHost& h) {
+             Downs(h, 6);
+             h.AddKeys("\r\r\x1b");
+         },
+         none},
         {"length bytes above the maximum, shown and opened",
          [](auto& r) {
              r[0].bytes[F::Name.offset] = 61;
              r[0].bytes[F::Death.offset] = 230;
          },
-         [](HeadlessHost& h) { h.AddKeys("\r\r"); Downs(h, 6); h.AddKeys("\r\r\r"); }, none},
-        {"strength typed",
-         none, [](HeadlessHost& h) { Downs(h, 1); h.AddKeys("\r42\r"); },
+         [](HeadlessHost& h) {
+             h.AddKeys("\r\r");
+             Downs(h, 6);
+             h.AddKeys("\r\r\r");
+         },
+         none},
+        {"strength typed", none,
+         [](HeadlessHost& h) {
+             Downs(h, 1);
+             h.AddKeys("\r42\r");
+         },
          [](auto& r) { r[0].SetNumber(F::Strength, 42); }},
-        {"a number above the bound",
-         none, [](HeadlessHost& h) { Downs(h, 4); h.AddKeys("\r2147483647\r"); },
+        {"a number above the bound", none,
+         [](HeadlessHost& h) {
+             Downs(h, 4);
+             h.AddKeys("\r2147483647\r");
+         },
          [](auto& r) { r[0].SetNumber(F::Experience, 2147483646); }},
-        {"not a number", none, [](HeadlessHost& h) { Downs(h, 5); h.AddKeys("\r12x\r"); },
+        {"not a number", none,
+         [](HeadlessHost& h) {
+             Downs(h, 5);
+             h.AddKeys("\r12x\r");
+         },
          [](auto& r) { r[0].SetNumber(F::HitPoints, 0); }},
-        {"the lowest number, cancelled, still clamped",
-         none, [](HeadlessHost& h) { Downs(h, 2); h.AddKeys("\r\x1b"); },
+        {"the lowest number, cancelled, still clamped", none,
+         [](HeadlessHost& h) {
+             Downs(h, 2);
+             h.AddKeys("\r\x1b");
+         },
          [](auto& r) { r[0].SetNumber(F::Gold, -2147483647); }},
-        {"name typed on another monster",
-         none, [](HeadlessHost& h) { h.AddExtended(kScanLeft); h.AddKeys("\r`2Bog Troll\r"); },
+        {"name typed on another monster", none,
+         [](HeadlessHost& h) {
+             h.AddExtended(kScanLeft);
+             h.AddKeys("\r`2Bog Troll\r");
+         },
          [](auto& r) { r[130].SetText(F::Name, "`2Bog Troll"); }},
-        {"weapon cut to 60",
-         none, [](HeadlessHost& h) { Downs(h, 3); h.AddKeys("\r" + std::string(70, 'w') + "\r"); },
+        {"weapon cut to 60", none,
+         [](HeadlessHost& h) {
+             Downs(h, 3);
+             h.AddKeys("\r" + std::string(70, 'w') + "\r");
+         },
          [](auto& r) { r[0].SetText(F::Weapon, std::string(60, 'w')); }},
         {"death on one line", none,
-         [](HeadlessHost& h) { h.AddExtended(kScanUp); h.AddKeys("\rIt dies.\rx\b\r"); },
+         [](HeadlessHost& h) {
+             h.AddExtended(kScanUp);
+             h.AddKeys("\rIt dies.\rx\b\r");
+         },
          [](auto& r) { r[0].SetText(F::Death, "It dies."); }},
         {"death on two lines", none,
-         [](HeadlessHost& h) { h.AddExtended(kScanUp); h.AddKeys("\rIt\rdies.\r"); },
+         [](HeadlessHost& h) {
+             h.AddExtended(kScanUp);
+             h.AddKeys("\rIt\rdies.\r");
+         },
          [](auto& r) { r[0].SetText(F::Death, "It dies."); }},
-        {"a second line longer than 50 stays whole",
-         [&](auto& r) { r[0].SetText(F::Death, wordless); },
-         [](HeadlessHost& h) { h.AddExtended(kScanUp); h.AddKeys("\rOh\r\r"); },
+        {"a second line longer than 50 stays whole", [&](auto& r) { r[0].SetText(F::Death, wordless); },
+         [](HeadlessHost& h) {
+             h.AddExtended(kScanUp);
+             h.AddKeys("\rOh\r\r");
+         },
          [&](auto& r) { r[0].SetText(F::Death, "Oh " + wordless); }},
     };
     for (const EditCase& c : cases) {
@@ -259,8 +295,8 @@ TEST_F(EnemyEditorScreen, PointerSelectsByRowAndAFreshPressEditsOnce) {
     host_->AddPointer(30, 6, 0);  // Experience
     host_->AddPointer(30, 3, 1);  // Strength, pressed
     host_->AddKeys("77\r");
-    host_->AddPointer(30, 3, 1);  // still held: no second edit
-    host_->AddPointer(30, 20, 0); // held to row 8 by the limits: Death
+    host_->AddPointer(30, 3, 1);   // still held: no second edit
+    host_->AddPointer(30, 20, 0);  // held to row 8 by the limits: Death
     host_->AddPointer(30, 20, 4);
     host_->AddKeys("It\r\x1b\x1b");  // line 1 typed, line 2 kept
     RunEditor();

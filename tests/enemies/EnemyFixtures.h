@@ -11,8 +11,7 @@
 // Noise behind every text's characters; the texts and numbers as given.
 inline EnemyRecord PatternEnemy(std::string_view name, uint8_t seed = 1) {
     EnemyRecord record;
-    for (size_t i = 0; i < record.bytes.size(); ++i)
-        record.bytes[i] = static_cast<uint8_t>(seed + i * 7 + 1) | 0x01;
+    for (size_t i = 0; i < record.bytes.size(); ++i) record.bytes[i] = static_cast<uint8_t>(seed + i * 7 + 1) | 0x01;
     record.SetText(EnemyFields::Name, name);
     record.SetText(EnemyFields::Weapon, "Claws");
     record.SetText(EnemyFields::Death, "It falls.");
@@ -27,8 +26,7 @@ inline std::vector<EnemyRecord> PatternEnemies() {
     return records;
 }
 
-inline std::vector<uint8_t> FileOf(const std::vector<EnemyRecord>& records,
-                                   const std::vector<uint8_t>& tail = {}) {
+inline std::vector<uint8_t> FileOf(const std::vector<EnemyRecord>& records, const std::vector<uint8_t>& tail = {}) {
     std::vector<uint8_t> bytes;
     for (const EnemyRecord& r : records) bytes.insert(bytes.end(), r.bytes.begin(), r.bytes.end());
     bytes.insert(bytes.end(), tail.begin(), tail.end());

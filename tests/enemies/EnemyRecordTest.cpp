@@ -36,7 +36,8 @@ TEST(EnemyRecord, NumbersAreLittleEndianAtTheirOffsetsAndNothingElseMoves) {
         EnemyRecord record = before;
         record.SetNumber(c.field, c.value);
         EXPECT_EQ(record.Number(c.field), c.value);
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(record.bytes[static_cast<size_t>(c.field.offset + i)], c.bytes[static_cast<size_t>(i)]);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(record.bytes[static_cast<size_t>(c.field.offset + i)], c.bytes[static_cast<size_t>(i)]);
         ExpectOnlyChanged(record, before, c.field.offset, 4);
     }
 }

@@ -14,8 +14,9 @@ TEST(ConsoleScreenCopyTest, OnlyANumberedVirtualConsoleHasADevice) {
     const struct {
         std::string_view tty, device;
     } cases[] = {
-        {"/dev/tty1", "/dev/vcsa1"}, {"/dev/tty12", "/dev/vcsa12"}, {"/dev/tty0", ""},
-        {"/dev/tty", ""},            {"/dev/ttyS0", ""},            {"/dev/pts/3", ""},
+        {"/dev/tty1", "/dev/vcsa1"}, {"/dev/tty12", "/dev/vcsa12"},
+        {"/dev/tty0", ""},           {"/dev/tty", ""},
+        {"/dev/ttyS0", ""},          {"/dev/pts/3", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(ConsoleScreenCopy::DeviceForTty(c.tty), c.device) << c.tty;
 }

@@ -13,8 +13,21 @@ namespace {
 
 // The sixteen text colours of the standard palette, 6 bits a channel.
 constexpr std::array<std::array<uint8_t, 3>, 16> kTextColours = {{
-    {0, 0, 0}, {0, 0, 42}, {0, 42, 0}, {0, 42, 42}, {42, 0, 0}, {42, 0, 42}, {42, 21, 0}, {42, 42, 42},
-    {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63}, {63, 21, 21}, {63, 21, 63}, {63, 63, 21},
+    {0, 0, 0},
+    {0, 0, 42},
+    {0, 42, 0},
+    {0, 42, 42},
+    {42, 0, 0},
+    {42, 0, 42},
+    {42, 21, 0},
+    {42, 42, 42},
+    {21, 21, 21},
+    {21, 21, 63},
+    {21, 63, 21},
+    {21, 63, 63},
+    {63, 21, 21},
+    {63, 21, 63},
+    {63, 63, 21},
     {63, 63, 63},
 }};
 
@@ -90,7 +103,9 @@ TEST_P(FrameWriterTest, EveryByteAndAttributeShowsAsTheDisplayHolds) {
 TEST_P(FrameWriterTest, ControlBytesInCellsCannotStartASequence) {
     Display d = StandardDisplay();
     // A name holding ESC [ 2 J would clear the terminal if it went out raw.
-    const std::string hostile = "\x1b[2J\x1b]0;x\x07\r\n\b\x9b" "1m\x7f\x0e";
+    const std::string hostile =
+        "\x1b[2J\x1b]0;x\x07\r\n\b\x9b"
+        "1m\x7f\x0e";
     Put(d, 1, 1, "Keep this", 0x1E);
     Put(d, 5, 3, hostile, 0x4F);
     std::string bytes = Show(d);
@@ -109,7 +124,7 @@ TEST_P(FrameWriterTest, LaterFramesSendOnlyWhatChanged) {
     Put(d, 10, 12, "X", 0x2A);
     std::string one = Show(d);
     EXPECT_LT(one.size(), 64u) << one;  // a repaint would be thousands
-    Put(d, 79, 24, "ab", 0x07);  // the last columns, then the next row
+    Put(d, 79, 24, "ab", 0x07);         // the last columns, then the next row
     Put(d, 1, 25, "c", 0x07);
     Show(d);
     EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
@@ -192,18 +207,26 @@ TEST_P(FrameWriterTest, RandomEditsShowCellForCell) {
             int length = pick(0, 3) == 0 ? 81 - column : pick(1, 81 - column);
             uint8_t attr = static_cast<uint8_t>(pick(0, 255));
             switch (pick(0, 5)) {
-                case 0: Put(d, column, row, std::string(static_cast<size_t>(length), ' '), attr); break;
-                case 1: Put(d, column, row, std::string(static_cast<size_t>(length), '\xC4'), attr); break;
+                case 0:
+                    Put(d, column, row, std::string(static_cast<size_t>(length), ' '), attr);
+                    break;
+                case 1:
+                    Put(d, column, row, std::string(static_cast<size_t>(length), '\xC4'), attr);
+                    break;
                 case 2:
                     for (int x = column; x < column + length; ++x) d.Attr(x, row) = attr;
                     break;
-                case 3: Put(d, column, row, std::string(1, static_cast<char>(pick(0, 255))), attr); break;
+                case 3:
+                    Put(d, column, row, std::string(1, static_cast<char>(pick(0, 255))), attr);
+                    break;
                 case 4:
                     d.cursorX = column;
                     d.cursorY = row;
                     d.cursorTop = static_cast<uint8_t>(pick(0, 1) ? 6 : 32);
                     break;
-                default: pointer = pick(0, 1) ? std::optional(CellPosition{column, row}) : std::nullopt; break;
+                default:
+                    pointer = pick(0, 1) ? std::optional(CellPosition{column, row}) : std::nullopt;
+                    break;
             }
         }
         if (pick(0, 30) == 0) SetTextColour(d, pick(0, 15), kTextColours[pick(0, 15)]);
@@ -267,18 +290,17 @@ const CostCase kCostCases[] = {
     // Cursor moves: the last cell written was 'a'.
     {"three right: the blanks again", [](Display& d) { Put(d, 10, 5, "a", 7); },
      [](Display& d) { Put(d, 14, 5, "b", 7); }, "   b", "   b"},
-    {"far right", [](Display& d) { Put(d, 10, 5, "a", 7); }, [](Display& d) { Put(d, 41, 5, "b", 7); },
-     "\x1b[30Cb", "\x1b[30Cb"},
-    {"the same cell", [](Display& d) { Put(d, 10, 5, "a", 7); }, [](Display& d) { Put(d, 10, 5, "b", 7); },
-     "\bb", "\bb"},
-    {"far left", [](Display& d) { Put(d, 40, 5, "a", 7); }, [](Display& d) { Put(d, 20, 5, "b", 7); },
-     "\x1b[21Db", "\x1b[21Db"},
+    {"far right", [](Display& d) { Put(d, 10, 5, "a", 7); }, [](Display& d) { Put(d, 41, 5, "b", 7); }, "\x1b[30Cb",
+     "\x1b[30Cb"},
+    {"the same cell", [](Display& d) { Put(d, 10, 5, "a", 7); }, [](Display& d) { Put(d, 10, 5, "b", 7); }, "\bb",
+     "\bb"},
+    {"far left", [](Display& d) { Put(d, 40, 5, "a", 7); }, [](Display& d) { Put(d, 20, 5, "b", 7); }, "\x1b[21Db",
+     "\x1b[21Db"},
     {"near the line start", [](Display& d) { Put(d, 40, 5, "a", 7); }, [](Display& d) { Put(d, 3, 5, "b", 7); },
      "\r  b", "\r  b"},
-    {"next line start", [](Display& d) { Put(d, 40, 5, "a", 7); }, [](Display& d) { Put(d, 1, 6, "b", 7); },
-     "\r\nb", "\r\nb"},
-    {"one down", [](Display& d) { Put(d, 10, 5, "a", 7); }, [](Display& d) { Put(d, 11, 6, "b", 7); }, "\nb",
-     "\nb"},
+    {"next line start", [](Display& d) { Put(d, 40, 5, "a", 7); }, [](Display& d) { Put(d, 1, 6, "b", 7); }, "\r\nb",
+     "\r\nb"},
+    {"one down", [](Display& d) { Put(d, 10, 5, "a", 7); }, [](Display& d) { Put(d, 11, 6, "b", 7); }, "\nb", "\nb"},
     {"one up", [](Display& d) { Put(d, 10, 5, "a", 7); }, [](Display& d) { Put(d, 11, 4, "b", 7); }, "\x1bMb",
      "\x1bMb"},
     {"one down, far left", [](Display& d) { Put(d, 60, 5, "a", 7); }, [](Display& d) { Put(d, 30, 6, "b", 7); },
@@ -287,8 +309,8 @@ const CostCase kCostCases[] = {
      "\x1b[8;30Hb", "\x1b[8;30Hb"},
     {"after the last column", [](Display& d) { Put(d, 80, 5, "a", 7); }, [](Display& d) { Put(d, 5, 6, "b", 7); },
      "\x1b[5G\nb", "\x1b[5G\nb"},
-    {"anywhere", [](Display& d) { Put(d, 10, 5, "a", 7); }, [](Display& d) { Put(d, 60, 20, "b", 7); },
-     "\x1b[20;60Hb", "\x1b[20;60Hb"},
+    {"anywhere", [](Display& d) { Put(d, 10, 5, "a", 7); }, [](Display& d) { Put(d, 60, 20, "b", 7); }, "\x1b[20;60Hb",
+     "\x1b[20;60Hb"},
     // Stretches: a highlight moving onto a row ending in 66 blanks, a rule
     // and a frame's line (REP only for ASCII: tmux repeats no box glyph),
     // blanks over text in another colour.
@@ -300,8 +322,8 @@ const CostCase kCostCases[] = {
     {"a line of box glyphs", [](Display&) {}, [](Display& d) { Put(d, 2, 7, std::string(78, '\xC4'), 0x1F); },
      "\x1b[7d \x1b[97;44m" + Repeated("\u2500", 78), "\x1b[7;2H\x1b[97;44m" + Repeated("\u2500", 78)},
     {"blanks over a name", [](Display& d) { Put(d, 20, 9, "Gruntle the Brave", 0x1E); },
-     [](Display& d) { Put(d, 20, 9, std::string(17, ' '), 0x1E); },
-     "\x1b[17D\x1b[17X", "\x1b[17D" + std::string(17, ' ')},
+     [](Display& d) { Put(d, 20, 9, std::string(17, ' '), 0x1E); }, "\x1b[17D\x1b[17X",
+     "\x1b[17D" + std::string(17, ' ')},
 };
 
 TEST(FrameWriterCostTest, EachChangeTakesTheCheapestBytes) {

@@ -76,8 +76,8 @@ TEST(TextColourMapTest, EveryStepThatMovesTheNearestIndexShows) {
                     const uint32_t shownBefore = map[colour];
                     value = static_cast<uint8_t>(value + step);
                     ASSERT_TRUE(map.Update(d));
-                    SCOPED_TRACE(testing::Message() << "colour " << colour << " channel " << channel << " at "
-                                                    << int(value));
+                    SCOPED_TRACE(testing::Message()
+                                 << "colour " << colour << " channel " << channel << " at " << int(value));
                     if (Nearest256(TextColourRgb(d, colour)) != nearestBefore) {
                         ASSERT_NE(map[colour], shownBefore);
                     }

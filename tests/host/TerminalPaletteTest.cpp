@@ -30,9 +30,9 @@ TEST(TerminalPaletteTest, AChangedTextColourEntryWritesItsSlot) {
         {LinuxConsole, {1, 10, 20, 30}, "\\e]P4285179"},
         {Osc4, {20, 63, 0, 63}, "\\e]4;3;rgb:ff/00/ff\\e\\"},  // brown: entry 20, slot 3
         {Osc4, {56, 1, 2, 3}, "\\e]4;8;rgb:04/08/0c\\e\\"},    // dark grey: entry 56
-        {LinuxConsole, {60, 63, 63, 63}, "\\e]P9ffffff"},       // light red: entry 60, slot 9
-        {LinuxConsole, {62, 0, 0, 0}, "\\e]Pb000000"},          // yellow: slot 11, one hex digit
-        {Osc4, {6, 63, 63, 63}, ""},                            // entry 6 shows no text colour
+        {LinuxConsole, {60, 63, 63, 63}, "\\e]P9ffffff"},      // light red: entry 60, slot 9
+        {LinuxConsole, {62, 0, 0, 0}, "\\e]Pb000000"},         // yellow: slot 11, one hex digit
+        {Osc4, {6, 63, 63, 63}, ""},                           // entry 6 shows no text colour
         {Osc4, {100, 63, 63, 63}, ""},
         {None, {1, 10, 20, 30}, ""},
     };
@@ -91,10 +91,11 @@ TEST(TerminalPaletteTest, TheSwitchOffsGiveTheSlotsBackWhereTheyWereProgrammed) 
         {None, answered, ""},
     };
     for (const RestoreCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "control " << static_cast<int>(c.control) << " answered " << c.answered.has_value());
+        SCOPED_TRACE(testing::Message() << "control " << static_cast<int>(c.control) << " answered "
+                                        << c.answered.has_value());
         EXPECT_EQ(Printable(PaletteRestoreBytes(c.control, c.answered)), Printable(c.bytes));
-        std::string off = ModesOff(ModeSet{.linuxConsole = c.control == LinuxConsole, .palette = c.control,
-                                           .answeredSlots = c.answered});
+        std::string off = ModesOff(
+            ModeSet{.linuxConsole = c.control == LinuxConsole, .palette = c.control, .answeredSlots = c.answered});
         EXPECT_TRUE(off.starts_with("\x1b[0m" + c.bytes + "\x1b[")) << Printable(off);
     }
 }

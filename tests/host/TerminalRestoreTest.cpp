@@ -8,8 +8,8 @@
 #include <sys/resource.h>
 #include <vector>
 
-#include "tests/support/PtyRunner.h"
 #include "tests/support/PrintableBytes.h"
+#include "tests/support/PtyRunner.h"
 
 namespace {
 
@@ -39,14 +39,15 @@ struct TermCase {
     bool programsSlots;
     bool answers = false;
 };
-constexpr TermCase kTerms[] = {{"xterm-256color", false}, {"xterm", true}, {"xterm-256color", true, true},
-                               {"xterm", true, true}};
+constexpr TermCase kTerms[] = {
+    {"xterm-256color", false}, {"xterm", true}, {"xterm-256color", true, true}, {"xterm", true, true}};
 
 std::string PaletteBackFor(const TermCase& term) {
     if (!term.answers) return std::string(term.programsSlots ? kPaletteBack : "");
     std::string back;
     std::vector<std::string> slots = AnsweredSlots();
-    for (size_t slot = 0; slot < slots.size(); ++slot) back += "\x1b]4;" + std::to_string(slot) + ";" + slots[slot] + "\x1b\\";
+    for (size_t slot = 0; slot < slots.size(); ++slot)
+        back += "\x1b]4;" + std::to_string(slot) + ";" + slots[slot] + "\x1b\\";
     return back;
 }
 
@@ -54,8 +55,8 @@ std::string PaletteBackFor(const TermCase& term) {
 std::vector<std::string> ModesOffFor(const TermCase& term) {
     std::vector<std::string> off = {"\x1b[0m"};
     if (term.programsSlots) off.push_back(PaletteBackFor(term));
-    off.insert(off.end(), {"\x1b[?25h", "\x1b[?1006l", "\x1b[?1003l", "\x1b[?1002l", "\x1b[>4m",
-                           std::string(kLeaveAltScreen)});
+    off.insert(off.end(),
+               {"\x1b[?25h", "\x1b[?1006l", "\x1b[?1003l", "\x1b[?1002l", "\x1b[>4m", std::string(kLeaveAltScreen)});
     return off;
 }
 

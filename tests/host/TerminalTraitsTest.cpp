@@ -59,8 +59,8 @@ TEST(TerminalTraitsTest, ColortermThenTerminfoThenTheNameDecide) {
     };
     for (const TraitsCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "TERM=" << c.term << " COLORTERM=" << c.colorterm << " colors "
-                                        << c.terminfo.colours << " direct " << c.terminfo.directColour
-                                        << " mouse " << c.terminfo.xtermMouse.value_or(-1));
+                                        << c.terminfo.colours << " direct " << c.terminfo.directColour << " mouse "
+                                        << c.terminfo.xtermMouse.value_or(-1));
         TerminalTraits t = TraitsOf(c.term, c.colorterm, c.terminfo);
         EXPECT_EQ(t.colour, c.colour);
         EXPECT_EQ(t.depth, c.depth);

@@ -39,7 +39,7 @@ Display WithCell(uint8_t ch, uint8_t attr) {
 TEST(TextRaster, NinthColumnRepeatsTheEighthOnlyForTheLineDrawingCodes) {
     for (int ch = 0; ch < 256; ++ch) {
         Display d = WithCell(static_cast<uint8_t>(ch), 0x07);
-        d.font[ch * 16] = 0x01;  // eighth column lit in the top line
+        d.font[ch * 16] = 0x01;      // eighth column lit in the top line
         d.font[ch * 16 + 1] = 0xFE;  // eighth column dark in the next
         const CellLook nine = LookOf(d, 1, 1, {});
         const bool lineDrawing = ch >= 0xC0 && ch <= 0xDF;
@@ -95,8 +95,8 @@ TEST(VgaBlink, CursorTurnsEveryEighthFrameAndCharactersEverySixteenth) {
         int64_t nextTurn;
     };
     const Case cases[] = {
-        {0, true, true, 115},     {114, true, true, 115},   {115, false, true, 229},
-        {229, true, false, 343},  {343, false, false, 458}, {458, true, true, 572},
+        {0, true, true, 115},    {114, true, true, 115},   {115, false, true, 229},
+        {229, true, false, 343}, {343, false, false, 458}, {458, true, true, 572},
     };
     for (const Case& c : cases) {
         RasterMoment m = BlinkMomentAt(c.ms);

@@ -35,7 +35,9 @@ TEST(MessageBytes, HeaderRuleBodyUpToTheLastFilledLineAndClose) {
         {"one line", {{1, "Hi"}}, "`.`2Hi\r\n"},
         {"lines 1 and 3", {{1, "one"}, {3, "three"}}, "`.`2one\r\n`.`2\r\n`.`2three\r\n"},
         {"all empty", {}, "`.`2\r\n"},
-        {"only line 15", {{15, "end"}}, [] {
+        {"only line 15",
+         {{15, "end"}},
+         [] {
              std::string body;
              for (int i = 1; i < 15; ++i) body += "`.`2\r\n";
              return body + "`.`2end\r\n";

@@ -125,14 +125,14 @@ TEST_F(MailerScreen, ListScrollsOneNameAtATimeWithoutWrapping) {
     for (int i = 1; i <= 30; ++i) handles.push_back("Player " + std::to_string(i));
     const struct {
         int downs, ups;
-        int top;       // the entry on row 2
+        int top;  // the entry on row 2
         int barRow;
     } cases[] = {
-        {0, 1, 1, 2},     // Up at the top does nothing
-        {22, 0, 1, 24},   // the last visible row
-        {23, 0, 2, 24},   // one past it: scrolled by one
-        {40, 0, 8, 24},   // the end of the list: no wrap
-        {29, 23, 7, 2},   // back up past the top row
+        {0, 1, 1, 2},    // Up at the top does nothing
+        {22, 0, 1, 24},  // the last visible row
+        {23, 0, 2, 24},  // one past it: scrolled by one
+        {40, 0, 8, 24},  // the end of the list: no wrap
+        {29, 23, 7, 2},  // back up past the top row
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.downs);
@@ -189,19 +189,48 @@ void Type(HeadlessHost& h, std::string_view text) {
 TEST_F(MailerScreen, KeysMakeTheLinesThatCtrlZSaves) {
     const ComposeCase cases[] = {
         {"amount clamped to the gold range",
-         [](HeadlessHost& h) { h.AddExtended(kAltB); h.AddKeys("2147483647\r"); }, "`b2000000000\r\n"},
+         [](HeadlessHost& h) {
+             h.AddExtended(kAltB);
+             h.AddKeys("2147483647\r");
+         },
+         "`b2000000000\r\n"},
         {"five places take 40000, clamped to 32000",
-         [](HeadlessHost& h) { h.AddExtended(kAltC); h.AddKeys("400009\r"); }, "`+32000\r\n"},
+         [](HeadlessHost& h) {
+             h.AddExtended(kAltC);
+             h.AddKeys("400009\r");
+         },
+         "`+32000\r\n"},
         {"beyond 32 bits reads as 0",
-         [](HeadlessHost& h) { h.AddExtended(kAltB); h.AddKeys("9999999999\r"); }, "`b0\r\n"},
-        {"negative amount", [](HeadlessHost& h) { h.AddExtended(kAltC); h.AddKeys("-3\r"); }, "`+-3\r\n"},
+         [](HeadlessHost& h) {
+             h.AddExtended(kAltB);
+             h.AddKeys("9999999999\r");
+         },
+         "`b0\r\n"},
+        {"negative amount",
+         [](HeadlessHost& h) {
+             h.AddExtended(kAltC);
+             h.AddKeys("-3\r");
+         },
+         "`+-3\r\n"},
         {"a code without amount, on line 3",
-         [](HeadlessHost& h) { h.AddExtended(kScanDown); h.AddExtended(kScanDown); h.AddExtended(kAltK); },
+         [](HeadlessHost& h) {
+             h.AddExtended(kScanDown);
+             h.AddExtended(kScanDown);
+             h.AddExtended(kAltK);
+         },
          "`.`2\r\n`.`2\r\n`K\r\n"},
         {"Enter on a gift line, left empty, keeps it",
-         [](HeadlessHost& h) { h.AddExtended(kAltK); h.AddKeys("\r\r"); }, "`K\r\n"},
+         [](HeadlessHost& h) {
+             h.AddExtended(kAltK);
+             h.AddKeys("\r\r");
+         },
+         "`K\r\n"},
         {"typing on a gift line replaces it",
-         [](HeadlessHost& h) { h.AddExtended(kAltK); Type(h, "Hello"); }, "`.`2Hello\r\n"},
+         [](HeadlessHost& h) {
+             h.AddExtended(kAltK);
+             Type(h, "Hello");
+         },
+         "`.`2Hello\r\n"},
         {"an ordinary line deleted to nothing is empty",
          [](HeadlessHost& h) {
              Type(h, "Hi");

@@ -18,7 +18,8 @@ using RenderLineOnPage = HeadlessConsole;
 std::string PageText(int x, int y, size_t length) {
     std::string text;
     for (size_t i = 0; i < length; ++i)
-        text += static_cast<char>(OffscreenPage[static_cast<size_t>((y - 1) * 160 + (x - 1 + static_cast<int>(i)) * 2)]);
+        text +=
+            static_cast<char>(OffscreenPage[static_cast<size_t>((y - 1) * 160 + (x - 1 + static_cast<int>(i)) * 2)]);
     return text;
 }
 

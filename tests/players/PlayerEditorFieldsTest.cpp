@@ -78,10 +78,9 @@ TEST(FieldAfterArrow, MovesWithinAndBetweenTheColumns) {
         uint8_t scan;
         int to;
     } cases[] = {
-        {1, kScanUp, 1},       {2, kScanUp, 1},       {39, kScanDown, 39},   {38, kScanDown, 39},
-        {20, kScanDown, 21},   {20, kScanRight, 20},  {1, kScanRight, 21},   {19, kScanRight, 39},
-        {21, kScanRight, 2},   {39, kScanRight, 20},  {1, kScanLeft, 1},     {2, kScanLeft, 21},
-        {20, kScanLeft, 39},   {21, kScanLeft, 1},    {5, kScanHome, 5},
+        {1, kScanUp, 1},      {2, kScanUp, 1},     {39, kScanDown, 39},  {38, kScanDown, 39}, {20, kScanDown, 21},
+        {20, kScanRight, 20}, {1, kScanRight, 21}, {19, kScanRight, 39}, {21, kScanRight, 2}, {39, kScanRight, 20},
+        {1, kScanLeft, 1},    {2, kScanLeft, 21},  {20, kScanLeft, 39},  {21, kScanLeft, 1},  {5, kScanHome, 5},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FieldAfterArrow(c.from, c.scan), c.to) << "from " << c.from << " scan " << int(c.scan);
@@ -100,10 +99,14 @@ TEST(ToggleField, FlipsTheLowByteAndWritesTheFieldsWidth) {
         RecordNumber number;
         int32_t before, after;
     } cases[] = {
-        {"Seen Master", F::SeenMaster, 1, 5},      {"Seen Master", F::SeenMaster, 0x0205, 0},
-        {"Seen Master", F::SeenMaster, 0x0203, 5}, {"Horse", F::Horse, 5, 1},
-        {"Horse", F::Horse, 1, 0},                 {"Flirted", F::Flirted, 0, 5},
-        {"Gender", F::Gender, 5, 0},               {"Player Dead", F::PlayerDead, -1, 5},
+        {"Seen Master", F::SeenMaster, 1, 5},
+        {"Seen Master", F::SeenMaster, 0x0205, 0},
+        {"Seen Master", F::SeenMaster, 0x0203, 5},
+        {"Horse", F::Horse, 5, 1},
+        {"Horse", F::Horse, 1, 0},
+        {"Flirted", F::Flirted, 0, 5},
+        {"Gender", F::Gender, 5, 0},
+        {"Player Dead", F::PlayerDead, -1, 5},
     };
     for (const auto& c : cases) {
         PlayerRecord record = PatternPlayer("Bob");
@@ -118,9 +121,7 @@ TEST(ToggleField, FlipsTheLowByteAndWritesTheFieldsWidth) {
 }
 
 TEST(NextClass, CyclesOneToThreeAndBringsStrayValuesIn) {
-    const struct {
-        int32_t before, after;
-    } cases[] = {{0, 1}, {1, 2}, {2, 3}, {3, 1}, {7, 1}, {-2, -1}};
+    const struct { int32_t before, after; } cases[] = {{0, 1}, {1, 2}, {2, 3}, {3, 1}, {7, 1}, {-2, -1}};
     for (const auto& c : cases) {
         PlayerRecord record = PatternPlayer("Bob");
         record.SetNumber(F::Class, c.before);

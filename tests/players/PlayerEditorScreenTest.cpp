@@ -77,7 +77,9 @@ protected:
         editor.Init();
         EXPECT_THROW(editor.Run(), ScriptExhausted);
     }
-    std::string Text(int x, int y, size_t length) const { return host_->RowText(y).substr(static_cast<size_t>(x - 1), length); }
+    std::string Text(int x, int y, size_t length) const {
+        return host_->RowText(y).substr(static_cast<size_t>(x - 1), length);
+    }
 
     TestDirectory dir_;
     std::unique_ptr<HeadlessHost> host_;
@@ -107,9 +109,8 @@ TEST_F(PlayerEditorScreen, ShowsTheFramesLabelsAndEveryValueForm) {
             int x, y;
             std::string shown;
         } values[] = {
-            {18, 2, "Bob"},        {18, 3, "John Smith"}, {18, 4, "3"},  {18, 8, "Nah."},
-            {18, 11, "$-1,500.00"}, {18, 18, "20"},       {56, 9, "   "}, {56, 11, "Ann"},
-            {56, 15, "Mastered"},
+            {18, 2, "Bob"}, {18, 3, "John Smith"}, {18, 4, "3"},    {18, 8, "Nah."},      {18, 11, "$-1,500.00"},
+            {18, 18, "20"}, {56, 9, "   "},        {56, 11, "Ann"}, {56, 15, "Mastered"},
         };
         for (const auto& v : values) EXPECT_EQ(Text(v.x, v.y, v.shown.size()), v.shown) << v.x << "," << v.y;
         EXPECT_EQ(host_->AttrAt(18, 2), 0x0F) << "the Handle's own colour code";
@@ -151,30 +152,58 @@ TEST_F(PlayerEditorScreen, KeysEditTheRecordAndLeavingSavesIt) {
         {"handle typed", [](HeadlessHost& h) { h.AddKeys("\rZed\r"); },
          [](PlayerRecord& b, PlayerRecord&) { b.SetText(F::Handle, "Zed"); }},
         {"hit points limited to HP Max's two digits",
-         [](HeadlessHost& h) { Downs(h, 2); h.AddKeys("\r999\r"); },
+         [](HeadlessHost& h) {
+             Downs(h, 2);
+             h.AddKeys("\r999\r");
+         },
          [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::HitPoints, 50); }},
-        {"a negative bound typed in full", [](HeadlessHost& h) { Downs(h, 3); h.AddKeys("\r-32000\r"); },
+        {"a negative bound typed in full",
+         [](HeadlessHost& h) {
+             Downs(h, 3);
+             h.AddKeys("\r-32000\r");
+         },
          [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::HpMax, -32000); }},
         {"bank gold outside 32 bits is 0",
-         [](HeadlessHost& h) { Downs(h, 9); h.AddKeys("\r9999999999\r"); },
+         [](HeadlessHost& h) {
+             Downs(h, 9);
+             h.AddKeys("\r9999999999\r");
+         },
          [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::BankGold, 0); }},
         {"Esc in the field still clamps",
-         [](HeadlessHost& h) { Downs(h, 16); h.AddKeys("\r\x1b"); },
+         [](HeadlessHost& h) {
+             Downs(h, 16);
+             h.AddKeys("\r\x1b");
+         },
          [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::Level, 12); }},
-        {"yes/no toggles", [](HeadlessHost& h) { Downs(h, 6); h.AddKeys("\r"); },
+        {"yes/no toggles",
+         [](HeadlessHost& h) {
+             Downs(h, 6);
+             h.AddKeys("\r");
+         },
          [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::SeenMaster, 5); }},
-        {"class steps", [](HeadlessHost& h) { Downs(h, 7); h.AddExtended(kScanRight); h.AddKeys("\r\r"); },
+        {"class steps",
+         [](HeadlessHost& h) {
+             Downs(h, 7);
+             h.AddExtended(kScanRight);
+             h.AddKeys("\r\r");
+         },
          [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::Class, 2); }},
-        {"new day", [](HeadlessHost& h) { h.AddKeys("*"); },
-         [](PlayerRecord& b, PlayerRecord&) {
-             NewDay(b);
-         }},
-        {"delete refused", [](HeadlessHost& h) { h.AddExtended(kScanDel); h.AddKeys("n"); h.AddExtended(kScanDel); h.AddExtended(kScanUp); },
+        {"new day", [](HeadlessHost& h) { h.AddKeys("*"); }, [](PlayerRecord& b, PlayerRecord&) { NewDay(b); }},
+        {"delete refused",
+         [](HeadlessHost& h) {
+             h.AddExtended(kScanDel);
+             h.AddKeys("n");
+             h.AddExtended(kScanDel);
+             h.AddExtended(kScanUp);
+         },
          [](PlayerRecord&, PlayerRecord&) {}},
-        {"delete confirmed", [](HeadlessHost& h) { h.AddExtended(kScanDel); h.AddKeys("Y"); },
+        {"delete confirmed",
+         [](HeadlessHost& h) {
+             h.AddExtended(kScanDel);
+             h.AddKeys("Y");
+         },
          [](PlayerRecord& b, PlayerRecord&) { b.MarkDeleted(); }},
-        {"next player, edited, and back round",
-         [](HeadlessHost& h) { h.AddKeys("+\rAnnie\r+-"); },
+        {"next player, edited, and back round", [](HeadlessHost& h) { h.AddKeys("+\rAnnie\r+-"); },
          [](PlayerRecord&, PlayerRecord& a) { a.SetText(F::Handle, "Annie"); }, true},
     };
     for (const EditCase& c : cases) {
@@ -193,10 +222,10 @@ TEST_F(PlayerEditorScreen, KeysEditTheRecordAndLeavingSavesIt) {
 TEST_F(PlayerEditorScreen, PointerSelectsByRowAndAClickEditsOnce) {
     Start(25, 3);
     WritePlayers({Bob(), Ann()});
-    host_->AddPointer(5, 10, 0);   // field 9
-    host_->AddPointer(45, 5, 1);   // field 24, pressed: edits Experience
+    host_->AddPointer(5, 10, 0);  // field 9
+    host_->AddPointer(45, 5, 1);  // field 24, pressed: edits Experience
     host_->AddKeys("77\r");
-    host_->AddPointer(45, 5, 1);   // still held: no second edit
+    host_->AddPointer(45, 5, 1);  // still held: no second edit
     host_->AddPointer(45, 5, 0);
     host_->AddKeys("\x1b");
     RunEditor();
@@ -260,9 +289,16 @@ TEST_F(PlayerEditorScreen, NothingToEditShowsABoxAndLeavesTheFileAlone) {
         std::string line1, line2;
     } cases[] = {
         {"missing", false, {}, "Sorry, you cannot run a player editor when there", "are not any payers to edit!"},
-        {"only deleted records", true, {PatternPlayer("X")},
-         "Sorry, you cannot run a player editor when there", "are not any payers to edit!"},
-        {"read-only", true, {Bob(), Ann()}, "PLAYER.DAT is read-only,", "so no edit could be saved. Nothing was changed."},
+        {"only deleted records",
+         true,
+         {PatternPlayer("X")},
+         "Sorry, you cannot run a player editor when there",
+         "are not any payers to edit!"},
+        {"read-only",
+         true,
+         {Bob(), Ann()},
+         "PLAYER.DAT is read-only,",
+         "so no edit could be saved. Nothing was changed."},
         {"more players than the table holds", true,
          std::vector<PlayerRecord>(kPlayerTableSlots + 1, PatternPlayer("Bob")),
          "PLAYER.DAT holds 257 players, more than the", "256 this editor can take. Nothing was changed."},
@@ -271,10 +307,13 @@ TEST_F(PlayerEditorScreen, NothingToEditShowsABoxAndLeavesTheFileAlone) {
         SCOPED_TRACE(c.name);
         Start();
         if (c.present) WritePlayers(c.records);
-        if (c.name == std::string("read-only")) std::filesystem::permissions(dir_.File("PLAYER.DAT"), std::filesystem::perms::owner_read);
+        if (c.name == std::string("read-only"))
+            std::filesystem::permissions(dir_.File("PLAYER.DAT"), std::filesystem::perms::owner_read);
         host_->AddExtended(kScanDown);  // one key, both halves taken
         RunEditor();
-        auto centred = [&](const std::string& s, int row) { return Text(40 - static_cast<int>(s.size()) / 2, row, s.size()); };
+        auto centred = [&](const std::string& s, int row) {
+            return Text(40 - static_cast<int>(s.size()) / 2, row, s.size());
+        };
         EXPECT_EQ(Text(15, 10, 21), "\xDA\xB4 A Little Problem \xC3");
         EXPECT_EQ(centred(c.line1, 11), c.line1);
         EXPECT_EQ(centred(c.line2, 12), c.line2);

@@ -8,9 +8,9 @@
 #include <filesystem>
 
 #include "PlayerFixtures.h"
+#include "console/FileIo.h"
 #include "tests/support/ErrorNumber.h"
 #include "tests/support/TestDirectory.h"
-#include "console/FileIo.h"
 
 namespace {
 
@@ -45,8 +45,8 @@ PlayerRecord MarriedTo(std::string_view handle, int32_t spouse) {
 
 TEST(DeletePlayer, SpousesStillNameTheSamePlayersAfterTheNextLoad) {
     // Ann -> Bob -> Cid -> Dee in a chain; Eve is married to Ann, before the gap.
-    PlayerTable table{{MarriedTo("Ann", 1), MarriedTo("Bob", 2), MarriedTo("Cid", 3), MarriedTo("Dee", -1),
-                       MarriedTo("Eve", 0)}};
+    PlayerTable table{
+        {MarriedTo("Ann", 1), MarriedTo("Bob", 2), MarriedTo("Cid", 3), MarriedTo("Dee", -1), MarriedTo("Eve", 0)}};
     DeletePlayer(table, 1);
     DeletePlayer(table, 1);  // a second confirm changes nothing more
     auto spouses = [](const PlayerTable& t) {

@@ -10,8 +10,7 @@
 
 inline PlayerRecord PatternPlayer(std::string_view handle, uint8_t seed = 1) {
     PlayerRecord record;
-    for (size_t i = 0; i < record.bytes.size(); ++i)
-        record.bytes[i] = static_cast<uint8_t>(seed + i * 7 + 1) | 0x01;
+    for (size_t i = 0; i < record.bytes.size(); ++i) record.bytes[i] = static_cast<uint8_t>(seed + i * 7 + 1) | 0x01;
     record.SetText(PlayerFields::Handle, handle);
     return record;
 }

@@ -41,7 +41,7 @@ TEST(PlayerRecord, NumbersLandAtTheirOffsetInTheirWidthAndNothingElseMoves) {
         for (int i = 0; i < PlayerRecord::kSize; ++i) {
             int inField = i - c.field.offset;
             uint8_t expected = inField >= 0 && inField < c.field.width ? c.bytes[static_cast<size_t>(inField)]
-                                                                        : before.bytes[static_cast<size_t>(i)];
+                                                                       : before.bytes[static_cast<size_t>(i)];
             ASSERT_EQ(record.bytes[static_cast<size_t>(i)], expected) << "byte " << i;
         }
     }

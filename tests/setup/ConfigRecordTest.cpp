@@ -22,7 +22,9 @@ TEST(ConfigRecordBytes, ANewRecordIsZeroButLordPathAndPalette) {
     ASSERT_EQ(bytes.size(), 1095u);
     std::vector<uint8_t> expected(1095, 0);
     std::copy(DefaultPalette().begin(), DefaultPalette().end(), expected.begin() + 137);
-    const std::string path = "\x08" "C:\\LORD\\";
+    const std::string path =
+        "\x08"
+        "C:\\LORD\\";
     std::copy(path.begin(), path.end(), expected.begin() + 905);
     EXPECT_EQ(bytes, expected);
 }

@@ -50,10 +50,9 @@ TEST(LordPathDialog, WindowAndField) {
     host.AddKeys("c:\\games\\lord\r");
     LordPathDialog(record);
     const CellCase cells[] = {
-        {5, 12, ' ', 0x5D}, {6, 12, 0xDA, 0x5D}, {7, 12, 0xB4, 0x5D}, {8, 12, ' ', 0x7F},
-        {9, 12, 'E', 0x7F}, {28, 12, 0xC3, 0x5D}, {74, 12, 0xBF, 0x5D},
-        {7, 13, 'c', 0x5F}, {19, 13, 'd', 0x5F}, {20, 13, 0xB1, 0x5D}, {73, 13, 0xB1, 0x5D},
-        {74, 13, 0xB3, 0x5D}, {75, 13, ' ', 0x5D},
+        {5, 12, ' ', 0x5D},   {6, 12, 0xDA, 0x5D},  {7, 12, 0xB4, 0x5D}, {8, 12, ' ', 0x7F},  {9, 12, 'E', 0x7F},
+        {28, 12, 0xC3, 0x5D}, {74, 12, 0xBF, 0x5D}, {7, 13, 'c', 0x5F},  {19, 13, 'd', 0x5F}, {20, 13, 0xB1, 0x5D},
+        {73, 13, 0xB1, 0x5D}, {74, 13, 0xB3, 0x5D}, {75, 13, ' ', 0x5D},
     };
     ExpectCells(Console::Vga().cells.data(), cells, "path dialog");
 }

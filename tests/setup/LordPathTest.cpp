@@ -20,9 +20,9 @@ TEST(StoredLordPath, UpperCaseWithOneTrailingBackslash) {
         {"", ""},
         {"\\", ""},
         {"d:\\bbs\\\x84rger", "D:\\BBS\\\x84RGER\\"},  // only a to z change
-        {long66, upper66 + "\\"},                       // the backslash still fits
-        {upper66 + "\\", upper66 + "\\"},               // 67 with its backslash
-        {long66 + "x", std::nullopt},                   // 67 whose backslash would not fit
+        {long66, upper66 + "\\"},                      // the backslash still fits
+        {upper66 + "\\", upper66 + "\\"},              // 67 with its backslash
+        {long66 + "x", std::nullopt},                  // 67 whose backslash would not fit
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StoredLordPath(c.entry), c.stored) << "entry: " << c.entry;

@@ -44,10 +44,7 @@ TEST(SetupFlow, EveryWayOutWritesTheDefaultsAndRestoresTheDisplay) {
         {"Alt-X", false, {0, kScanAltX}, "C:\\LORD\\"},
         {"File / Exit", true, {0, kScanDown, kKeyEnter}, "C:\\LORD\\"},
         // Alt-] closes the about box whole: its second half is not an Esc for the menus.
-        {"About, then the path",
-         false,
-         {kKeyEnter, 0, 27, 0, kScanRight, kKeyEnter, 'x', kKeyEnter, kKeyEsc},
-         "X\\"},
+        {"About, then the path", false, {kKeyEnter, 0, 27, 0, kScanRight, kKeyEnter, 'x', kKeyEnter, kKeyEsc}, "X\\"},
     };
     for (const auto& c : cases) {
         TestDirectory dir;
@@ -134,8 +131,7 @@ TEST_F(SetupOnFile, ShortConfigEndsWithError100BeforeAnythingIsDrawn) {
 TEST_F(SetupOnFile, ReadOnlyConfigEndsWithAnErrorAndIsKept) {
     const auto used = UsedConfig();
     Start(used);
-    std::filesystem::permissions("VEX.CFG", std::filesystem::perms::owner_read |
-                                                std::filesystem::perms::group_read);
+    std::filesystem::permissions("VEX.CFG", std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     host.AddKey(kKeyEsc);
     EXPECT_THROW(RunSetup(), RunTimeError);
     EXPECT_EQ(Config(), used);

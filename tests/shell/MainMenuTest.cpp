@@ -50,8 +50,10 @@ protected:
         int found = 0;
         for (int line = 1; line <= 5; ++line) {
             uint8_t attr = host_->AttrAt(3, line + 1);
-            if (attr == kHighlight) found = found ? -1 : line;
-            else EXPECT_EQ(attr, kPlain) << "line " << line;
+            if (attr == kHighlight)
+                found = found ? -1 : line;
+            else
+                EXPECT_EQ(attr, kPlain) << "line " << line;
         }
         return found;
     }
@@ -81,8 +83,7 @@ TEST_F(MainMenuScreen, SetsUpTheEditorsDisplayAndDrawsTheMenu) {
 
         EXPECT_EQ(Text(1, 1, 2), "\xDA\xC4");
         EXPECT_EQ(Text(2, 2, 78), " Edit LORD Players Statistics" + std::string(49, ' '));
-        EXPECT_EQ(Text(2, 4, 78),
-                  " LORDTXT.DAT & LORDEXT.DAT Menu/Ansi Editor (LORDEXT.DAT is for LORD3.5+)     ");
+        EXPECT_EQ(Text(2, 4, 78), " LORDTXT.DAT & LORDEXT.DAT Menu/Ansi Editor (LORDEXT.DAT is for LORD3.5+)     ");
         EXPECT_EQ(Text(2, 6, 20), " Quit Vexillum V1.60");
         EXPECT_EQ(host_->AttrAt(3, 2), 0x7F) << "a capital of line 1, highlighted";
         EXPECT_EQ(host_->AttrAt(4, 2), 0x78) << "colour 7 on light grey reads as dark grey";
@@ -93,8 +94,8 @@ TEST_F(MainMenuScreen, SetsUpTheEditorsDisplayAndDrawsTheMenu) {
         EXPECT_EQ(Text(3, 22, 3), "   ") << "the last credit line has no line end";
         EXPECT_EQ(Text(3, rows - 1, 18), "Available Memory: ");
         // The machine's figure, in bytes: thousands at least, in groups of three.
-        EXPECT_TRUE(std::regex_search(host_->RowText(rows - 1).substr(20),
-                                      std::regex("^[1-9][0-9]{0,2}(,[0-9]{3})+ bytes ")))
+        EXPECT_TRUE(
+            std::regex_search(host_->RowText(rows - 1).substr(20), std::regex("^[1-9][0-9]{0,2}(,[0-9]{3})+ bytes ")))
             << host_->RowText(rows - 1);
         EXPECT_EQ(Text(80, rows, 1), "\xD9");
     }
@@ -105,14 +106,20 @@ TEST_F(MainMenuScreen, ArrowsMoveTheHighlightAroundAndOtherKeysDoNot) {
         std::vector<uint8_t> scans;  // 0: the Esc key
         int line;
     } cases[] = {
-        {{}, 1}, {{kScanDown}, 2}, {{kScanUp}, 5}, {{kScanUp, kScanDown}, 1}, {{kScanDown, kScanDown, kScanDown, kScanDown, kScanDown}, 1},
+        {{}, 1},
+        {{kScanDown}, 2},
+        {{kScanUp}, 5},
+        {{kScanUp, kScanDown}, 1},
+        {{kScanDown, kScanDown, kScanDown, kScanDown, kScanDown}, 1},
         {{0, kScanF1, kScanHome}, 1},  // Esc, F1, Home
     };
     for (const auto& c : cases) {
         Start(25, 0);
         for (uint8_t scan : c.scans) {
-            if (scan == 0) host_->AddKey(27);
-            else host_->AddExtended(scan);
+            if (scan == 0)
+                host_->AddKey(27);
+            else
+                host_->AddExtended(scan);
         }
         RunUntilScriptEnds();
         EXPECT_EQ(HighlightedLine(), c.line) << testing::PrintToString(c.scans);
@@ -121,14 +128,14 @@ TEST_F(MainMenuScreen, ArrowsMoveTheHighlightAroundAndOtherKeysDoNot) {
 
 TEST_F(MainMenuScreen, ToolsReturnToTheSameScreenAndQuitGivesTheUsersDisplayBack) {
     Start(25, 0);
-    host_->AddKey(13);   // players: no PLAYER.DAT, so its box
+    host_->AddKey(13);  // players: no PLAYER.DAT, so its box
     host_->AddKey('x');
     host_->AddExtended(kScanDown);
-    host_->AddKey(13);   // monsters: no LENEMY.DAT, so its box
+    host_->AddKey(13);              // monsters: no LENEMY.DAT, so its box
     host_->AddExtended(kScanDown);  // both halves of the key that closes it are taken
     host_->AddExtended(kScanUp);
     host_->AddExtended(kScanUp);
-    host_->AddKey(13);   // Quit
+    host_->AddKey(13);  // Quit
     MainMenu::Init();
     MainMenu::Run();
     EXPECT_EQ(HighlightedLine(), 5);

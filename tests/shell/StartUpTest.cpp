@@ -2,9 +2,9 @@
 
 #include "setup/ConfigRecord.h"
 #include "shell/ResourceImage.h"
+#include "tests/support/PtyRunner.h"
 #include "tests/support/TestDirectory.h"
 #include "tests/support/TestProgram.h"
-#include "tests/support/PtyRunner.h"
 
 namespace {
 
@@ -42,8 +42,10 @@ TEST(EditorStartUp, ChecksWithoutATerminal) {
     for (const auto& c : cases) {
         TestDirectory dir;
         for (const auto& [name, bytes] : c.files) {
-            if (name.find('/') != std::string::npos) dir.MakeDirectory(name.substr(0, name.find('/')));
-            else dir.Write(name, bytes);
+            if (name.find('/') != std::string::npos)
+                dir.MakeDirectory(name.substr(0, name.find('/')));
+            else
+                dir.Write(name, bytes);
         }
         const auto before = dir.Names();
         const ProgramRun run = RunWithoutTerminal("VEX", dir.Path());

@@ -8,9 +8,7 @@
 
 class HeadlessConsole : public ::testing::Test {
 protected:
-    explicit HeadlessConsole(HeadlessOptions options = {}) : host(options) {
-        StartProgramConsole(host);
-    }
+    explicit HeadlessConsole(HeadlessOptions options = {}) : host(options) { StartProgramConsole(host); }
     // Starts again on a host of other rows, buttons or display.
     void Restart(HeadlessOptions options) {
         host = HeadlessHost(options);

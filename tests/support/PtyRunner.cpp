@@ -56,7 +56,8 @@ void WriteAllTo(int fd, std::string_view bytes) {
 }  // namespace
 
 PtyRunner::PtyRunner(const std::string& program, const PtyOptions& options)
-    : screen_(options.rows, options.columns), kittyKeyboard_(options.kittyKeyboard),
+    : screen_(options.rows, options.columns),
+      kittyKeyboard_(options.kittyKeyboard),
       paletteSlots_(options.paletteSlots) {
     winsize size{};
     size.ws_row = static_cast<unsigned short>(options.rows);
@@ -171,8 +172,7 @@ bool PtyRunner::WaitForExit(int timeoutMs) {
         Reap(false);
     }
     // What it wrote last is still in the pty.
-    while (ReadSome(0)) {
-    }
+    while (ReadSome(0)) {}
     return exited_;
 }
 

@@ -48,14 +48,14 @@ bool ShowsColour(const TermColour& shown, const Display& d, int colour, ColourDe
 char32_t ExpectedGlyph(uint8_t ch) { return ch == 0 || ch == 0xFF ? U' ' : Cp437ToUnicode(ch); }
 
 std::string ColourText(const TermColour& c) {
-    return "index " + std::to_string(c.index) + " rgb " + std::to_string(c.red) + "," +
-           std::to_string(c.green) + "," + std::to_string(c.blue);
+    return "index " + std::to_string(c.index) + " rgb " + std::to_string(c.red) + "," + std::to_string(c.green) + "," +
+           std::to_string(c.blue);
 }
 
 }  // namespace
 
-std::string DisplayDifference(const VtermScreen& screen, const Display& d, ColourDepth depth,
-                              int pointerColumn, int pointerRow) {
+std::string DisplayDifference(const VtermScreen& screen, const Display& d, ColourDepth depth, int pointerColumn,
+                              int pointerRow) {
     for (int row = 1; row <= d.rows; ++row) {
         for (int column = 1; column <= Display::kColumns; ++column) {
             TermCell cell = screen.Cell(column, row);
@@ -71,8 +71,10 @@ std::string DisplayDifference(const VtermScreen& screen, const Display& d, Colou
                 glyph << std::hex << uint32_t(cell.glyph);
                 return where + "glyph U+" + glyph.str();
             }
-            if (!ShowsColour(cell.foreground, d, attr & 15, depth)) return where + "foreground " + ColourText(cell.foreground);
-            if (!ShowsColour(cell.background, d, background, depth)) return where + "background " + ColourText(cell.background);
+            if (!ShowsColour(cell.foreground, d, attr & 15, depth))
+                return where + "foreground " + ColourText(cell.foreground);
+            if (!ShowsColour(cell.background, d, background, depth))
+                return where + "background " + ColourText(cell.background);
             if (cell.blink != blink || cell.reverse) return where + "blink/reverse";
         }
     }

@@ -26,9 +26,7 @@ VtermScreen::VtermScreen(int rows, int columns) : rows_(rows), columns_(columns)
     vterm_output_set_callback(vt_, &VtermScreen::OnOutput, this);
     screen_ = vterm_obtain_screen(vt_);
     static VTermScreenCallbacks callbacks{};
-    callbacks.settermprop = [](VTermProp prop, VTermValue* value, void* user) {
-        return OnProperty(prop, value, user);
-    };
+    callbacks.settermprop = [](VTermProp prop, VTermValue* value, void* user) { return OnProperty(prop, value, user); };
     vterm_screen_set_callbacks(screen_, &callbacks, this);
     vterm_screen_enable_altscreen(screen_, 1);
     vterm_screen_reset(screen_, 1);
@@ -40,12 +38,23 @@ int VtermScreen::OnProperty(int prop, void* value, void* user) {
     auto* self = static_cast<VtermScreen*>(user);
     auto* v = static_cast<VTermValue*>(value);
     switch (prop) {
-        case VTERM_PROP_CURSORVISIBLE: self->cursorVisible_ = v->boolean; break;
-        case VTERM_PROP_CURSORBLINK: self->cursorBlink_ = v->boolean; break;
-        case VTERM_PROP_CURSORSHAPE: self->cursorShape_ = v->number; break;
-        case VTERM_PROP_ALTSCREEN: self->altScreen_ = v->boolean; break;
-        case VTERM_PROP_MOUSE: self->mouseMode_ = v->number; break;
-        default: break;
+        case VTERM_PROP_CURSORVISIBLE:
+            self->cursorVisible_ = v->boolean;
+            break;
+        case VTERM_PROP_CURSORBLINK:
+            self->cursorBlink_ = v->boolean;
+            break;
+        case VTERM_PROP_CURSORSHAPE:
+            self->cursorShape_ = v->number;
+            break;
+        case VTERM_PROP_ALTSCREEN:
+            self->altScreen_ = v->boolean;
+            break;
+        case VTERM_PROP_MOUSE:
+            self->mouseMode_ = v->number;
+            break;
+        default:
+            break;
     }
     return 1;
 }

@@ -18,9 +18,9 @@ struct VTerm;
 struct VTermScreen;
 
 struct TermColour {
-    bool isDefault = false;  // the terminal's default colour (never set, or reset)
-    bool indexed = false;    // set by index (16 or 256 colours): see index
-    uint8_t index = 0;       // ANSI order: 0..7 normal, 8..15 bright, 16..255 xterm's
+    bool isDefault = false;                // the terminal's default colour (never set, or reset)
+    bool indexed = false;                  // set by index (16 or 256 colours): see index
+    uint8_t index = 0;                     // ANSI order: 0..7 normal, 8..15 bright, 16..255 xterm's
     uint8_t red = 0, green = 0, blue = 0;  // as shown, for indexed colours too
 };
 
@@ -58,7 +58,7 @@ public:
     bool CursorBlinks() const { return cursorBlink_; }
     int CursorShape() const { return cursorShape_; }  // 1 block, 2 underline, 3 bar
     bool AltScreen() const { return altScreen_; }
-    int MouseMode() const { return mouseMode_; }      // 0 off, 1 click, 2 drag, 3 motion
+    int MouseMode() const { return mouseMode_; }  // 0 off, 1 click, 2 drag, 3 motion
 
 private:
     static int OnProperty(int prop, void* value, void* user);

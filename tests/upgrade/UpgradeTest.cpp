@@ -32,8 +32,8 @@ TEST(Upgrade, RewritesTheFileInTheCurrentLayout) {
     const auto oldTexts = Concat({Text(kHeader, 75), Text("alpha", 31), Text("beta", 31)});
     // Bytes behind the old texts' characters are not carried over.
     const auto withJunk = Concat({Text(kHeader, 75), Text("alpha", 31, 0xEE), Text("beta", 31, 0xDD)});
-    const auto current = Concat({withJunk, std::vector<uint8_t>(768, 9), Text("D:\\X\\", 68, 7),
-                                 Text("c", 61, 5), Text("d", 61, 6)});
+    const auto current =
+        Concat({withJunk, std::vector<uint8_t>(768, 9), Text("D:\\X\\", 68, 7), Text("c", 61, 5), Text("d", 61, 6)});
     const struct {
         const char* what;
         std::vector<uint8_t> file;
@@ -57,8 +57,8 @@ TEST(Upgrade, AnEmptyOrOverlongTextIsCarriedAsItsCharactersOnly) {
     auto overlong = Text("", 75);
     std::fill(overlong.begin() + 1, overlong.end(), 'x');
     overlong[0] = 200;
-    const ConfigRecord record = UpgradedRecord(LegacyConfigRecord::FromBytes(
-        Concat({overlong, Text("", 31), Text("", 31)}).data()));
+    const ConfigRecord record =
+        UpgradedRecord(LegacyConfigRecord::FromBytes(Concat({overlong, Text("", 31), Text("", 31)}).data()));
     EXPECT_EQ(record.ToBytes(), Concat({Text(std::string(74, 'x'), 75), std::vector<uint8_t>(62, 0), NewTail()}));
 }
 

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include "console/Screen.h"
 #include "console/Teletype.h"
 #include "console/VideoControl.h"
-#include "console/Screen.h"
 #include "console/host/window/PowerOnFont.h"
 #include "tests/support/PngPicture.h"
 #include "tests/window/OffscreenWindow.h"
@@ -24,8 +24,8 @@ std::string FirstDifference(const RgbFrame& shown, const RgbFrame& png) {
             const uint8_t* b = png.At(x, y);
             if (a[0] != b[0] || a[1] != b[1] || a[2] != b[2]) {
                 char text[96];
-                std::snprintf(text, sizeof text, "pixel (%d, %d): %02X%02X%02X against %02X%02X%02X", x, y, a[0],
-                              a[1], a[2], b[0], b[1], b[2]);
+                std::snprintf(text, sizeof text, "pixel (%d, %d): %02X%02X%02X against %02X%02X%02X", x, y, a[0], a[1],
+                              a[2], b[0], b[1], b[2]);
                 return text;
             }
         }
@@ -69,10 +69,8 @@ protected:
         }
     }
     void TearDown() override { std::filesystem::remove(path); }
-    std::string path = ::testing::TempDir() +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+    std::string path = ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
 };
-
 
 TEST_F(WindowPicture, FrameEqualsTheHeadlessPngIn9And8PixelCells) { ExpectTheHeadlessPngInBothCellWidths(); }
 
@@ -90,8 +88,8 @@ TEST(WindowRows, LinesAsksForRowsWithinWhatTheProgramsShow) {
     const struct {
         const char* lines;
         int rows;
-    } cases[] = {{nullptr, 25}, {"", 25}, {"50", 50}, {"43", 43}, {"24", 25},
-                 {"200", 50}, {"-1", 25}, {"50x", 25}, {" 50", 25}, {"99999999999", 25}};
+    } cases[] = {{nullptr, 25}, {"", 25},   {"50", 50},  {"43", 43},  {"24", 25},
+                 {"200", 50},   {"-1", 25}, {"50x", 25}, {" 50", 25}, {"99999999999", 25}};
     for (const auto& c : cases) {
         EXPECT_EQ(WindowHost::RowsFor(c.lines), c.rows) << (c.lines ? c.lines : "unset");
     }
@@ -107,7 +105,7 @@ TEST_F(WindowPicture, BlinkingTextAndTheCursorTurnWithTheClockBetweenPresents) {
     Present();
     EXPECT_TRUE(lit(0, 4));
     EXPECT_TRUE(lit(9 * 9, 2 * 16 + 2));  // the cursor's block in cell (10, 3)
-    now = 115;  // the cursor has turned off
+    now = 115;                            // the cursor has turned off
     Pump();
     EXPECT_TRUE(lit(0, 4));
     EXPECT_FALSE(lit(9 * 9, 2 * 16 + 2));

@@ -11,12 +11,10 @@ TEST(WindowGeometry, PictureTakesTheLargestWholeScaleCentred) {
         Viewport expected;
     };
     const Case cases[] = {
-        {720, 400, 720, 400, {1, 0, 0, 720, 400}},
-        {1440, 800, 720, 400, {2, 0, 0, 1440, 800}},
-        {1439, 800, 720, 400, {1, 359, 200, 720, 400}},
-        {1920, 1080, 640, 400, {2, 320, 140, 1280, 800}},
-        {3000, 900, 720, 400, {2, 780, 50, 1440, 800}},   // the height decides
-        {600, 300, 720, 400, {1, -60, -50, 720, 400}},    // never below one
+        {720, 400, 720, 400, {1, 0, 0, 720, 400}},      {1440, 800, 720, 400, {2, 0, 0, 1440, 800}},
+        {1439, 800, 720, 400, {1, 359, 200, 720, 400}}, {1920, 1080, 640, 400, {2, 320, 140, 1280, 800}},
+        {3000, 900, 720, 400, {2, 780, 50, 1440, 800}},  // the height decides
+        {600, 300, 720, 400, {1, -60, -50, 720, 400}},   // never below one
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FitPicture(c.windowW, c.windowH, c.pictureW, c.pictureH), c.expected)
@@ -31,9 +29,13 @@ TEST(WindowGeometry, CellUnderAPixelCountsCellsOfTheScaledPicture) {
         CellPosition expected;
     };
     const Case cases[] = {
-        {9, 40, 10, {1, 1}},      {9, 57, 41, {1, 1}},     {9, 58, 42, {2, 2}},
-        {9, 1479, 809, {80, 25}}, {8, 40 + 16 * 79, 10 + 32 * 24, {80, 25}},
-        {9, 0, 0, {1, 1}},        {9, 5000, 5000, {80, 25}},  // outside: the nearest cell
+        {9, 40, 10, {1, 1}},
+        {9, 57, 41, {1, 1}},
+        {9, 58, 42, {2, 2}},
+        {9, 1479, 809, {80, 25}},
+        {8, 40 + 16 * 79, 10 + 32 * 24, {80, 25}},
+        {9, 0, 0, {1, 1}},
+        {9, 5000, 5000, {80, 25}},  // outside: the nearest cell
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CellUnder(two, c.cellWidth, 25, c.x, c.y), c.expected) << c.x << "," << c.y;

@@ -66,7 +66,8 @@ std::vector<uint8_t> DemoLordTxt() {
         U"\x1b[0;37m  Blinking     \x1b[0;5;1;31m♥ ♦ ♣ ♠\x1b[0m  \x1b[0;5;1;37;44m on blue \x1b[0m  "
         U"\x1b[0;5;1;33;41m ☼ ALARM ☼ \x1b[0m  \x1b[0;37mand steady",
         U"",
-        U"\x1b[0;37m  Shades       \x1b[0;34m░░░\x1b[0;36m▒▒▒\x1b[1;36m▓▓▓\x1b[1;37m███\x1b[1;36m▓▓▓\x1b[0;36m▒▒▒\x1b[0;34m░░░"
+        U"\x1b[0;37m  Shades       "
+        U"\x1b[0;34m░░░\x1b[0;36m▒▒▒\x1b[1;36m▓▓▓\x1b[1;37m███\x1b[1;36m▓▓▓\x1b[0;36m▒▒▒\x1b[0;34m░░░"
         U"  \x1b[0;32m▀▄▀▄  ▌▐▌▐  ■ · ■ · ■",
         U"\x1b[0;37m  Lines        \x1b[0;36m┌─┬─┐  \x1b[1;36m╔═╦═╗  \x1b[0;35m╒═╤═╕  \x1b[1;35m╓─╥─╖",
         U"\x1b[0;36m               ├─┼─┤  \x1b[1;36m╠═╬═╣  \x1b[0;35m╞═╪═╡  \x1b[1;35m╟─╫─╢",

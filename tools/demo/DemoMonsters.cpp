@@ -9,12 +9,12 @@ namespace {
 constexpr int kMonsters = 131;
 constexpr int kRecordSize = 239;
 
-const char* const kKinds[] = {"Rat",   "Goblin", "Wolf",   "Troll",  "Bandit", "Wraith",
-                              "Ogre",  "Serpent", "Golem", "Harpy",  "Wyvern"};
-const char* const kTempers[] = {"Grumpy", "Sly", "Hungry", "Mad", "Old", "Dire",
+const char* const kKinds[] = {"Rat",  "Goblin",  "Wolf",  "Troll", "Bandit", "Wraith",
+                              "Ogre", "Serpent", "Golem", "Harpy", "Wyvern"};
+const char* const kTempers[] = {"Grumpy", "Sly", "Hungry", "Mad",  "Old",     "Dire",
                                 "Ashen",  "Bog", "Iron",   "Pale", "Thorned", "Howling"};
 const char* const kColours[] = {"`2", "`3", "`4", "`5", "`6", "`9", "`0", "`!", "`@", "`#", "`$", "`%"};
-const char* const kAttacks[] = {"bites you", "swings a club", "claws at you", "spits venom",
+const char* const kAttacks[] = {"bites you",    "swings a club",    "claws at you", "spits venom",
                                 "throws rocks", "howls and lunges", "casts a hex"};
 
 void PutText(std::array<uint8_t, kRecordSize>& r, int offset, std::string_view text) {

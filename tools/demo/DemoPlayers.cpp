@@ -32,14 +32,12 @@ const DemoPlayer kPlayers[] = {
     {"`!Frost`%bite", "fred frost", 7, 650, 33000, false, 2, -1},
 };
 
-const char* const kWeapons[] = {"Oak Club",      "Rusty Knife",   "Bent Spear",   "Iron Sword",
-                                "Bronze Axe",    "Long Blade",    "Twin Daggers", "Glass Sabre",
-                                "War Hammer",    "Storm Pike",    "Ember Brand",  "Frost Edge",
-                                "Moon Glaive"};
-const char* const kArmours[] = {"Old Rags",      "Quilted Coat",  "Hide Vest",    "Ring Mail",
-                                "Scale Shirt",   "Chain Coat",    "Plate Vest",   "Banded Mail",
-                                "Dragon Hide",   "Mirror Plate",  "Ember Guard",  "Frost Plate",
-                                "Moon Armour"};
+const char* const kWeapons[] = {"Oak Club",    "Rusty Knife",  "Bent Spear",  "Iron Sword", "Bronze Axe",
+                                "Long Blade",  "Twin Daggers", "Glass Sabre", "War Hammer", "Storm Pike",
+                                "Ember Brand", "Frost Edge",   "Moon Glaive"};
+const char* const kArmours[] = {"Old Rags",    "Quilted Coat", "Hide Vest",   "Ring Mail",   "Scale Shirt",
+                                "Chain Coat",  "Plate Vest",   "Banded Mail", "Dragon Hide", "Mirror Plate",
+                                "Ember Guard", "Frost Plate",  "Moon Armour"};
 
 PlayerRecord Record(const DemoPlayer& p) {
     PlayerRecord r;

@@ -42,11 +42,14 @@ const std::vector<Picture>& Pictures() {
         {"player-editor", RunEditor, {kEnter}, "Grimtooth"},
         {"monster-editor", RunEditor, {kDown, kEnter, kRight, kRight}, "Strength"},
         {"drawer", RunEditor, {kDown, kDown, kEnter, kAltL, kRight, kRight, kRight, kRight, kEnter}, "SHOWCASE"},
-        {"mailer", RunEditor,
+        {"mailer",
+         RunEditor,
          {kDown, kDown, kDown, kEnter, kEnter, kEnter, "`%Well fought at the inn, `0Grimtooth`%!", kEnter, kDown, kAltG,
           "5000", kEnter},
          "to users pocket"},
-        {"palette-editor", RunSetup, {kRight, kDown, kEnter, kRight, kRight, kRight, kRight, kRight, kRight},
+        {"palette-editor",
+         RunSetup,
+         {kRight, kDown, kEnter, kRight, kRight, kRight, kRight, kRight, kRight},
          "Key Help"},
     };
     return pictures;

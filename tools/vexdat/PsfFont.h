@@ -6,8 +6,8 @@
 #include <vector>
 
 struct PsfFont {
-    int height = 0;                            // bytes per glyph (8 pixels wide)
-    std::vector<uint8_t> glyphs;               // glyph count * height bytes
+    int height = 0;                             // bytes per glyph (8 pixels wide)
+    std::vector<uint8_t> glyphs;                // glyph count * height bytes
     std::unordered_map<char32_t, int> glyphOf;  // code point -> glyph index
 
     const uint8_t* Glyph(int index) const { return glyphs.data() + static_cast<size_t>(index) * height; }

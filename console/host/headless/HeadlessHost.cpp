@@ -2,8 +2,7 @@
 
 #include "console/core/Console.h"
 
-ScriptExhausted::ScriptExhausted()
-    : std::logic_error("the screen asked for more input than the script holds") {}
+ScriptExhausted::ScriptExhausted() : std::logic_error("the screen asked for more input than the script holds") {}
 
 HeadlessHost::HeadlessHost(HeadlessOptions options) : options_(options) {}
 
@@ -24,9 +23,7 @@ void HeadlessHost::AddEvent(const KeyEvent& event) {
 }
 
 void HeadlessHost::AddPointer(int column, int row, uint8_t buttons) {
-    script_.push_back([column, row, buttons](Keyboard&, MouseDriver& mouse) {
-        mouse.Report(column, row, buttons);
-    });
+    script_.push_back([column, row, buttons](Keyboard&, MouseDriver& mouse) { mouse.Report(column, row, buttons); });
 }
 
 void HeadlessHost::AddAction(std::function<void()> action) {

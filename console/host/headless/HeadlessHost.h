@@ -38,8 +38,8 @@ public:
     // Bytes as a terminal sends them, decoded as the terminal host does; a
     // trailing lone ESC counts as the Esc key.
     void AddBytes(std::string_view terminalBytes);
-    void AddKey(uint8_t ch);        // one PC character code
-    void AddExtended(uint8_t scan); // 0 and a scan code
+    void AddKey(uint8_t ch);               // one PC character code
+    void AddExtended(uint8_t scan);        // 0 and a scan code
     void AddKeys(std::string_view chars);  // one item per character
     void AddEvent(const KeyEvent& event);  // a key as a host sees it (Key::Break too)
     void AddPointer(int column, int row, uint8_t buttons);

@@ -279,9 +279,8 @@ void TerminalHost::Drain() {
         if (ready < 0 && errno == EINTR) continue;
         std::vector<InputEvent> events;
         if (ready <= 0 || !ReadInput(events)) break;
-        answered = std::any_of(events.begin(), events.end(), [](const InputEvent& e) {
-            return e.kind == InputEvent::Kind::CursorPosition;
-        });
+        answered = std::any_of(events.begin(), events.end(),
+                               [](const InputEvent& e) { return e.kind == InputEvent::Kind::CursorPosition; });
     }
     decoder_ = KeyDecoder{};
 }

@@ -55,7 +55,10 @@ void OnStop(int) {
 }
 
 void OnResize(int) { resized = 1; }
-void OnContinue(int) { continued = 1; resized = 1; }
+void OnContinue(int) {
+    continued = 1;
+    resized = 1;
+}
 
 void RestoreAtExit() { RestoreNow(); }
 
@@ -69,8 +72,8 @@ struct Borrowed {
     struct sigaction previous {};
 };
 Borrowed borrowed[] = {
-    {SIGTERM, OnEnding, SA_RESETHAND, true}, {SIGHUP, OnEnding, SA_RESETHAND, true},
-    {SIGINT, OnEnding, SA_RESETHAND, true},  {SIGQUIT, OnEnding, SA_RESETHAND, true},
+    {SIGTERM, OnEnding, SA_RESETHAND, true},  {SIGHUP, OnEnding, SA_RESETHAND, true},
+    {SIGINT, OnEnding, SA_RESETHAND, true},   {SIGQUIT, OnEnding, SA_RESETHAND, true},
     {SIGSEGV, OnEnding, SA_RESETHAND, false}, {SIGBUS, OnEnding, SA_RESETHAND, false},
     {SIGFPE, OnEnding, SA_RESETHAND, false},  {SIGILL, OnEnding, SA_RESETHAND, false},
     {SIGABRT, OnEnding, SA_RESETHAND, false}, {SIGTSTP, OnStop, SA_RESTART, true},

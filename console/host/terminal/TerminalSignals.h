@@ -2,8 +2,8 @@
 // Puts the terminal back however the program ends: on the ending and crash
 // signals a precomputed byte string and the original termios, then the
 // signal goes on to the action it had before us. Also notes resizes and resumes for the host.
-#include <string_view>
 #include <signal.h>
+#include <string_view>
 #include <termios.h>
 
 namespace TerminalSignals {

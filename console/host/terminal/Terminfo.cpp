@@ -29,8 +29,8 @@ TerminfoFacts ReadTerminfo(const std::string& term) {
     int count = Number("colors");
     facts.colours = count >= 0 ? count : -1;
     // ncurses writes RGB as a flag, a number or a string; tmux's Tc is a flag.
-    facts.directColour = Flag("RGB") || Number("RGB") > 0 || String("RGB") != nullptr || Flag("Tc") ||
-                         count >= (1 << 24);
+    facts.directColour =
+        Flag("RGB") || Number("RGB") > 0 || String("RGB") != nullptr || Flag("Tc") || count >= (1 << 24);
     if (const char* mouse = String("kmous")) {
         // X10 / normal reports start ESC [ M, SGR reports ESC [ <.
         std::string_view key(mouse);

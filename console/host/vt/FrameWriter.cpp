@@ -71,8 +71,7 @@ void FrameWriter::StartOver(std::string& out, int rows) {
     valid_ = true;
 }
 
-FrameWriter::ShownCell FrameWriter::Resolve(const Display& display, int column, int row,
-                                            bool underPointer) const {
+FrameWriter::ShownCell FrameWriter::Resolve(const Display& display, int column, int row, bool underPointer) const {
     uint8_t attr = display.Attr(column, row);
     if (underPointer) attr = PointerAttribute(attr);
     ShownCell cell;
@@ -142,8 +141,8 @@ FrameWriter::Move FrameWriter::PlanMove(Place from, Place to, const Pen* nextPen
     // Not a structured binding: clang 14 cannot capture one in a lambda.
     const auto verticalStep = VerticalStep(from.row, to.row);
     auto consider = [&](Step absolute, size_t absoluteCost, Step horizontal, size_t horizontalCost) {
-        Move move{absolute, verticalStep.first, horizontal, 0, false,
-                  absoluteCost + verticalStep.second + horizontalCost};
+        Move move{
+            absolute, verticalStep.first, horizontal, 0, false, absoluteCost + verticalStep.second + horizontalCost};
         if (horizontal.final == 'w') {
             int column = absolute.final == '\r' ? 1 : from.column;
             move.rewriteFrom = (to.row - 1) * kColumns + column - 1;
@@ -178,27 +177,46 @@ size_t FrameWriter::MoveCost(Place from, std::optional<Place> to, const Pen* nex
 
 void FrameWriter::AppendMove(std::string& out, const Move& move, Place to, const Pen* nextPen) {
     switch (move.absolute.final) {
-        case 0: break;
-        case '\r': out += '\r'; break;
-        case 'H': out += CursorAddress(to.column, to.row); break;
-        default: out += Csi(move.absolute.count, move.absolute.final); break;
+        case 0:
+            break;
+        case '\r':
+            out += '\r';
+            break;
+        case 'H':
+            out += CursorAddress(to.column, to.row);
+            break;
+        default:
+            out += Csi(move.absolute.count, move.absolute.final);
+            break;
     }
     switch (move.vertical.final) {
-        case 0: break;
-        case '\n': out.append(static_cast<size_t>(move.vertical.count), '\n'); break;
-        case 'M': out += "\x1bM"; break;
-        default: out += Csi(move.vertical.count, move.vertical.final); break;
+        case 0:
+            break;
+        case '\n':
+            out.append(static_cast<size_t>(move.vertical.count), '\n');
+            break;
+        case 'M':
+            out += "\x1bM";
+            break;
+        default:
+            out += Csi(move.vertical.count, move.vertical.final);
+            break;
     }
     switch (move.horizontal.final) {
-        case 0: break;
-        case '\b': out.append(static_cast<size_t>(move.horizontal.count), '\b'); break;
+        case 0:
+            break;
+        case '\b':
+            out.append(static_cast<size_t>(move.horizontal.count), '\b');
+            break;
         case 'w':
             if (move.inNextPen) SetPen(out, *nextPen);
             for (int k = move.rewriteFrom; k < move.rewriteFrom + move.horizontal.count; ++k) {
                 AppendUtf8(out, shown_[k].glyph);
             }
             break;
-        default: out += Csi(move.horizontal.count, move.horizontal.final); break;
+        default:
+            out += Csi(move.horizontal.count, move.horizontal.final);
+            break;
     }
 }
 
@@ -358,8 +376,7 @@ std::string FrameWriter::Frame(const Display& display, std::optional<CellPositio
     if (fresh) StartOver(out, rows);
     // Only rows whose bytes changed need resolving again: every other cell
     // shows what the last frame made of it.
-    const bool everyRow =
-        colours_.Update(display) || fresh || display.brightBackgrounds != last_.brightBackgrounds;
+    const bool everyRow = colours_.Update(display) || fresh || display.brightBackgrounds != last_.brightBackgrounds;
     want_.resize(shown_.size());
     resolvedRows_.assign(static_cast<size_t>(rows_), everyRow);
     for (int row = 1; row <= rows_; ++row) {

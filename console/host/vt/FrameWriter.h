@@ -100,14 +100,14 @@ private:
     bool valid_ = false;
     Contents contents_ = Contents::Unknown;
     int rows_ = 0;
-    std::vector<ShownCell> shown_;  // what the terminal shows, row by row
-    std::vector<ShownCell> want_;   // what this frame shows
+    std::vector<ShownCell> shown_;    // what the terminal shows, row by row
+    std::vector<ShownCell> want_;     // what this frame shows
     std::vector<bool> resolvedRows_;  // rows of want_ worked out again this frame
-    std::vector<int> nextChange_;   // the first changed cell at or after each index
-    std::vector<int> changed_;      // the changed cells of one stretch
+    std::vector<int> nextChange_;     // the first changed cell at or after each index
+    std::vector<int> changed_;        // the changed cells of one stretch
     TextColourMap colours_;
-    std::optional<Pen> pen_;        // the terminal's SGR state, when known
-    Place place_;                   // the terminal's cursor
+    std::optional<Pen> pen_;  // the terminal's SGR state, when known
+    Place place_;             // the terminal's cursor
     std::optional<bool> cursorVisible_;
     std::optional<int> cursorShape_;
     Display last_;  // the input of the last frame: an idle loop costs one compare

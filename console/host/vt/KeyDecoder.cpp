@@ -49,9 +49,7 @@ struct Sequence {
     bool intermediates = false;
     char final = 0;
 
-    int Param(int i, int fallback) const {
-        return i < count && params[i] >= 0 ? params[i] : fallback;
-    }
+    int Param(int i, int fallback) const { return i < count && params[i] >= 0 ? params[i] : fallback; }
 };
 
 Sequence ParseParams(std::span<const uint8_t> bytes) {
@@ -85,17 +83,20 @@ Sequence ParseParams(std::span<const uint8_t> bytes) {
 uint8_t ModsFromParam(int m) {
     if (m < 2) return 0;
     int bits = m - 1;
-    return static_cast<uint8_t>(((bits & 1) ? kShift : 0) | ((bits & 2) ? kAlt : 0) |
-                                ((bits & 4) ? kCtrl : 0));
+    return static_cast<uint8_t>(((bits & 1) ? kShift : 0) | ((bits & 2) ? kAlt : 0) | ((bits & 4) ? kCtrl : 0));
 }
 
 // rxvt marks modifiers by the last byte of CSI n ~ instead of a parameter.
 uint8_t ModsFromEnding(char final) {
     switch (final) {
-        case '$': return kShift;
-        case '^': return kCtrl;
-        case '@': return kShift | kCtrl;
-        default: return 0;
+        case '$':
+            return kShift;
+        case '^':
+            return kCtrl;
+        case '@':
+            return kShift | kCtrl;
+        default:
+            return 0;
     }
 }
 
@@ -253,7 +254,8 @@ private:
         s.remove_prefix(kPrefix.size());
         int slot = 0;
         size_t digits = 0;
-        while (digits < s.size() && digits < 3 && s[digits] >= '0' && s[digits] <= '9') slot = slot * 10 + (s[digits++] - '0');
+        while (digits < s.size() && digits < 3 && s[digits] >= '0' && s[digits] <= '9')
+            slot = slot * 10 + (s[digits++] - '0');
         if (digits == 0 || slot > 255) return;
         s.remove_prefix(digits);
         constexpr std::string_view kRgb = ";rgb:";
@@ -278,8 +280,10 @@ private:
         if (length == 0 || length > 4 || length == std::string_view::npos) return std::nullopt;
         uint64_t value = 0;
         for (char c : s.substr(0, length)) {
-            int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                      : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+            int digit = c >= '0' && c <= '9'   ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : -1;
             if (digit < 0) return std::nullopt;
             value = value * 16 + static_cast<uint64_t>(digit);
         }

@@ -11,9 +11,9 @@
 
 struct InputEvent {
     enum class Kind : uint8_t {
-        KeyPress,      // key
-        Pointer,       // column, row (1-based cells), buttons (bit 0 left, 1 right, 2 middle)
-        KittyFlags,    // reply to the kitty keyboard query: value = flags
+        KeyPress,          // key
+        Pointer,           // column, row (1-based cells), buttons (bit 0 left, 1 right, 2 middle)
+        KittyFlags,        // reply to the kitty keyboard query: value = flags
         DeviceAttributes,  // reply to the primary device attributes query
         CursorPosition,    // reply to a cursor position request: column, row
         PaletteSlot,       // reply to an OSC 4 query: value = slot, slot colour
@@ -44,12 +44,12 @@ public:
 
     // What one read leaves for the next.
     struct State {
-        std::vector<uint8_t> held;          // the start of an item not yet complete
+        std::vector<uint8_t> held;  // the start of an item not yet complete
         bool expectCursorPosition = false;
-        bool skipping = false;  // dropping the rest of a runaway escape sequence
+        bool skipping = false;        // dropping the rest of a runaway escape sequence
         bool skippingString = false;  // dropping the rest of an OSC string cut off or too long
         bool skippedEsc = false;      // ... whose last byte so far, an ESC, was dropped
-        uint8_t buttons = 0;    // pointer buttons held, across press and release reports
+        uint8_t buttons = 0;          // pointer buttons held, across press and release reports
     };
 
 private:

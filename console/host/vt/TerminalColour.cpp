@@ -126,8 +126,8 @@ void AppendColourParameters(std::string& out, ColourDepth depth, uint32_t colour
     switch (depth) {
         case ColourDepth::TrueColour:
             out += background ? "48;2;" : "38;2;";
-            out += std::to_string((colour >> 16) & 0xFF) + ';' + std::to_string((colour >> 8) & 0xFF) +
-                   ';' + std::to_string(colour & 0xFF);
+            out += std::to_string((colour >> 16) & 0xFF) + ';' + std::to_string((colour >> 8) & 0xFF) + ';' +
+                   std::to_string(colour & 0xFF);
             return;
         case ColourDepth::Xterm256:
             out += background ? "48;5;" : "38;5;";

@@ -8,11 +8,11 @@
 #include "console/host/vt/TerminalTraits.h"
 
 struct ModeSet {
-    bool mouse = false;            // SGR reports of buttons and motion
-    bool kittyKeyboard = false;    // kitty keyboard protocol, flag 1
-    bool modifyOtherKeys = false;  // xterm modifyOtherKeys level 2
-    bool linuxConsole = false;     // no alternate screen; own cursor reset
-    PaletteControl palette = PaletteControl::None;  // the frames program the colour slots
+    bool mouse = false;                                       // SGR reports of buttons and motion
+    bool kittyKeyboard = false;                               // kitty keyboard protocol, flag 1
+    bool modifyOtherKeys = false;                             // xterm modifyOtherKeys level 2
+    bool linuxConsole = false;                                // no alternate screen; own cursor reset
+    PaletteControl palette = PaletteControl::None;            // the frames program the colour slots
     std::optional<SlotColours> answeredSlots = std::nullopt;  // the slots' colours before we started
 };
 

@@ -2,9 +2,7 @@
 
 namespace {
 
-bool Has(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
+bool Has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 // A family of terminals by the start of its TERM. tmux and screen pass the
 // mouse on; GNU screen erases to the default background unless told

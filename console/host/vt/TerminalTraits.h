@@ -24,14 +24,14 @@ struct TerminfoFacts {
 };
 
 struct TerminalTraits {
-    bool colour = false;           // a terminal that shows colour
+    bool colour = false;  // a terminal that shows colour
     ColourDepth depth = ColourDepth::Ansi16;
-    int mouseButtons = 0;          // 3 when it reports a mouse, else 0
-    bool linuxConsole = false;     // its own cursor-shape sequence, no queries
-    bool askKittyKeyboard = false; // worth sending the kitty keyboard query
-    bool modifyOtherKeys = false;  // accepts xterm's modifyOtherKeys
-    bool eraseCharacters = false;  // ECH, erasing to the current background
-    bool repeatCharacter = false;  // REP repeats the glyph just written
+    int mouseButtons = 0;           // 3 when it reports a mouse, else 0
+    bool linuxConsole = false;      // its own cursor-shape sequence, no queries
+    bool askKittyKeyboard = false;  // worth sending the kitty keyboard query
+    bool modifyOtherKeys = false;   // accepts xterm's modifyOtherKeys
+    bool eraseCharacters = false;   // ECH, erasing to the current background
+    bool repeatCharacter = false;   // REP repeats the glyph just written
     // Set where the terminal shows only its 16 slots, so the palette's text
     // colours are programmed into them.
     PaletteControl palette = PaletteControl::None;

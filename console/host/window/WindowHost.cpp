@@ -27,9 +27,7 @@ bool Named(const char* variable) {
 
 std::function<int64_t()> SteadyClock() {
     const Clock::time_point start = Clock::now();
-    return [start] {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-    };
+    return [start] { return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count(); };
 }
 
 int MillisecondsLeft(Clock::time_point until) {
@@ -53,9 +51,7 @@ CellLook NothingDrawn() {
 
 }  // namespace
 
-bool WindowHost::DisplayNamed() {
-    return Named("DISPLAY") || Named("WAYLAND_DISPLAY") || Named("SDL_VIDEODRIVER");
-}
+bool WindowHost::DisplayNamed() { return Named("DISPLAY") || Named("WAYLAND_DISPLAY") || Named("SDL_VIDEODRIVER"); }
 
 int WindowHost::RowsFor(const char* lines) {
     // A window has no height of its own to take: 25 rows unless LINES asks
@@ -134,8 +130,8 @@ void WindowHost::FitTexture() {
     const int width = Display::kColumns * CellWidth(display_);
     const int height = display_.rows * kCellHeight;
     if (!texture_ || frame_.width != width || frame_.height != height) {
-        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING,
-                                         width, height));
+        texture_.reset(
+            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, width, height));
         if (!texture_) throw WindowError(std::string("cannot draw in the window: ") + SDL_GetError());
         const bool resized = frame_.width != 0 && (frame_.width != width || frame_.height != height);
         frame_.Resize(width, height);
@@ -258,44 +254,44 @@ void WindowHost::ReportPointer(int x, int y, MouseDriver& mouse) {
 
 bool WindowHost::Handle(const SDL_Event& event, MouseDriver& mouse, std::vector<KeyEvent>& pressed) {
     switch (event.type) {
-    case SDL_QUIT:
-        pressed.push_back({Key::Break, 0, 0});  // closing the window
-        return true;
-    case SDL_KEYDOWN:
-        keyReader_.KeyDown(event.key.keysym, pressed);
-        return true;
-    case SDL_TEXTINPUT:
-        keyReader_.Text(event.text.text, pressed);
-        return true;
-    case SDL_MOUSEMOTION:
-        // SDL's first report of where the pointer rests is no move: until the
-        // user moves it, the driver keeps its own place, as on a terminal.
-        if (event.motion.xrel == 0 && event.motion.yrel == 0) return false;
-        sdlButtons_ = event.motion.state;
-        ReportPointer(event.motion.x, event.motion.y, mouse);
-        return true;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (event.type == SDL_MOUSEBUTTONDOWN) {
-            sdlButtons_ |= SDL_BUTTON(event.button.button);
-        } else {
-            sdlButtons_ &= ~SDL_BUTTON(event.button.button);
-        }
-        ReportPointer(event.button.x, event.button.y, mouse);
-        return true;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-            pressed.push_back({Key::Break, 0, 0});
+        case SDL_QUIT:
+            pressed.push_back({Key::Break, 0, 0});  // closing the window
             return true;
-        }
-        stale_ = true;  // exposed, resized, shown again: the picture is drawn anew
-        return false;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-        texture_.reset();  // its pixels are gone; every cell is drawn again
-        return false;
-    default:
-        return false;
+        case SDL_KEYDOWN:
+            keyReader_.KeyDown(event.key.keysym, pressed);
+            return true;
+        case SDL_TEXTINPUT:
+            keyReader_.Text(event.text.text, pressed);
+            return true;
+        case SDL_MOUSEMOTION:
+            // SDL's first report of where the pointer rests is no move: until the
+            // user moves it, the driver keeps its own place, as on a terminal.
+            if (event.motion.xrel == 0 && event.motion.yrel == 0) return false;
+            sdlButtons_ = event.motion.state;
+            ReportPointer(event.motion.x, event.motion.y, mouse);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                sdlButtons_ |= SDL_BUTTON(event.button.button);
+            } else {
+                sdlButtons_ &= ~SDL_BUTTON(event.button.button);
+            }
+            ReportPointer(event.button.x, event.button.y, mouse);
+            return true;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                pressed.push_back({Key::Break, 0, 0});
+                return true;
+            }
+            stale_ = true;  // exposed, resized, shown again: the picture is drawn anew
+            return false;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            texture_.reset();  // its pixels are gone; every cell is drawn again
+            return false;
+        default:
+            return false;
     }
 }
 

@@ -80,9 +80,9 @@ private:
     std::unique_ptr<SDL_Window, SdlDelete<SDL_DestroyWindow>> window_;
     std::unique_ptr<SDL_Renderer, SdlDelete<SDL_DestroyRenderer>> renderer_;
     std::unique_ptr<SDL_Texture, SdlDelete<SDL_DestroyTexture>> texture_;
-    bool shownOnce_ = false;   // the window appears with the first picture, sized to it
-    Display display_{};        // as last presented: the blinks go on between presents
-    Display drawnDisplay_{};   // what frame_ shows, and at which moment
+    bool shownOnce_ = false;  // the window appears with the first picture, sized to it
+    Display display_{};       // as last presented: the blinks go on between presents
+    Display drawnDisplay_{};  // what frame_ shows, and at which moment
     RasterMoment drawnMoment_;
     std::optional<CellPosition> pointer_;
     RgbFrame frame_;

@@ -1,6 +1,5 @@
 #include "console/host/window/WindowKeys.h"
 
-
 namespace {
 
 struct NamedKey {
@@ -9,24 +8,43 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {SDLK_ESCAPE, Key::Esc},         {SDLK_RETURN, Key::Enter},         {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_TAB, Key::Tab},
-    {SDLK_UP, Key::Up},              {SDLK_DOWN, Key::Down},            {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right},        {SDLK_HOME, Key::Home},            {SDLK_END, Key::End},
-    {SDLK_PAGEUP, Key::PgUp},        {SDLK_PAGEDOWN, Key::PgDn},        {SDLK_INSERT, Key::Ins},
+    {SDLK_ESCAPE, Key::Esc},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_TAB, Key::Tab},
+    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_PAGEUP, Key::PgUp},
+    {SDLK_PAGEDOWN, Key::PgDn},
+    {SDLK_INSERT, Key::Ins},
     {SDLK_DELETE, Key::Del},
-    {SDLK_F1, Key::F1},   {SDLK_F2, Key::F2},   {SDLK_F3, Key::F3},   {SDLK_F4, Key::F4},
-    {SDLK_F5, Key::F5},   {SDLK_F6, Key::F6},   {SDLK_F7, Key::F7},   {SDLK_F8, Key::F8},
-    {SDLK_F9, Key::F9},   {SDLK_F10, Key::F10}, {SDLK_F11, Key::F11}, {SDLK_F12, Key::F12},
-    {SDLK_KP_MULTIPLY, Key::KeypadStar}, {SDLK_KP_MINUS, Key::KeypadMinus},
+    {SDLK_F1, Key::F1},
+    {SDLK_F2, Key::F2},
+    {SDLK_F3, Key::F3},
+    {SDLK_F4, Key::F4},
+    {SDLK_F5, Key::F5},
+    {SDLK_F6, Key::F6},
+    {SDLK_F7, Key::F7},
+    {SDLK_F8, Key::F8},
+    {SDLK_F9, Key::F9},
+    {SDLK_F10, Key::F10},
+    {SDLK_F11, Key::F11},
+    {SDLK_F12, Key::F12},
+    {SDLK_KP_MULTIPLY, Key::KeypadStar},
+    {SDLK_KP_MINUS, Key::KeypadMinus},
     {SDLK_KP_PLUS, Key::KeypadPlus},
 };
 
 // Keypad keys and the cursor keys they are without Num Lock; with Ctrl or
 // Alt they are always the cursor keys, as the extra codes have them.
 constexpr NamedKey kKeypadKeys[] = {
-    {SDLK_KP_0, Key::Ins},  {SDLK_KP_1, Key::End},     {SDLK_KP_2, Key::Down},  {SDLK_KP_3, Key::PgDn},
-    {SDLK_KP_4, Key::Left}, {SDLK_KP_5, Key::Keypad5}, {SDLK_KP_6, Key::Right}, {SDLK_KP_7, Key::Home},
+    {SDLK_KP_0, Key::Ins},  {SDLK_KP_1, Key::End},     {SDLK_KP_2, Key::Down},     {SDLK_KP_3, Key::PgDn},
+    {SDLK_KP_4, Key::Left}, {SDLK_KP_5, Key::Keypad5}, {SDLK_KP_6, Key::Right},    {SDLK_KP_7, Key::Home},
     {SDLK_KP_8, Key::Up},   {SDLK_KP_9, Key::PgUp},    {SDLK_KP_PERIOD, Key::Del},
 };
 

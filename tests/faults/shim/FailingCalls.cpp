@@ -15,9 +15,9 @@
 // open, write, flush, truncate, permission change, close, rename, link and
 // unlink of a watched name or descriptor counts.
 #include <dlfcn.h>
-#include <signal.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -98,7 +98,8 @@ int KindOfDescriptor(int fd) { return fd >= 0 && fd < kMaxDescriptors ? watched[
 
 void Report(const char* call, int kind) {
     if (settings.report[0] == '\0') return;
-    const int fd = Real<int (*)(const char*, int, ...)>("open")(settings.report, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd =
+        Real<int (*)(const char*, int, ...)>("open")(settings.report, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return;
     char line[128];
     const int length = snprintf(line, sizeof line, "%s %s\n", call, kind == 2 ? "directory" : "file");
@@ -120,7 +121,9 @@ bool FailsNow(const char* call, int kind, bool startsSave) {
     return true;
 }
 
-bool Writes(int flags) { return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND)) != 0 || (flags & O_TMPFILE) == O_TMPFILE; }
+bool Writes(int flags) {
+    return (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND)) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+}
 bool Creates(int flags) { return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE; }
 
 void Track(int fd, int kind) {
@@ -142,9 +145,7 @@ int OpenAt(int dirfd, const char* path, int flags, mode_t mode) {
     return fd;
 }
 
-mode_t ModeOf(int flags, va_list args) {
-    return Creates(flags) ? static_cast<mode_t>(va_arg(args, int)) : 0;
-}
+mode_t ModeOf(int flags, va_list args) { return Creates(flags) ? static_cast<mode_t>(va_arg(args, int)) : 0; }
 
 }  // namespace
 

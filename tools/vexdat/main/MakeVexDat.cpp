@@ -31,9 +31,12 @@ int main(int argc, char** argv) {
     std::vector<std::string>* current = nullptr;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--editor") current = &editor;
-        else if (arg == "--standard") current = &standard;
-        else if (current != nullptr) current->push_back(arg);
+        if (arg == "--editor")
+            current = &editor;
+        else if (arg == "--standard")
+            current = &standard;
+        else if (current != nullptr)
+            current->push_back(arg);
     }
     if (argc < 2 || editor.empty() || standard.empty()) {
         std::fputs("usage: make-vexdat OUTPUT --editor FONT... --standard FONT...\n", stderr);
