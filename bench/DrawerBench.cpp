@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "drawer/MenuFiles.h"
+#include "formats/menus/MenuFiles.h"
 
 namespace {
 

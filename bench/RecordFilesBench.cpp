@@ -5,8 +5,8 @@
 #include <string>
 
 #include "bench/DemoDirectory.h"
-#include "enemies/EnemyFile.h"
-#include "players/PlayerFile.h"
+#include "formats/enemies/EnemyFile.h"
+#include "formats/players/PlayerFile.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "console/ChangedFileBox.h"
 
-#include "console/FileIo.h"
 #include "console/KeyReader.h"
 #include "console/Page.h"
 #include "console/PageBoxes.h"
 #include "console/Screen.h"
+#include "files/FileIo.h"
 
 namespace {
 

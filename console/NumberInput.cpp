@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "console/NumberText.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
+#include "console/core/NumberText.h"
 
 int32_t EditNumber(int column, int row, int32_t low, int32_t high, int32_t value, int blankFore, int blankBack) {
     Screen::SetCursorShape(7, 7);

@@ -6,7 +6,7 @@
 #include "console/Page.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
-#include "console/TextHelpers.h"
+#include "console/core/TextHelpers.h"
 
 namespace {
 

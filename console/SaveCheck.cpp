@@ -1,7 +1,7 @@
 #include "console/SaveCheck.h"
 
-#include "console/FileIo.h"
 #include "console/ProblemBox.h"
+#include "files/FileIo.h"
 
 bool SaveableOrExplain(const std::string& path, std::string_view name) {
     const std::optional<std::string> why = WhyCannotSave(path);

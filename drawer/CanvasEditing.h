@@ -2,7 +2,7 @@
 // The drawer's edits of one canvas line, and of whole lines.
 #include <cstdint>
 
-#include "drawer/MenuCanvas.h"
+#include "formats/menus/MenuCanvas.h"
 
 // The cell at column becomes ch in colour; in insert mode the cells from
 // column to 79 first move one column right and the cell of column 80 is lost.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "console/NumberText.h"
 #include "console/Screen.h"
-#include "console/TextHelpers.h"
+#include "console/core/NumberText.h"
+#include "console/core/TextHelpers.h"
 
 namespace {
 

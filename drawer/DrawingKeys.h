@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "console/KeyReader.h"
-#include "drawer/MenuCanvas.h"
+#include "formats/menus/MenuCanvas.h"
 
 struct EditorState {
     int ScreenRows = 25;                      // rows 1 to ScreenRows - 1 show the canvas

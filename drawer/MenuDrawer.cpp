@@ -3,7 +3,6 @@
 #include <cstring>
 #include <optional>
 
-#include "console/FileTools.h"
 #include "console/KeyReader.h"
 #include "console/SaveCheck.h"
 #include "console/Screen.h"
@@ -12,8 +11,9 @@
 #include "drawer/DrawerStatusLine.h"
 #include "drawer/DrawingKeys.h"
 #include "drawer/MenuChooser.h"
-#include "drawer/MenuFiles.h"
 #include "drawer/SaveDialog.h"
+#include "files/FileTools.h"
+#include "formats/menus/MenuFiles.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "console/ChangedFileBox.h"
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
-#include "console/NumberText.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
+#include "console/core/NumberText.h"
 
 namespace {
 

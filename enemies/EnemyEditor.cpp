@@ -9,18 +9,18 @@
 #include "console/ChangedFileBox.h"
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
-#include "console/LordDirectory.h"
 #include "console/Mouse.h"
 #include "console/NumberInput.h"
-#include "console/NumberText.h"
 #include "console/Page.h"
 #include "console/PageBoxes.h"
 #include "console/PageColourText.h"
 #include "console/SaveCheck.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
-#include "enemies/DeathLines.h"
-#include "enemies/EnemyFile.h"
+#include "console/core/NumberText.h"
+#include "files/LordDirectory.h"
+#include "formats/enemies/DeathLines.h"
+#include "formats/enemies/EnemyFile.h"
 
 namespace {
 

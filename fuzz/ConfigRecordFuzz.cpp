@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "formats/config/ConfigRecord.h"
 #include "fuzz/FuzzCheck.h"
-#include "setup/ConfigRecord.h"
 #include "upgrade/Upgrade.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "console/core/ProgramEnd.h"
-#include "enemies/DeathLines.h"
-#include "enemies/EnemyFile.h"
+#include "formats/enemies/DeathLines.h"
+#include "formats/enemies/EnemyFile.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/RecordEdits.h"
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/mail/GiftCodes.h"
+#include "formats/mail/MailFile.h"
 #include "fuzz/FuzzCheck.h"
-#include "mailer/GiftCodes.h"
-#include "mailer/MailFile.h"
 #include "mailer/RenderLine.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "drawer/MenuCanvas.h"
-#include "drawer/MenuFile.h"
-#include "drawer/MenuLoader.h"
-#include "drawer/MenuSaver.h"
+#include "formats/menus/MenuCanvas.h"
+#include "formats/menus/MenuFile.h"
+#include "formats/menus/MenuLoader.h"
+#include "formats/menus/MenuSaver.h"
 #include "fuzz/FuzzCheck.h"
 
 namespace {

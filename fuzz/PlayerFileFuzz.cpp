@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "console/core/ProgramEnd.h"
+#include "formats/players/PlayerFile.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/RecordEdits.h"
-#include "players/PlayerFile.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "console/FixedRecord.h"
+#include "formats/records/FixedRecord.h"
 #include "fuzz/FuzzCheck.h"
 
 template <int Size>

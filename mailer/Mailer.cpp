@@ -5,17 +5,17 @@
 
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
-#include "console/LordDirectory.h"
 #include "console/Page.h"
 #include "console/PageBoxes.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
+#include "files/LordDirectory.h"
+#include "formats/mail/GiftCodes.h"
+#include "formats/mail/MailFile.h"
+#include "formats/players/PlayerFile.h"
 #include "mailer/ChoosePlayer.h"
-#include "mailer/GiftCodes.h"
-#include "mailer/MailFile.h"
 #include "mailer/MailerDialogs.h"
 #include "mailer/RenderLine.h"
-#include "players/PlayerFile.h"
 
 namespace {
 

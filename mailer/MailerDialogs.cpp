@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "console/KeyReader.h"
-#include "console/NumberText.h"
 #include "console/Page.h"
 #include "console/PageBoxes.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
-#include "mailer/GiftCodes.h"
+#include "console/core/NumberText.h"
+#include "formats/mail/GiftCodes.h"
 #include "mailer/RenderLine.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "console/Page.h"
 #include "console/PageColourText.h"
 #include "console/Teletype.h"
-#include "mailer/GiftCodes.h"
+#include "formats/mail/GiftCodes.h"
 
 namespace {
 

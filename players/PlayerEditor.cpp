@@ -6,10 +6,8 @@
 #include "console/ChangedFileBox.h"
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
-#include "console/LordDirectory.h"
 #include "console/Mouse.h"
 #include "console/NumberInput.h"
-#include "console/NumberText.h"
 #include "console/Page.h"
 #include "console/PageBoxes.h"
 #include "console/PageColourText.h"
@@ -17,9 +15,11 @@
 #include "console/SaveCheck.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
-#include "console/TextHelpers.h"
+#include "console/core/NumberText.h"
+#include "console/core/TextHelpers.h"
+#include "files/LordDirectory.h"
+#include "formats/players/PlayerFile.h"
 #include "players/PlayerEditorFields.h"
-#include "players/PlayerFile.h"
 
 namespace {
 

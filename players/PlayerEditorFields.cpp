@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "console/KeyCodes.h"
-#include "console/NumberText.h"
-#include "console/TextHelpers.h"
+#include "console/core/NumberText.h"
+#include "console/core/TextHelpers.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "players/PlayerFile.h"
-#include "players/PlayerRecord.h"
+#include "formats/players/PlayerFile.h"
+#include "formats/players/PlayerRecord.h"
 
 enum class ValueForm {
     ColourText,  // written by the colour-code writer

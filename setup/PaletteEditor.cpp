@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "console/KeyCodes.h"
-#include "console/NumberText.h"
 #include "console/Page.h"
 #include "console/PageBoxes.h"
 #include "console/Screen.h"
 #include "console/core/Display.h"
+#include "console/core/NumberText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "setup/ConfigRecord.h"
+#include "formats/config/ConfigRecord.h"
 
 // The stored form of a typed LORD directory: upper case, ending in one
 // backslash, or empty for the current directory. Nothing when that form

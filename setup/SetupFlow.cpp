@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <string>
 
-#include "console/FileIo.h"
-#include "console/FileTools.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
-#include "setup/ConfigRecord.h"
+#include "files/FileIo.h"
+#include "files/FileTools.h"
+#include "formats/config/ConfigRecord.h"
 #include "setup/MenuBar.h"
 #include "setup/PaletteEditor.h"
 #include "setup/SetupDialogs.h"

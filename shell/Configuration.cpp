@@ -1,6 +1,6 @@
 #include "shell/Configuration.h"
 
-#include "console/LordDirectory.h"
+#include "files/LordDirectory.h"
 
 namespace {
 

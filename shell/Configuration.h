@@ -1,7 +1,7 @@
 #pragma once
 // The editor's program-wide configuration: the record read from VEX.CFG at
 // start-up, of which the editor uses Palette and LordPath.
-#include "setup/ConfigRecord.h"
+#include "formats/config/ConfigRecord.h"
 
 ConfigRecord& Configuration();
 // Reads VEX.CFG into Configuration().

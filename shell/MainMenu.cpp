@@ -10,15 +10,15 @@
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
 #include "console/Mouse.h"
-#include "console/NumberText.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
+#include "console/core/NumberText.h"
 #include "drawer/MenuDrawer.h"
 #include "enemies/EnemyEditor.h"
+#include "formats/vexdat/ResourceImage.h"
 #include "mailer/Mailer.h"
 #include "players/PlayerEditor.h"
 #include "shell/Configuration.h"
-#include "shell/ResourceImage.h"
 
 namespace {
 

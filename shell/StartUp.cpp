@@ -1,11 +1,11 @@
 #include "shell/StartUp.h"
 
-#include "console/FileTools.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
-#include "setup/ConfigRecord.h"
+#include "files/FileTools.h"
+#include "formats/config/ConfigRecord.h"
+#include "formats/vexdat/ResourceImage.h"
 #include "shell/MainMenu.h"
-#include "shell/ResourceImage.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "upgrade/Upgrade.h"
 
-#include "console/FileIo.h"
-#include "console/FileTools.h"
 #include "console/Teletype.h"
+#include "files/FileIo.h"
+#include "files/FileTools.h"
 
 ConfigRecord UpgradedRecord(const LegacyConfigRecord& old) {
     // Only the texts' lengths and characters are set; everything else is a new record's.

@@ -1,6 +1,6 @@
 #pragma once
 // Rewrites a VEX.CFG of the older 137-byte layout in the current layout.
-#include "setup/ConfigRecord.h"
+#include "formats/config/ConfigRecord.h"
 
 // The current record for an old one: its texts kept, the rest defaults.
 ConfigRecord UpgradedRecord(const LegacyConfigRecord& old);

@@ -2,8 +2,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include "console/NumberText.h"
-#include "console/TextHelpers.h"
+#include "console/core/NumberText.h"
+#include "console/core/TextHelpers.h"
 
 namespace {
 

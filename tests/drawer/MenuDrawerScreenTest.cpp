@@ -11,14 +11,14 @@
 
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
-#include "console/LordDirectory.h"
 #include "console/Startup.h"
 #include "console/VideoControl.h"
 #include "console/core/Console.h"
 #include "console/host/headless/HeadlessHost.h"
-#include "drawer/MenuFile.h"
-#include "drawer/MenuLoader.h"
-#include "drawer/MenuSaver.h"
+#include "files/LordDirectory.h"
+#include "formats/menus/MenuFile.h"
+#include "formats/menus/MenuLoader.h"
+#include "formats/menus/MenuSaver.h"
 #include "tests/support/TestDirectory.h"
 
 namespace {

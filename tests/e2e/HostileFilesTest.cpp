@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include "VexSession.h"
-#include "setup/ConfigRecord.h"
+#include "formats/config/ConfigRecord.h"
 
 namespace {
 

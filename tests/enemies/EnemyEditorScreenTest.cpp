@@ -9,15 +9,15 @@
 #include <functional>
 #include <memory>
 
-#include "EnemyFixtures.h"
 #include "console/KeyCodes.h"
-#include "console/LordDirectory.h"
 #include "console/Mouse.h"
 #include "console/Screen.h"
 #include "console/Startup.h"
 #include "console/Teletype.h"
 #include "console/core/Console.h"
 #include "console/host/headless/HeadlessHost.h"
+#include "files/LordDirectory.h"
+#include "tests/formats/enemies/EnemyFixtures.h"
 #include "tests/support/TestDirectory.h"
 
 namespace {

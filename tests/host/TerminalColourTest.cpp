@@ -7,7 +7,7 @@
 #include <set>
 
 #include "console/core/Palette.h"
-#include "setup/ConfigRecord.h"
+#include "formats/config/ConfigRecord.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "console/KeyCodes.h"
-#include "console/LordDirectory.h"
 #include "console/Startup.h"
 #include "console/Teletype.h"
 #include "console/core/Console.h"
 #include "console/host/headless/HeadlessHost.h"
-#include "players/PlayerRecord.h"
+#include "files/LordDirectory.h"
+#include "formats/players/PlayerRecord.h"
 #include "tests/support/TestDirectory.h"
 
 namespace {

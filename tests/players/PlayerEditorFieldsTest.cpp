@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "PlayerFixtures.h"
 #include "console/KeyCodes.h"
+#include "tests/formats/players/PlayerFixtures.h"
 
 namespace {
 

@@ -7,17 +7,17 @@
 #include <functional>
 #include <memory>
 
-#include "PlayerFixtures.h"
 #include "console/KeyCodes.h"
-#include "console/LordDirectory.h"
 #include "console/Mouse.h"
 #include "console/Startup.h"
 #include "console/Teletype.h"
-#include "console/TextHelpers.h"
 #include "console/core/Console.h"
+#include "console/core/TextHelpers.h"
 #include "console/host/headless/HeadlessHost.h"
+#include "files/LordDirectory.h"
+#include "formats/players/PlayerFile.h"
 #include "players/PlayerEditorFields.h"
-#include "players/PlayerFile.h"
+#include "tests/formats/players/PlayerFixtures.h"
 #include "tests/support/TestDirectory.h"
 
 namespace {

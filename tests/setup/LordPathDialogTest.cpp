@@ -5,7 +5,7 @@
 #include "console/Startup.h"
 #include "console/core/Console.h"
 #include "console/host/headless/HeadlessHost.h"
-#include "setup/ConfigRecord.h"
+#include "formats/config/ConfigRecord.h"
 #include "setup/MenuBar.h"
 #include "setup/SetupDialogs.h"
 #include "tests/support/CellChecks.h"

@@ -9,7 +9,7 @@
 #include "console/core/Console.h"
 #include "console/core/ProgramEnd.h"
 #include "console/host/headless/HeadlessHost.h"
-#include "setup/ConfigRecord.h"
+#include "formats/config/ConfigRecord.h"
 #include "setup/MenuBar.h"
 #include "setup/SetupFlow.h"
 #include "tests/support/CellChecks.h"

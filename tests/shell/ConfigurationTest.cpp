@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "console/LordDirectory.h"
+#include "files/LordDirectory.h"
 #include "shell/Configuration.h"
 #include "tests/support/TestDirectory.h"
 

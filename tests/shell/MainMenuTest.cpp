@@ -8,15 +8,15 @@
 #include <regex>
 
 #include "console/KeyCodes.h"
-#include "console/LordDirectory.h"
 #include "console/Mouse.h"
 #include "console/Screen.h"
 #include "console/Startup.h"
 #include "console/core/Console.h"
 #include "console/host/headless/HeadlessHost.h"
-#include "setup/ConfigRecord.h"
+#include "files/LordDirectory.h"
+#include "formats/config/ConfigRecord.h"
+#include "formats/vexdat/ResourceImage.h"
 #include "shell/Configuration.h"
-#include "shell/ResourceImage.h"
 #include "tests/support/TestDirectory.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "setup/ConfigRecord.h"
-#include "shell/ResourceImage.h"
+#include "formats/config/ConfigRecord.h"
+#include "formats/vexdat/ResourceImage.h"
 #include "tests/support/PtyRunner.h"
 #include "tests/support/TestDirectory.h"
 #include "tests/support/TestProgram.h"

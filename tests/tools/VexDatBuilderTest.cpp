@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "setup/ConfigRecord.h"
+#include "formats/config/ConfigRecord.h"
 #include "tests/support/TestDirectory.h"
 #include "tools/vexdat/CharacterSet.h"
 #include "tools/vexdat/Cp437Unicode.h"

@@ -1,4 +1,4 @@
-#include "mailer/MailFile.h"
+#include "formats/mail/MailFile.h"
 #include "tools/demo/DemoFiles.h"
 
 // One earlier message for the first player, so a new one shows as appended.

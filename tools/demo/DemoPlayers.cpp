@@ -1,6 +1,6 @@
 #include <string>
 
-#include "players/PlayerRecord.h"
+#include "formats/players/PlayerRecord.h"
 #include "tools/demo/DemoFiles.h"
 
 namespace {

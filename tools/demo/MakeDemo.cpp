@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "console/FileIo.h"
-#include "setup/ConfigRecord.h"
+#include "files/FileIo.h"
+#include "formats/config/ConfigRecord.h"
 #include "tools/demo/DemoFiles.h"
 
 namespace {

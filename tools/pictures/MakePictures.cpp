@@ -15,8 +15,8 @@
 
 #include "console/Startup.h"
 #include "console/host/headless/HeadlessHost.h"
+#include "formats/vexdat/ResourceImageData.h"
 #include "setup/SetupFlow.h"
-#include "shell/ResourceImageData.h"
 #include "shell/StartUp.h"
 
 namespace {

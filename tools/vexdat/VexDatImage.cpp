@@ -1,7 +1,7 @@
 #include "tools/vexdat/VexDatImage.h"
 
-#include "setup/ConfigRecord.h"
-#include "shell/ResourceImageData.h"
+#include "formats/config/ConfigRecord.h"
+#include "formats/vexdat/ResourceImageData.h"
 
 std::vector<uint8_t> BuildVexDat(const CharacterSet& editorFont, const CharacterSet& standardFont) {
     return ResourceImageData{editorFont, standardFont, DefaultPalette()}.ToBytes();

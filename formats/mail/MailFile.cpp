@@ -1,0 +1,48 @@
+#include "formats/mail/MailFile.h"
+
+#include <string_view>
+
+#include "files/FileIo.h"
+#include "files/LordDirectory.h"
+#include "formats/mail/GiftCodes.h"
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kHeader = "`%The sysop used VEX's LORD mailer to send you this...";
+constexpr std::string_view kRule = "`0-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-";
+// In front of every ordinary line, so LORD shows it in the mail colour.
+constexpr std::string_view kOrdinaryPrefix = "`.`2";
+constexpr std::string_view kClose = "``";
+
+// Line 1 when every line is empty.
+size_t LastLine(const MessageLines& lines) {
+    for (size_t i = lines.size(); i > 1; --i)
+        if (!lines[i - 1].empty()) return i;
+    return 1;
+}
+
+}  // namespace
+
+std::string MailFileName(int recipient) { return "mail" + std::to_string(recipient) + ".dat"; }
+
+std::vector<uint8_t> MessageBytes(const MessageLines& lines) {
+    std::string text;
+    auto add = [&text](std::string_view part) { text += part; };
+    add(kLineEnd);
+    add(kHeader);
+    add(kLineEnd);
+    add(kRule);
+    add(kLineEnd);
+    for (size_t i = 0; i < LastLine(lines); ++i) {
+        if (!IsGiftLine(lines[i])) add(kOrdinaryPrefix);
+        add(lines[i]);
+        add(kLineEnd);
+    }
+    add(kClose);
+    return {text.begin(), text.end()};
+}
+
+void AppendMessage(const std::string& path, const MessageLines& lines) { AppendFile(path, MessageBytes(lines)); }
+
+void SaveMessage(int recipient, const MessageLines& lines) { AppendMessage(LordFile(MailFileName(recipient)), lines); }

@@ -1,0 +1,51 @@
+#pragma once
+// The drawer's files in the LORD directory, read and replaced whole.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/menus/MenuCanvas.h"
+#include "formats/menus/MenuFile.h"
+#include "formats/menus/MenuLoader.h"
+#include "formats/menus/MenuSaver.h"
+
+inline constexpr const char* kMenuTxtFileName = "LORDTXT.DAT";
+inline constexpr const char* kMenuExtFileName = "LORDEXT.DAT";
+inline constexpr const char* kMenuScratchFileName = "LORDTXT.DXT";
+// LORD's own menu files are a few hundred kilobytes: a file beyond this is
+// refused before it is read.
+inline constexpr size_t kMenuFileLimit = 16 << 20;
+
+// Host paths of the three files.
+struct MenuFilePaths {
+    std::string Txt;
+    std::string Ext;
+    std::string Scratch;
+    const std::string& Of(MenuSource source) const { return source == MenuSource::Ext ? Ext : Txt; }
+};
+// The three files in the configured LORD directory.
+MenuFilePaths LordMenuFiles();
+
+// The chooser's list; empty when LORDTXT.DAT is missing. A missing
+// LORDEXT.DAT adds nothing.
+std::vector<MenuEntry> ReadMenuList(const MenuFilePaths& files);
+// The name of the entry's file as the sysop knows it.
+inline const char* MenuFileName(const MenuEntry& entry) {
+    return entry.EntrySource == MenuSource::Ext ? kMenuExtFileName : kMenuTxtFileName;
+}
+
+struct MenuLoad {
+    bool found = false;         // the section was there
+    std::vector<uint8_t> file;  // the bytes read, to tell later whether another program changed them
+};
+// Loads the entry's section onto the canvas (blank when it is not found).
+MenuLoad LoadMenu(MenuCanvas& canvas, LoaderState& state, const MenuFilePaths& files, const MenuEntry& entry);
+// Rewrites the entry's file with the canvas as the entry's section:
+// LORDTXT.DXT is written whole, flushed, given the source's permissions and
+// renamed over the source under the source's own name. A failure before the
+// rename leaves the source as it was; a failed rename leaves LORDTXT.DXT.
+// Returns the bytes the file now holds.
+std::vector<uint8_t> WriteMenuSection(const MenuFilePaths& files, const MenuEntry& entry, SaveFormat format,
+                                      const MenuCanvas& canvas, int lastLine);

@@ -1,0 +1,249 @@
+#include "formats/menus/MenuLoader.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "console/core/NumberText.h"
+#include "formats/menus/MenuFile.h"
+
+const std::array<std::string_view, 16> SgrColourText = {
+    "",      "0;34m", "0;32m", "0;36m", "0;31m", "0;35m", "0;33m", "0;37m",
+    "1;30m", "1;34m", "1;32m", "1;36m", "1;31m", "1;35m", "1;33m", "1;37m",
+};
+
+namespace {
+
+constexpr uint8_t kBlinkBit = 0x80;
+constexpr uint8_t kBackgroundBits = 0x70;
+constexpr char kFinalLetters[] = "\rABCDHJKfmsu";
+// ANSI colour order to the PC's: red is 1 in ANSI and 4 on the PC.
+constexpr int kPcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// The colour that a code's selector gives, or 0 for none.
+int SelectorColour(char selector) {
+    constexpr std::string_view kSelectors = "1234567890!@#$%";
+    if (selector == '.') return 2;
+    const size_t at = kSelectors.find(selector);
+    return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+void SetForeground(LoaderState& state, int value) {
+    const bool blink = value >= 16 || state.Blink;
+    state.Colour = static_cast<uint8_t>((state.Colour & kBackgroundBits) | (value % 16) | (blink ? kBlinkBit : 0));
+}
+
+void SetBackground(LoaderState& state, int value) {
+    state.Colour = static_cast<uint8_t>((state.Colour & ~kBackgroundBits) | ((value % 8) << 4));
+}
+
+void ApplyGraphicRendition(LoaderState& state, std::string_view parameter) {
+    // An empty parameter is a missing number, read as 0 (ESC "[m" resets).
+    const char first = parameter.empty() ? '0' : parameter[0];
+    const char second = parameter.size() > 1 ? parameter[1] : 0;
+    const bool colourDigit = second >= '0' && second <= '7';
+    if (first == '0') {
+        state.Colour = kBlankAttribute;
+        state.Bright = state.Blink = false;
+    } else if (first == '1') {
+        // An already bright foreground stays as it is.
+        const int foreground = state.Colour & 0x0F;
+        if (foreground < 8) SetForeground(state, foreground + 8);
+        state.Bright = true;
+    } else if (first == '3' && colourDigit) {
+        SetForeground(state, kPcColour[second - '0'] + (state.Bright ? 8 : 0));
+    } else if (first == '4' && colourDigit) {
+        SetBackground(state, kPcColour[second - '0']);
+    } else if (first == '5') {
+        state.Colour |= kBlinkBit;
+        state.Blink = true;
+    }
+}
+
+std::vector<std::string_view> Parameters(std::string_view text) {
+    std::vector<std::string_view> parameters;
+    for (size_t at = 0;;) {
+        const size_t stop = std::min(text.find(';', at), text.size());
+        parameters.push_back(text.substr(at, stop - at));
+        if (stop == text.size()) return parameters;
+        at = stop + 1;
+    }
+}
+
+// Sequences never leave the canvas. Only a sequence that moves the line
+// brings a position below the canvas back onto its last line.
+void ClampPosition(LoaderState& state, bool lineMoved) {
+    state.Column = std::clamp(state.Column, 1, kCanvasColumns);
+    if (lineMoved) state.Line = std::clamp(state.Line, 1, kCanvasLines);
+}
+
+void Place(MenuCanvas& canvas, LoaderState& state, char ch) { PlaceText(canvas, state, std::string_view(&ch, 1)); }
+
+void TreatByte(MenuCanvas& canvas, LoaderState& state, char b) {
+    if (state.Previous == '@' && b == '#') {
+        state.BodyEnded = true;
+        return;
+    }
+    if (state.HeldBackAt) {
+        state.HeldBackAt = false;
+        Place(canvas, state, '@');
+    }
+    if (state.PendingBackquote && !state.InSequence) {
+        state.PendingBackquote = false;
+        state.Previous = b;
+        if (b == kBackquote) {
+            Place(canvas, state, static_cast<char>(kLiteralBackquote));
+            return;
+        }
+        const int colour = SelectorColour(b);
+        if (colour != 0) {
+            state.SequenceText = SgrColourText[static_cast<size_t>(colour)];
+            ApplySequence(canvas, state, state.SequenceText);
+            state.SequenceText.clear();
+            state.Previous = 'm';
+            return;
+        }
+        // An unknown selector is dropped, but an ESC still starts a sequence.
+        if (b == kEscape) state.InSequence = true;
+        return;
+    }
+    state.Previous = b;
+    if (!state.InSequence) {
+        if (b == kEscape) {
+            state.InSequence = true;
+        } else if (b == kBackquote) {
+            state.PendingBackquote = true;
+        } else if (b == '@') {
+            state.HeldBackAt = true;
+        } else {
+            Place(canvas, state, b);
+        }
+        return;
+    }
+    if (b == '[') return;
+    const bool final = std::string_view(kFinalLetters).find(b) != std::string_view::npos;
+    // A long sequence keeps its start and always its final letter.
+    if (state.SequenceText.size() + 1 < kSequenceTextMax || final) state.SequenceText += b;
+    if (final) {
+        ApplySequence(canvas, state, state.SequenceText);
+        state.SequenceText.clear();
+        state.InSequence = false;
+    }
+}
+
+}  // namespace
+
+void StartLoad(LoaderState& state) {
+    LoaderState fresh;
+    fresh.Column = state.Column;
+    fresh.Line = state.Line;
+    fresh.ScreenRows = state.ScreenRows;
+    state = fresh;
+}
+
+void PlaceText(MenuCanvas& canvas, LoaderState& state, std::string_view text) {
+    for (const char ch : text) {
+        if (ch == '\r') {
+            state.Column = 1;
+        } else if (ch == '\n') {
+            state.Line = std::min(state.Line + 1, kBelowCanvas);
+        } else if (ch == '\b') {
+            state.Column = std::max(state.Column - 1, 1);
+        } else {
+            if (state.Line <= kCanvasLines)
+                canvas.At(state.Column, state.Line) = {static_cast<uint8_t>(ch), state.Colour};
+            if (++state.Column > kCanvasColumns) {
+                state.Column = 1;
+                state.Line = std::min(state.Line + 1, kBelowCanvas);
+            }
+        }
+    }
+}
+
+void ApplySequence(MenuCanvas& canvas, LoaderState& state, std::string_view sequence) {
+    if (sequence.empty()) return;
+    const char final = sequence.back();
+    const std::string_view text = sequence.substr(0, sequence.size() - 1);
+    const int count = text.empty() ? 1 : NumberValue(text);
+    switch (final) {
+        case '\r':
+            state.Column = 1;
+            return;
+        case 'A':
+            if (state.Line > 1) state.Line -= count;
+            ClampPosition(state, true);
+            return;
+        case 'B':
+            if (state.Line < state.ScreenRows) state.Line += count;
+            ClampPosition(state, true);
+            return;
+        case 'C':
+            if (state.Column < kCanvasColumns) state.Column += count;
+            ClampPosition(state, false);
+            return;
+        case 'D':
+            if (state.Column > 1) state.Column -= count;
+            ClampPosition(state, false);
+            return;
+        case 'H':
+        case 'f':
+            if (text.empty()) {
+                state.Column = state.Line = 1;
+            } else {
+                const std::vector<std::string_view> numbers = Parameters(text);
+                state.Line = numbers[0].empty() ? 1 : NumberValue(numbers[0]);
+                state.Column = numbers.size() < 2 || numbers[1].empty() ? 1 : NumberValue(numbers[1]);
+            }
+            ClampPosition(state, true);
+            return;
+        case 'J':
+            if (Parameters(text)[0] == "2") canvas.Clear();
+            return;
+        case 'K':
+            if (state.Line <= kCanvasLines)
+                for (int column = state.Column; column <= kCanvasColumns; ++column)
+                    canvas.At(column, state.Line) = CanvasCell{};
+            return;
+        case 's':
+            state.SavedColumn = state.Column;
+            state.SavedLine = state.Line;
+            state.SavedColour = state.Colour;
+            return;
+        case 'u':
+            state.Column = state.SavedColumn;
+            state.Line = state.SavedLine;
+            state.Colour = state.SavedColour;
+            return;
+        case 'm':
+            for (const std::string_view parameter : Parameters(text)) ApplyGraphicRendition(state, parameter);
+            return;
+        default:
+            return;
+    }
+}
+
+void LoadBody(MenuCanvas& canvas, LoaderState& state, std::string_view body) {
+    for (const char b : body) {
+        if (state.BodyEnded) return;
+        TreatByte(canvas, state, b);
+    }
+}
+
+void FinishBody(MenuCanvas& canvas, LoaderState& state) {
+    if (state.HeldBackAt && !state.BodyEnded) Place(canvas, state, '@');
+    state.HeldBackAt = false;
+}
+
+bool LoadMenuText(MenuCanvas& canvas, LoaderState& state, std::string_view file, std::string_view name) {
+    StartLoad(state);
+    canvas.Clear();
+    const std::string header = HeaderFor(name);
+    const std::string_view text = ReadableText(file);
+    for (const MenuLine& line : MenuLines(text)) {
+        if (line.Text != header) continue;
+        const size_t bodyStart = static_cast<size_t>(line.End.data() - text.data()) + line.End.size();
+        LoadBody(canvas, state, text.substr(bodyStart));
+        FinishBody(canvas, state);
+        return true;
+    }
+    return false;
+}

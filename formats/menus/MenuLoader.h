@@ -1,0 +1,53 @@
+#pragma once
+// Draws a section's body onto the canvas as a display would show it: LORD's
+// back-quote colour codes (through the ANSI colour parameters of the same
+// colour) and the common ANSI sequences; every other byte is a character.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "formats/menus/MenuCanvas.h"
+
+inline constexpr char kEscape = 0x1B;
+inline constexpr char kBackquote = '`';
+// One past the canvas: characters that would fall there are dropped.
+inline constexpr int kBelowCanvas = kCanvasLines + 1;
+inline constexpr size_t kSequenceTextMax = 255;
+
+// The ANSI colour parameters that select text colour 1 to 15 (entry 0 unused).
+extern const std::array<std::string_view, 16> SgrColourText;
+
+struct LoaderState {
+    int Column = 1;  // 1 to 80
+    int Line = 1;    // 1 to 100, or kBelowCanvas
+    uint8_t Colour = kBlankAttribute;
+    char Previous = 0;
+    bool InSequence = false;
+    std::string SequenceText;
+    bool PendingBackquote = false;
+    bool HeldBackAt = false;  // an "@" waits to see whether "#" follows
+    bool Bright = false;
+    bool Blink = false;
+    bool BodyEnded = false;  // "@#" met: the rest is ignored
+    int SavedColumn = 1;
+    int SavedLine = 1;
+    uint8_t SavedColour = kBlankAttribute;
+    // Cursor-down stops at the display's last row, as on the display LORD uses.
+    int ScreenRows = 25;
+};
+
+// Everything but Column, Line and ScreenRows back to the start of a load.
+void StartLoad(LoaderState& state);
+// Places text at Column/Line in Colour: CR, LF and backspace move.
+void PlaceText(MenuCanvas& canvas, LoaderState& state, std::string_view text);
+// Carries out one collected sequence; its last character is the final letter.
+void ApplySequence(MenuCanvas& canvas, LoaderState& state, std::string_view sequence);
+// Treats body bytes one at a time until "@#" ends the body.
+void LoadBody(MenuCanvas& canvas, LoaderState& state, std::string_view body);
+// Ends a body at the end of the file: a held-back "@" is placed.
+void FinishBody(MenuCanvas& canvas, LoaderState& state);
+// Blanks the canvas and draws the section headed "@#" + the name in
+// capitals from the file's bytes, starting at the state's Column/Line.
+// Returns false, the canvas blank, when no such header exists.
+bool LoadMenuText(MenuCanvas& canvas, LoaderState& state, std::string_view file, std::string_view name);

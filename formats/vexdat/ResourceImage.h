@@ -1,0 +1,7 @@
+#pragma once
+// VEX.DAT, read whole at start-up and kept for the run.
+#include "formats/vexdat/ResourceImageData.h"
+
+ResourceImageData& ResourceImage();
+// Reads the first 8960 bytes of VEX.DAT (RunTimeError 100 when shorter).
+void ReadResourceImage();

@@ -1,5 +1,0 @@
-#include "players/PlayerRecord.h"
-
-bool PlayerRecord::IsDeleted() const {
-    return bytes[PlayerFields::Handle.offset] == 1 && bytes[PlayerFields::Handle.offset + 1] == 'X';
-}

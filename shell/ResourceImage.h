@@ -1,7 +1,0 @@
-#pragma once
-// VEX.DAT, read whole at start-up and kept for the run.
-#include "shell/ResourceImageData.h"
-
-ResourceImageData& ResourceImage();
-// Reads the first 8960 bytes of VEX.DAT (RunTimeError 100 when shorter).
-void ReadResourceImage();
