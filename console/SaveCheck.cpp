@@ -1,7 +1,7 @@
 #include "console/SaveCheck.h"
 
 #include "console/ProblemBox.h"
-#include "files/FileIo.h"
+#include "files/FileReplace.h"
 
 bool SaveableOrExplain(const std::string& path, std::string_view name) {
     const std::optional<std::string> why = WhyCannotSave(path);

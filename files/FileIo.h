@@ -1,8 +1,9 @@
 #pragma once
-// Whole-file reads and writes. Names are matched without case (ResolvePath).
-// Only regular files are read or written: a FIFO, device or directory in a
-// file's place is refused, never waited on. Every failure throws
-// RunTimeError with a run-time error number and names the file that failed:
+// Whole-file reads and appends; FileReplace.h rewrites a file whole. Names
+// are matched without case (ResolvePath). Only regular files are read or
+// written: a FIFO, device or directory in a file's place is refused, never
+// waited on. Every failure throws RunTimeError with a run-time error number
+// and names the file that failed:
 //   open, delete, rename, create: the host's errno (2 for a missing file)
 //   a directory in the file's place: 21; another kind of file: 22
 //   a file larger than its format can use: 27
@@ -10,7 +11,6 @@
 //   write, flush, truncate or close of a file being written: 101
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,22 +25,6 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path, size_t limit);
 // True when the file holds exactly these bytes now (false when it is gone).
 bool FileStillHolds(const std::string& path, const std::vector<uint8_t>& bytes);
 
-// Replaces the file in one step: a temporary file in the same directory,
-// flushed, given the original's permissions (and owner where allowed),
-// renamed over it. A failure leaves the original as it was. A file without
-// any write permission is refused (errno EACCES), as a read-only file is.
-// Where the directory takes no new file but the file itself may be written,
-// the file is rewritten in place instead, and on a failure its original
-// bytes are written back. Temporary files that an earlier, killed save of
-// the same file left behind are removed first.
-void ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
-// The same through a named scratch file beside path (an old one is replaced).
-// A failure before the rename leaves path as it was and no scratch file; a
-// failed rename leaves the new version in the scratch file.
-void ReplaceFileThrough(const std::string& path, const std::string& scratch, const std::vector<uint8_t>& bytes);
-// Why ReplaceFile would refuse or fail to save the file, in plain words
-// that follow its name ("is read-only"); nothing when it can. A missing file counts as new.
-std::optional<std::string> WhyCannotSave(const std::string& path);
 // Appends bytes with one write, flushed to disk, creating the file when
 // missing. A failed write or flush cuts the file back to its old length.
 // Anything but a regular file, or a read-only one, is refused.

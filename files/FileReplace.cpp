@@ -1,3 +1,5 @@
+#include "files/FileReplace.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

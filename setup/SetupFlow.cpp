@@ -5,7 +5,8 @@
 
 #include "console/Screen.h"
 #include "console/Teletype.h"
-#include "files/FileIo.h"
+#include "console/core/ProgramEnd.h"
+#include "files/FileReplace.h"
 #include "files/FileTools.h"
 #include "formats/config/ConfigRecord.h"
 #include "setup/MenuBar.h"

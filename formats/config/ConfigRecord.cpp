@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/FileIo.h"
+#include "files/FileReplace.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "formats/menus/MenuFiles.h"
 
 #include "files/FileIo.h"
+#include "files/FileReplace.h"
 #include "files/FileTools.h"
 #include "files/LordDirectory.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/FileIo.h"
+#include "files/FileReplace.h"
 #include "files/FileTools.h"
 
 std::vector<PlayerRecord> LivePlayers(const std::vector<uint8_t>& file) {

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "files/FileIo.h"
+#include "files/FileReplace.h"
 #include "tests/support/ErrorNumber.h"
 #include "tests/support/TestDirectory.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "files/FileIo.h"
+#include "files/FileReplace.h"
 #include "formats/config/ConfigRecord.h"
 #include "tools/demo/DemoFiles.h"
 

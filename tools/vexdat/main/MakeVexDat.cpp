@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/FileIo.h"
+#include "files/FileReplace.h"
 #include "tools/vexdat/FontError.h"
 #include "tools/vexdat/GzipFile.h"
 #include "tools/vexdat/VexDatImage.h"
