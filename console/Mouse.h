@@ -30,3 +30,17 @@ MouseEvents Step(uint16_t& previousButtons);
 // so the click that opened the screen is not a click inside it.
 uint16_t HeldButtons();
 }  // namespace Mouse
+
+// Hides the pointer while it lives, when there is one: a screen drawn or a
+// key read under the pointer would leave its inverted cell behind.
+class HiddenPointer {
+public:
+    HiddenPointer() {
+        if (MousePresent) Mouse::Hide();
+    }
+    ~HiddenPointer() {
+        if (MousePresent) Mouse::Show();
+    }
+    HiddenPointer(const HiddenPointer&) = delete;
+    HiddenPointer& operator=(const HiddenPointer&) = delete;
+};

@@ -18,6 +18,8 @@
 #include "console/Screen.h"
 #include "console/Teletype.h"
 #include "console/core/NumberText.h"
+#include "enemies/EnemyEditorFields.h"
+#include "enemies/EnemyKeys.h"
 #include "files/LordDirectory.h"
 #include "formats/enemies/DeathLines.h"
 #include "formats/enemies/EnemyFile.h"
@@ -26,28 +28,6 @@ namespace {
 
 namespace F = EnemyFields;
 
-enum class FieldKind { Text, Number, Death };
-
-struct EnemyField {
-    std::string_view label;
-    FieldKind kind;
-    RecordText text{};
-    RecordNumber number{};
-};
-
-// Field n stands on row n + 1, its value at column 16; Death has a box of its own.
-constexpr int kFieldCount = 7;
-constexpr std::array<EnemyField, kFieldCount> kFields = {{
-    {" Name       ", FieldKind::Text, F::Name},
-    {" Strength   ", FieldKind::Number, {}, F::Strength},
-    {" Gold       ", FieldKind::Number, {}, F::Gold},
-    {" Weapon     ", FieldKind::Text, F::Weapon},
-    {" Experience ", FieldKind::Number, {}, F::Experience},
-    {" Hit Points ", FieldKind::Number, {}, F::HitPoints},
-    {" Death      ", FieldKind::Death, F::Death},
-}};
-constexpr int kValueColumn = 16;
-constexpr int kTextRoom = 60;
 constexpr int32_t kLowest = -2147483647;
 constexpr int32_t kHighest = 2147483646;
 constexpr int kDeathColumn = 15;
@@ -58,24 +38,22 @@ constexpr std::string_view kKeyHelp =
     "`%E`7sc `9- `%E`7xit`!, `%\x1B\x1A `9- `%C`7hange `%E`7nemy `%N`7umber`!, "
     "`%E`7nter `9- `%E`7dit `%S`7tat";
 
-EnemyTable table;
-// LENEMY.DAT as it was read, to see whether another program changed it meanwhile.
-std::vector<uint8_t> readFile;
-bool ready = false;
-bool redraw = true;
-uint16_t previousButtons = 0;
-int field = 1;
-int enemy = 1;
-DeathLines deathLines;
+// Everything the editor keeps from Init to Done.
+struct EnemyEditorState {
+    EnemyTable table;
+    // LENEMY.DAT as it was read, to see whether another program changed it meanwhile.
+    std::vector<uint8_t> readFile;
+    bool ready = false;
+    bool redraw = true;
+    uint16_t previousButtons = 0;
+    EnemyBrowse browse;
+    DeathLines deathLines;
+};
+EnemyEditorState editor;
 
 std::string EnemyPath() { return LordFile(kEnemyFileName); }
 
-const EnemyField& Field(int n) { return kFields[static_cast<size_t>(n - 1)]; }
-
-EnemyRecord& Current() { return table.records[static_cast<size_t>(enemy - 1)]; }
-
-// Steps through 1..count, wrapping at both ends.
-int Stepped(int value, int step, int count) { return (value - 1 + step + count) % count + 1; }
+EnemyRecord& Current() { return editor.table.records[static_cast<size_t>(editor.browse.enemy - 1)]; }
 
 void MissingFileBox() {
     Screen::SetColors(13, 5);
@@ -91,17 +69,17 @@ void ShowEnemy() {
     const EnemyRecord& record = Current();
     Screen::SetColor(7);
     PageWrite(15, 2, RepeatChar(62, ' '));
-    MoveCursor(kValueColumn, 2);
+    MoveCursor(kEnemyValueColumn, 2);
     PageWriteColouredAtCursor(record.Text(F::Name));
     Screen::SetColors(7, 1);
-    PageWrite(kValueColumn, 3, GroupedNumber(record.Number(F::Strength)));
-    PageWrite(kValueColumn, 4, GroupedNumber(record.Number(F::Gold)));
-    PageWrite(kValueColumn, 5, record.Text(F::Weapon));
-    PageWrite(kValueColumn, 6, GroupedNumber(record.Number(F::Experience)));
-    PageWrite(kValueColumn, 7, GroupedNumber(record.Number(F::HitPoints)));
-    deathLines = SplitDeath(record.Text(F::Death));
-    PageWrite(kDeathColumn, kDeathRow, deathLines.first);
-    PageWrite(kDeathColumn, kDeathRow + 1, deathLines.second);
+    PageWrite(kEnemyValueColumn, 3, GroupedNumber(record.Number(F::Strength)));
+    PageWrite(kEnemyValueColumn, 4, GroupedNumber(record.Number(F::Gold)));
+    PageWrite(kEnemyValueColumn, 5, record.Text(F::Weapon));
+    PageWrite(kEnemyValueColumn, 6, GroupedNumber(record.Number(F::Experience)));
+    PageWrite(kEnemyValueColumn, 7, GroupedNumber(record.Number(F::HitPoints)));
+    editor.deathLines = SplitDeath(record.Text(F::Death));
+    PageWrite(kDeathColumn, kDeathRow, editor.deathLines.first);
+    PageWrite(kDeathColumn, kDeathRow + 1, editor.deathLines.second);
 }
 
 void Draw() {
@@ -110,17 +88,17 @@ void Draw() {
     FramedBox(13, 13, 67, 16);
     FramedBox(10, 22, 70, 24);
     Screen::SetColors(15, 1);
-    for (int n = 1; n <= kFieldCount; ++n) PageWrite(3, n + 1, Field(n).label);
+    for (int n = 1; n <= kEnemyFieldCount; ++n) PageWrite(3, n + 1, EnemyFieldAt(n).label);
     Screen::SetColors(15, 9);
-    PageWrite(3, field + 1, Field(field).label);
+    const int field = editor.browse.field;
+    PageWrite(3, field + 1, EnemyFieldAt(field).label);
     Screen::SetColors(11, 1);
-    PageWrite(67, 8, "(" + NumberText(enemy) + "/" + NumberText(kEnemyCount) + ")");
+    PageWrite(67, 8, "(" + NumberText(editor.browse.enemy) + "/" + NumberText(kEnemyCount) + ")");
     MoveCursor(12, 23);
     PageWriteColouredAtCursor(kKeyHelp);
-    if (MousePresent) Mouse::Hide();
+    const HiddenPointer hidden;
     ShowEnemy();
     PageShow();
-    if (MousePresent) Mouse::Show();
 }
 
 // A text longer than its room (a second death line can be) opens in a field
@@ -134,79 +112,67 @@ std::string EditText(int column, int row, std::string text, int room, int fillCo
 void EditTextField(RecordText text) {
     EnemyRecord& record = Current();
     const std::string old = record.Text(text);
-    const std::string edited = EditText(kValueColumn, field + 1, old, kTextRoom, 9);
+    const std::string edited = EditText(kEnemyValueColumn, editor.browse.field + 1, old, kEnemyTextRoom, 9);
     // Untouched, the length byte stays as read, even one above the maximum.
     if (edited != old) record.SetText(text, edited);
 }
 
 void EditDeath() {
-    DeathLines edited = deathLines;
+    const DeathLines& shown = editor.deathLines;
+    DeathLines edited = shown;
     edited.first = EditText(kDeathColumn, kDeathRow, edited.first, kDeathLineRoom, 7);
     edited.second = EditText(kDeathColumn, kDeathRow + 1, edited.second, kDeathLineRoom, 7);
     // Lines given back as shown leave the text as it was, blanks and all.
-    if (edited.first != deathLines.first || edited.second != deathLines.second)
-        Current().SetText(F::Death, JoinDeath(edited));
+    if (edited.first != shown.first || edited.second != shown.second) Current().SetText(F::Death, JoinDeath(edited));
 }
 
 void EditNumberField(RecordNumber number) {
     EnemyRecord& record = Current();
     // The 20 blanks before the input in the form's own colours.
-    record.SetNumber(number, EditNumber(kValueColumn, field + 1, kLowest, kHighest, record.Number(number), 9, 1));
+    record.SetNumber(
+        number, EditNumber(kEnemyValueColumn, editor.browse.field + 1, kLowest, kHighest, record.Number(number), 9, 1));
 }
 
 void EditField() {
-    if (MousePresent) Mouse::Hide();
-    const EnemyField& edited = Field(field);
+    const HiddenPointer hidden;
+    const EnemyField& edited = EnemyFieldAt(editor.browse.field);
     switch (edited.kind) {
-        case FieldKind::Text:
+        case EnemyFieldKind::Text:
             EditTextField(edited.text);
             break;
-        case FieldKind::Number:
+        case EnemyFieldKind::Number:
             EditNumberField(edited.number);
             break;
-        case FieldKind::Death:
+        case EnemyFieldKind::Death:
             EditDeath();
             break;
     }
-    if (MousePresent) Mouse::Show();
 }
 
 // Returns true when the sysop leaves.
 bool ActOnKey() {
-    const PcKey key = ReadPcKey();
-    if (key.extended) {
-        switch (key.code) {
-            case kScanUp:
-                field = Stepped(field, -1, kFieldCount);
-                break;
-            case kScanDown:
-                field = Stepped(field, 1, kFieldCount);
-                break;
-            case kScanRight:
-                enemy = Stepped(enemy, 1, kEnemyCount);
-                break;
-            case kScanLeft:
-                enemy = Stepped(enemy, -1, kEnemyCount);
-                break;
-            default:
-                break;
-        }
-        return false;
+    switch (ActOnEnemyKey(editor.browse, ReadPcKey())) {
+        case EnemyCommand::Edit:
+            EditField();
+            return false;
+        case EnemyCommand::Leave:
+            return true;
+        case EnemyCommand::None:
+            return false;
     }
-    if (key.code == kKeyEnter) EditField();
-    return key.code == kKeyEsc;
+    return false;
 }
 
 // The pointer's limits keep it on the seven label rows.
 void MouseStep() {
-    const MouseEvents seen = Mouse::Step(previousButtons);
+    const MouseEvents seen = Mouse::Step(editor.previousButtons);
     const int row = MouseY / 8;
-    if (seen.rowChanged && row >= 1 && row <= kFieldCount) {
-        field = row;
-        redraw = true;
+    if (seen.rowChanged && row >= 1 && row <= kEnemyFieldCount) {
+        editor.browse.field = row;
+        editor.redraw = true;
     }
     if (seen.pressed) {
-        redraw = true;
+        editor.redraw = true;
         EditField();
     }
 }
@@ -215,20 +181,19 @@ void MouseStep() {
 
 void EnemyEditor::Init() {
     PageFromDisplay();
-    table = {};
+    editor = {};
     EnemyTableLoad load = LoadEnemyTable(EnemyPath());
-    ready = load.present;
-    if (!ready) {
+    editor.ready = load.present;
+    if (!editor.ready) {
         MissingFileBox();
         return;
     }
     if (!SaveableOrExplain(EnemyPath(), kEnemyFileName)) {
-        ready = false;
+        editor.ready = false;
         return;
     }
-    table = std::move(load.table);
-    readFile = std::move(load.file);
-    enemy = 1;
+    editor.table = std::move(load.table);
+    editor.readFile = std::move(load.file);
     if (MousePresent) {
         Mouse::Show();
         Mouse::SetArea(2, 2, 77, 8);
@@ -236,34 +201,32 @@ void EnemyEditor::Init() {
 }
 
 void EnemyEditor::Run() {
-    if (!ready) return;
+    if (!editor.ready) return;
     SetTextWindow(1, 1, 80, Screen::Rows());
-    field = 1;
-    previousButtons = Mouse::HeldButtons();
-    redraw = true;
+    editor.browse.field = 1;
+    editor.previousButtons = Mouse::HeldButtons();
+    editor.redraw = true;
     bool leave = false;
     while (!leave) {
-        if (redraw) {
+        if (editor.redraw) {
             Draw();
-            redraw = false;
+            editor.redraw = false;
         }
         if (MousePresent) MouseStep();
         if (KeyWaiting()) {
-            redraw = true;
+            editor.redraw = true;
             leave = ActOnKey();
         }
     }
 }
 
+// The main menu gives the pointer its area back; it goes to the editor's line.
 void EnemyEditor::Done() {
-    if (!ready) return;
-    if (MayWriteOver(EnemyPath(), readFile, kEnemyFileName)) SaveEnemyTable(EnemyPath(), table);
-    table = {};
-    readFile = {};
-    ready = false;
+    if (!editor.ready) return;
+    if (MayWriteOver(EnemyPath(), editor.readFile, kEnemyFileName)) SaveEnemyTable(EnemyPath(), editor.table);
+    editor = {};
     if (MousePresent) {
         Mouse::Hide();
-        Mouse::SetArea(2, 2, 79, 6);
         Mouse::MoveTo(0, 1);
     }
 }

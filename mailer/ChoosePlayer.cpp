@@ -2,46 +2,17 @@
 
 #include <algorithm>
 
-#include "console/KeyCodes.h"
 #include "console/KeyReader.h"
 #include "console/Page.h"
 #include "console/PageBoxes.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
+#include "mailer/PlayerListKeys.h"
 #include "mailer/RenderLine.h"
 
 namespace {
 
 constexpr int kBarWidth = 20;
-
-// The selected entry, its row in the box and the entries shown.
-struct ListView {
-    int selection = 1;
-    int windowRow = 1;
-    int first = 1;
-    int last = 1;
-    int count = 0;
-    int visible = 0;
-
-    void Up() {
-        if (selection <= 1) return;
-        --selection;
-        if (--windowRow == 0) {
-            --first;
-            --last;
-            windowRow = 1;
-        }
-    }
-    void Down() {
-        if (selection >= count) return;
-        ++selection;
-        if (++windowRow > visible) {
-            ++first;
-            ++last;
-            windowRow = visible;
-        }
-    }
-};
 
 void Draw(const ListView& view, const std::vector<std::string>& names, int rows) {
     Screen::SetColor(7);
@@ -65,16 +36,16 @@ std::optional<int> ChoosePlayer(const std::vector<std::string>& names) {
     Screen::SetColors(13, 5);
     FramedBox(25, 1, 55, rows, " Choose Player ");
 
-    ListView view;
-    view.count = static_cast<int>(names.size());
-    view.visible = rows - 2;
-    view.last = std::min(view.count, view.visible);
+    ListView view(static_cast<int>(names.size()), rows - 2);
     for (;;) {
         Draw(view, names, rows);
-        const PcKey key = ReadPcKey();
-        if (key.extended && key.code == kScanUp) view.Up();
-        if (key.extended && key.code == kScanDown) view.Down();
-        if (!key.extended && key.code == kKeyEnter) return view.selection;
-        if (!key.extended && key.code == kKeyEsc) return std::nullopt;
+        switch (ActOnListKey(view, ReadPcKey())) {
+            case ListCommand::Choose:
+                return view.selection;
+            case ListCommand::Cancel:
+                return std::nullopt;
+            case ListCommand::None:
+                break;
+        }
     }
 }

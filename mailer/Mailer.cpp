@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "console/KeyCodes.h"
 #include "console/KeyReader.h"
 #include "console/Page.h"
 #include "console/PageBoxes.h"
@@ -14,6 +13,7 @@
 #include "formats/mail/MailFile.h"
 #include "formats/players/PlayerFile.h"
 #include "mailer/ChoosePlayer.h"
+#include "mailer/ComposerKeys.h"
 #include "mailer/MailerDialogs.h"
 #include "mailer/RenderLine.h"
 
@@ -23,9 +23,13 @@ constexpr std::string_view kStatusLine =
     " `%VEX Mailer V1.5 `0\xB3 `%F1 `0- `%Help `0\xB3 `%Ctrl-Z `0- `%Save `0\xB3 `%Esc `0- "
     "`%No Save `0\xB3 `%Enter `0-`% Edit `0\xB3";
 
-NameList names;
-bool ready = false;
-int rows = 25;
+// Everything the mailer keeps from Init to Done.
+struct MailerState {
+    NameList names;
+    bool ready = false;
+    int rows = 25;
+};
+MailerState mailer;
 
 // One message being written.
 struct Composer {
@@ -34,10 +38,11 @@ struct Composer {
     int current = 1;    // the line the cursor is on
     bool done = false;
 
-    int Row(int line) const { return rows / 2 - 5 + line; }
+    int Row(int line) const { return mailer.rows / 2 - 5 + line; }
     std::string& Current() { return lines[static_cast<size_t>(current - 1)]; }
 
     void Draw() const {
+        const int rows = mailer.rows;
         const int middle = rows / 2;
         Screen::ShowCursor(false);
         Screen::SetColors(7, 1);
@@ -48,7 +53,7 @@ struct Composer {
         PageWrite(3, 2, "To   : ");
         PageWrite(3, 3, "From : ");
         Screen::SetColors(7, 1);
-        RenderLine(10, 2, names.names[static_cast<size_t>(recipient - 1)]);
+        RenderLine(10, 2, mailer.names.names[static_cast<size_t>(recipient - 1)]);
         RenderLine(10, 3, "`7Sysop");
         Screen::SetColors(10, 2);
         PageClearRow(rows);
@@ -87,7 +92,7 @@ struct Composer {
     void ChangeRecipient() {
         Screen::SaveScreen(kDialogSlot);
         Screen::ShowCursor(false);
-        const std::optional<int> chosen = ChoosePlayer(names.names);
+        const std::optional<int> chosen = ChoosePlayer(mailer.names.names);
         if (chosen && *chosen != recipient) {
             recipient = *chosen;
             lines = {};
@@ -99,42 +104,29 @@ struct Composer {
     }
 
     void ActOnKey() {
-        const PcKey key = ReadPcKey();
-        if (key.extended) {
-            if (const GiftCode* gift = GiftCodeForAltKey(key.code)) {
-                MakeGift(*gift);
-                return;
-            }
-            switch (key.code) {
-                case kScanF1:
-                    KeyHelp();
-                    break;
-                case kScanUp:
-                    if (current > 1) --current;
-                    break;
-                case kScanDown:
-                    if (current < kMessageLines) ++current;
-                    break;
-                case kScanIns:
-                    ChangeRecipient();
-                    break;
-                default:
-                    break;
-            }
-            return;
-        }
-        switch (key.code) {
-            case kKeyEnter:
+        using Kind = ComposerCommand::Kind;
+        const ComposerCommand command = ActOnComposerKey(current, ReadPcKey());
+        switch (command.kind) {
+            case Kind::Gift:
+                MakeGift(*command.gift);
+                break;
+            case Kind::Help:
+                KeyHelp();
+                break;
+            case Kind::Recipient:
+                ChangeRecipient();
+                break;
+            case Kind::Edit:
                 EditCurrent();
                 break;
-            case kKeyEsc:
-                done = true;
-                break;
-            case kKeyCtrlZ:
+            case Kind::Save:
                 SaveMessage(recipient - 1, lines);
                 done = true;
                 break;
-            default:
+            case Kind::Leave:
+                done = true;
+                break;
+            case Kind::None:
                 break;
         }
     }
@@ -143,23 +135,23 @@ struct Composer {
 }  // namespace
 
 void Mailer::Init() {
-    ready = false;
-    names = LoadNameList(LordFile(kPlayerFileName));
-    if (!names.present) {
+    mailer = {};
+    mailer.names = LoadNameList(LordFile(kPlayerFileName));
+    if (!mailer.names.present) {
         NoOneToWriteTo("(PLAYER.DAT doesn't exist)");
-    } else if (names.names.empty()) {
+    } else if (mailer.names.names.empty()) {
         NoOneToWriteTo("(PLAYER.DAT holds no players)");
     } else {
-        ready = true;
-        rows = Screen::Rows();
+        mailer.ready = true;
+        mailer.rows = Screen::Rows();
     }
 }
 
 void Mailer::Run() {
-    if (!ready) return;
-    SetTextWindow(1, 1, 80, rows);
+    if (!mailer.ready) return;
+    SetTextWindow(1, 1, 80, mailer.rows);
     Composer composer;
-    const std::optional<int> chosen = ChoosePlayer(names.names);
+    const std::optional<int> chosen = ChoosePlayer(mailer.names.names);
     if (!chosen) return;
     composer.recipient = *chosen;
     Screen::SetColor(7);
@@ -172,7 +164,6 @@ void Mailer::Run() {
 }
 
 void Mailer::Done() {
-    names = {};
-    ready = false;
+    mailer = {};
     Screen::ShowCursor(false);
 }

@@ -20,30 +20,36 @@
 #include "files/LordDirectory.h"
 #include "formats/players/PlayerFile.h"
 #include "players/PlayerEditorFields.h"
+#include "players/PlayerKeys.h"
 
 namespace {
 
-PlayerTable table;
-// PLAYER.DAT as it was read, to see whether the game changed it meanwhile.
-std::vector<uint8_t> readFile;
-bool ready = false;
-int rows = 25;
-bool redraw = true;
-uint16_t previousButtons = 0;
-int currentField = 1;
-int currentSlot = 0;
-bool leave = false;
+// Everything the editor keeps from Init to Done.
+struct PlayerEditorState {
+    PlayerTable table;
+    // PLAYER.DAT as it was read, to see whether the game changed it meanwhile.
+    std::vector<uint8_t> readFile;
+    bool ready = false;
+    int rows = 25;
+    bool redraw = true;
+    uint16_t previousButtons = 0;
+    PlayerBrowse browse;
+    bool leave = false;
+};
+PlayerEditorState editor;
+
+PlayerRecord& Current() { return editor.table.slots[static_cast<size_t>(editor.browse.slot)]; }
 
 std::string PlayerPath() { return LordFile(kPlayerFileName); }
 
 void ShowPlayer(int slot) {
-    const PlayerRecord& record = table.slots[static_cast<size_t>(slot)];
+    const PlayerRecord& record = editor.table.slots[static_cast<size_t>(slot)];
     const auto& fields = EditorFieldTable();
-    PageWriteColoured(fields[0].ValueColumn(), fields[0].row, FieldValueText(record, fields[0], table));
+    PageWriteColoured(fields[0].ValueColumn(), fields[0].row, FieldValueText(record, fields[0], editor.table));
     Screen::SetColors(11, 3);
     for (const EditorField& field : fields) {
         if (&field == &fields[0]) continue;
-        std::string value = FieldValueText(record, field, table);
+        std::string value = FieldValueText(record, field, editor.table);
         if (field.form == ValueForm::Spouse) {
             PageWriteColoured(field.ValueColumn(), field.row, value);
             Screen::SetColors(11, 3);
@@ -64,9 +70,9 @@ std::string EditText(const EditorField& field, std::string text) {
 }
 
 void EditField() {
-    if (MousePresent) Mouse::Hide();
-    const EditorField& field = EditorFieldAt(currentField);
-    PlayerRecord& record = table.slots[static_cast<size_t>(currentSlot)];
+    const HiddenPointer hidden;
+    const EditorField& field = EditorFieldAt(editor.browse.field);
+    PlayerRecord& record = Current();
     switch (field.edit) {
         case EditKind::Text:
             record.SetText(field.text, EditText(field, record.Text(field.text)));
@@ -82,28 +88,22 @@ void EditField() {
             NextClass(record);
             break;
     }
-    if (MousePresent) Mouse::Show();
-}
-
-void ShowPage() {
-    if (MousePresent) Mouse::Hide();
-    PageShow();
-    if (MousePresent) Mouse::Show();
 }
 
 void DrawFrame() {
     Screen::SetColors(11, 3);
-    FramedBox(1, 1, 80, rows, " Player Editor ");
+    FramedBox(1, 1, 80, editor.rows, " Player Editor ");
     Screen::SetColors(9, 1);
-    FramedBox(1, rows - 3, 80, rows, " Miscellaneous Keys And Their Uses ");
+    FramedBox(1, editor.rows - 3, 80, editor.rows, " Miscellaneous Keys And Their Uses ");
     Screen::SetColors(7, 1);
-    PageWrite(3, rows - 1, "*    : New Day");
-    PageWrite(22, rows - 1, "Del  : Delete");
-    PageWrite(41, rows - 1, "+    : Next User");
-    PageWrite(60, rows - 1, "-    : Previous User");
+    const int help = editor.rows - 1;
+    PageWrite(3, help, "*    : New Day");
+    PageWrite(22, help, "Del  : Delete");
+    PageWrite(41, help, "+    : Next User");
+    PageWrite(60, help, "-    : Previous User");
     Screen::SetColors(15, 3);
     for (const EditorField& field : EditorFieldTable()) PageWrite(field.column, field.row, field.label);
-    const EditorField& current = EditorFieldAt(currentField);
+    const EditorField& current = EditorFieldAt(editor.browse.field);
     Screen::SetColors(15, 1);
     PageWrite(current.column, current.row, current.label);
     Screen::SetColors(7, 0);
@@ -113,10 +113,11 @@ void DrawFrame() {
 
 void Redraw() {
     DrawFrame();
-    PlayerRecord& record = table.slots[static_cast<size_t>(currentSlot)];
+    PlayerRecord& record = Current();
     record.SetText(PlayerFields::RealName, UpperText(record.Text(PlayerFields::RealName)));
-    ShowPlayer(currentSlot);
-    ShowPage();
+    ShowPlayer(editor.browse.slot);
+    const HiddenPointer hidden;
+    PageShow();
 }
 
 void DeleteDialog() {
@@ -126,110 +127,94 @@ void DeleteDialog() {
     PageWriteCentred(40, 12, "Confirm Delete (y/N)");
     PageShow();
     const PcKey answer = ReadPcKey();
-    if (!answer.extended && (answer.code == 'Y' || answer.code == 'y')) DeletePlayer(table, currentSlot);
+    if (!answer.extended && (answer.code == 'Y' || answer.code == 'y')) DeletePlayer(editor.table, editor.browse.slot);
 }
 
 void ActOnKey() {
-    int last = table.LastUsedSlot();
-    const PcKey key = ReadPcKey();
-    if (key.extended) {
-        if (key.code == kScanDel)
-            DeleteDialog();
-        else
-            currentField = FieldAfterArrow(currentField, key.code);
-        return;
-    }
-    switch (key.code) {
-        case kKeyEnter:
+    switch (ActOnPlayerKey(editor.browse, ReadPcKey())) {
+        case PlayerCommand::Edit:
             EditField();
             break;
-        case kKeyEsc:
-            leave = true;
+        case PlayerCommand::Delete:
+            DeleteDialog();
             break;
-        case '+':
-            currentSlot = currentSlot < last ? currentSlot + 1 : 0;
+        case PlayerCommand::NewDay:
+            NewDay(Current());
             break;
-        case '-':
-            currentSlot = currentSlot > 0 ? currentSlot - 1 : last;
+        case PlayerCommand::Leave:
+            editor.leave = true;
             break;
-        case '*':
-        case '8':
-            NewDay(table.slots[static_cast<size_t>(currentSlot)]);
-            break;
-        default:
+        case PlayerCommand::None:
             break;
     }
 }
 
 void MouseStep() {
-    const MouseEvents seen = Mouse::Step(previousButtons);
+    const MouseEvents seen = Mouse::Step(editor.previousButtons);
     int r = MouseY / 8;
     int c = MouseX / 8;
     if (r >= 1 && r <= 20 && seen.rowChanged) {
         if (c >= 1 && c <= 39)
-            currentField = r;
+            editor.browse.field = r;
         else if (c >= 40 && c <= 79 && r <= 19)
-            currentField = r + 20;
-        redraw = true;
+            editor.browse.field = r + 20;
+        editor.redraw = true;
     }
     if (seen.pressed) {
         EditField();
-        redraw = true;
+        editor.redraw = true;
     }
 }
 
 }  // namespace
 
 void PlayerEditor::Init() {
-    rows = Screen::Rows();
-    table = {};
+    editor = {};
+    editor.rows = Screen::Rows();
     PlayerTableLoad load = LoadPlayerTable(PlayerPath());
-    ready = load.outcome == PlayerTableLoad::Outcome::Loaded && !load.table.slots.empty();
+    editor.ready = load.outcome == PlayerTableLoad::Outcome::Loaded && !load.table.slots.empty();
     if (load.outcome == PlayerTableLoad::Outcome::TooManyPlayers) {
         ProblemBox(std::string(kPlayerFileName) + " holds " + NumberText(load.livePlayers) + " players, more than the",
                    NumberText(kPlayerTableSlots) + " this editor can take. Nothing was changed.");
-    } else if (!ready) {
+    } else if (!editor.ready) {
         // Also for a file whose records are all deleted: there is no one to show.
         ProblemBox("Sorry, you cannot run a player editor when there", "are not any payers to edit!");
     } else if (!SaveableOrExplain(PlayerPath(), kPlayerFileName)) {
-        ready = false;
+        editor.ready = false;
     } else {
-        table = std::move(load.table);
-        readFile = std::move(load.file);
-        if (MousePresent) Mouse::SetArea(2, 2, 79, rows - 4);
+        editor.table = std::move(load.table);
+        editor.readFile = std::move(load.file);
+        if (MousePresent) Mouse::SetArea(2, 2, 79, editor.rows - 4);
     }
 }
 
 void PlayerEditor::Run() {
     if (MousePresent) Mouse::Show();
-    if (!ready) return;
-    SetTextWindow(1, 1, 80, rows);
-    currentField = 1;
-    currentSlot = 0;
-    previousButtons = Mouse::HeldButtons();
-    leave = false;
-    redraw = true;
-    while (!leave) {
-        if (redraw) {
+    if (!editor.ready) return;
+    SetTextWindow(1, 1, 80, editor.rows);
+    editor.browse = {1, 0, editor.table.LastUsedSlot()};
+    editor.previousButtons = Mouse::HeldButtons();
+    editor.leave = false;
+    editor.redraw = true;
+    while (!editor.leave) {
+        if (editor.redraw) {
             Redraw();
-            redraw = false;
+            editor.redraw = false;
         }
         if (MousePresent) MouseStep();
         if (KeyWaiting()) {
             ActOnKey();
-            redraw = true;
+            editor.redraw = true;
         }
     }
-    if (MayWriteOver(PlayerPath(), readFile, kPlayerFileName)) SavePlayerTable(PlayerPath(), table);
+    if (MayWriteOver(PlayerPath(), editor.readFile, kPlayerFileName)) SavePlayerTable(PlayerPath(), editor.table);
 }
 
+// The main menu gives the pointer its area back; it goes to the editor's line.
 void PlayerEditor::Done() {
-    table = {};
-    readFile = {};
-    ready = false;
+    editor = {};
     if (MousePresent) {
         Mouse::Hide();
-        Mouse::SetArea(2, 2, 79, 6);
         Mouse::MoveTo(0, 0);
     }
 }

@@ -22,18 +22,56 @@
 
 namespace {
 
-constexpr int kLineCount = 5;
 constexpr int kLineWidth = 78;  // visible characters: the bar spans columns 2 to 79
-constexpr int kQuitLine = 5;
 
-constexpr std::array<std::string_view, kLineCount> kLineTexts = {
-    " `%E`7dit `%LORD P`7layers `%S`7tatistics",
-    " `%E`7dit `%LORD E`7nemy `!& `%M`7onster `%S`7ettings",
-    " `%LORDTXT`7.`%DAT `!& `%LORDEXT`7.`%DAT M`7enu`!/`%A`7nsi `%E`7ditor "
-    "`!(`%LORDEXT`7.`%DAT `7is for `%LORD`!3`7.`!5`!+)",
-    " `%LORD M`7ailer",
-    " `%Q`7uit `%V`7exillum `%V`!1`7.`!60",
+// Where the pointer may go while the menu is shown: the five lines.
+constexpr int kAreaLeft = 2, kAreaTop = 2, kAreaRight = 79, kAreaBottom = 6;
+
+void PointerOnTheLines() {
+    if (MousePresent) Mouse::SetArea(kAreaLeft, kAreaTop, kAreaRight, kAreaBottom);
+}
+
+// The drawer shows menus as LORD players see them: the user's own display.
+enum class ToolDisplay { Editor, User };
+
+// The tool protocol. The drawer has no Done of its own.
+template <class Tool>
+void Open() {
+    Tool tool;
+    tool.Init();
+    tool.Run();
+    if constexpr (requires { tool.Done(); }) tool.Done();
+}
+
+// The drawer draws in VEX.DAT's standard font and shows its help in the
+// editor's own.
+class DrawerTool {
+public:
+    void Init() { drawer_.Init({&ResourceImage().EditorFont, &ResourceImage().StandardFont}); }
+    void Run() { drawer_.Run(); }
+
+private:
+    MenuDrawer drawer_;
 };
+
+// One line of the menu: its text, the tool it opens and the display that
+// tool needs. A line without a tool is Quit.
+struct MenuLine {
+    std::string_view text;
+    void (*open)();
+    ToolDisplay display;
+};
+
+constexpr std::array<MenuLine, 5> kLines = {{
+    {" `%E`7dit `%LORD P`7layers `%S`7tatistics", Open<PlayerEditor>, ToolDisplay::Editor},
+    {" `%E`7dit `%LORD E`7nemy `!& `%M`7onster `%S`7ettings", Open<EnemyEditor>, ToolDisplay::Editor},
+    {" `%LORDTXT`7.`%DAT `!& `%LORDEXT`7.`%DAT M`7enu`!/`%A`7nsi `%E`7ditor "
+     "`!(`%LORDEXT`7.`%DAT `7is for `%LORD`!3`7.`!5`!+)",
+     Open<DrawerTool>, ToolDisplay::User},
+    {" `%LORD M`7ailer", Open<Mailer>, ToolDisplay::Editor},
+    {" `%Q`7uit `%V`7exillum `%V`!1`7.`!60", nullptr, ToolDisplay::Editor},
+}};
+constexpr int kLineCount = static_cast<int>(kLines.size());
 
 // A rule of "\xC4" that fades from white to black and back.
 std::string Rule(int edge, int middle) {
@@ -58,15 +96,18 @@ std::array<std::string, 10> Credits() {
 }
 
 // Program-wide menu and display state.
-std::array<std::string, kLineCount> lines;
-int sel = 1;
-int prev = kQuitLine;
-bool redraw = true;
-bool quit = false;
-uint16_t rememberedButtons = 0;
-int rows = 25;
-PaletteBytes startupPalette{};
-bool startedWith9DotCells = false;
+struct MenuState {
+    std::array<std::string, kLineCount> lines;  // padded to kLineWidth
+    int sel = 1;
+    int prev = kLineCount;
+    bool redraw = true;
+    bool quit = false;
+    uint16_t rememberedButtons = 0;
+    int rows = 25;
+    PaletteBytes startupPalette{};
+    bool startedWith9DotCells = false;
+};
+MenuState menu;
 
 int VisibleLength(std::string_view text) {
     int length = 0;
@@ -86,7 +127,7 @@ std::string Padded(std::string_view text) {
 void WriteLine(int line, int fore, int back) {
     Screen::SetColors(fore, back);
     MoveCursor(2, line + 1);
-    WriteColoured(lines[static_cast<size_t>(line - 1)]);
+    WriteColoured(menu.lines[static_cast<size_t>(line - 1)]);
 }
 
 void ShowEditorFont() { LoadFont(&ResourceImage().EditorFont[0], 4095); }
@@ -97,12 +138,12 @@ void ShowConfiguredPalette() { Screen::SetPalette(Configuration().Palette.data()
 void ClearToUserDisplay() {
     Screen::SetColor(7);
     ClearTextWindow();
-    if (startedWith9DotCells) Screen::Set9DotCells();
-    Screen::SetPalette(startupPalette.data(), 0, 256);
+    if (menu.startedWith9DotCells) Screen::Set9DotCells();
+    Screen::SetPalette(menu.startupPalette.data(), 0, 256);
     LoadFont(&ResourceImage().StandardFont[0], 4095);
 }
 
-// And back: the editor's own, the pointer on the menu lines again.
+// And back: the editor's own.
 void ClearToEditorDisplay() {
     Screen::SetColor(7);
     ClearTextWindow();
@@ -110,7 +151,6 @@ void ClearToEditorDisplay() {
     ShowConfiguredPalette();
     ShowEditorFont();
     Screen::ShowCursor(false);
-    if (MousePresent) Mouse::SetArea(2, 2, 79, 6);
 }
 
 void CheckMouse() {
@@ -132,105 +172,67 @@ void Draw() {
     Screen::SetColors(8, 7);
     Screen::Box(1, 8, 80, 10, 6);
     Screen::SetColors(9, 1);
-    Screen::Box(1, 11, 80, rows, 6);
+    Screen::Box(1, 11, 80, menu.rows, 6);
     for (int line = 1; line <= kLineCount; ++line) WriteLine(line, 15, 1);
-    SetTextWindow(3, 12, 78, rows - 1);
+    SetTextWindow(3, 12, 78, menu.rows - 1);
     MoveCursor(1, 1);
     for (const std::string& credit : Credits()) WriteColoured(credit);
-    SetTextWindow(1, 1, 80, rows);
-    sel = 1;
-    prev = kQuitLine;
-    quit = false;
-    redraw = true;
+    SetTextWindow(1, 1, 80, menu.rows);
 }
 
 void Redraw() {
-    if (MousePresent) Mouse::Hide();
-    WriteLine(prev, 15, 1);
-    WriteLine(sel, 15, 7);
-    MoveCursor(3, rows - 1);
+    const HiddenPointer hidden;
+    WriteLine(menu.prev, 15, 1);
+    WriteLine(menu.sel, 15, 7);
+    MoveCursor(3, menu.rows - 1);
     Screen::SetColors(15, 1);
     WriteColoured("`%A`7vailable `%M`7emory: `!" + GroupedNumber(FreeMemory()) + " `7bytes");
-    redraw = false;
-    if (MousePresent) Mouse::Show();
+    menu.redraw = false;
 }
 
-// The drawer draws in VEX.DAT's standard font and shows its help in the
-// editor's own; it is released without a Done of its own.
-class DrawerTool {
-public:
-    void Init() { drawer_.Init({&ResourceImage().EditorFont, &ResourceImage().StandardFont}); }
-    void Run() { drawer_.Run(); }
-    void Done() {}
-
-private:
-    MenuDrawer drawer_;
-};
-
-// The drawer shows menus as LORD players see them: the user's own display.
-enum class ToolDisplay { Editor, User };
-
-// The tool protocol: the menu's screen kept in slot 1 around the tool.
-template <class Tool>
-void RunTool(ToolDisplay display = ToolDisplay::Editor) {
-    if (MousePresent) Mouse::Hide();
-    Screen::SaveScreen(1);
-    if (display == ToolDisplay::User) ClearToUserDisplay();
-    Tool tool;
-    tool.Init();
-    tool.Run();
-    tool.Done();
-    if (display == ToolDisplay::User) ClearToEditorDisplay();
-    Screen::RestoreScreen(1);
-    if (MousePresent) Mouse::Show();
-}
-
+// The menu's screen is kept in slot 1 around the tool. The editors put the
+// pointer back on their own line; the lines' area is the menu's to restore.
 void Choose(int line) {
-    switch (line) {
-        case 1:
-            RunTool<PlayerEditor>();
-            break;
-        case 2:
-            RunTool<EnemyEditor>();
-            break;
-        case 3:
-            RunTool<DrawerTool>(ToolDisplay::User);
-            break;
-        case 4:
-            RunTool<Mailer>();
-            break;
-        default:
-            quit = true;
-            break;
+    const MenuLine& chosen = kLines[static_cast<size_t>(line - 1)];
+    if (chosen.open == nullptr) {
+        menu.quit = true;
+        return;
     }
+    const HiddenPointer hidden;
+    Screen::SaveScreen(1);
+    if (chosen.display == ToolDisplay::User) ClearToUserDisplay();
+    chosen.open();
+    if (chosen.display == ToolDisplay::User) ClearToEditorDisplay();
+    PointerOnTheLines();
+    Screen::RestoreScreen(1);
 }
 
 void MouseStep() {
-    const MouseEvents seen = Mouse::Step(rememberedButtons);
+    const MouseEvents seen = Mouse::Step(menu.rememberedButtons);
     if (seen.rowChanged) {
-        prev = sel;
-        sel = MouseY / 8;
-        redraw = true;
+        menu.prev = menu.sel;
+        menu.sel = MouseY / 8;
+        menu.redraw = true;
     }
     if (seen.pressed) {
-        prev = sel;
-        Choose(sel);
+        menu.prev = menu.sel;
+        Choose(menu.sel);
     }
 }
 
 void KeyStep() {
-    redraw = true;
+    menu.redraw = true;
     const PcKey key = ReadPcKey();
     if (key.extended) {
         if (key.code == kScanDown) {
-            prev = sel;
-            sel = sel >= kLineCount ? 1 : sel + 1;
+            menu.prev = menu.sel;
+            menu.sel = menu.sel >= kLineCount ? 1 : menu.sel + 1;
         } else if (key.code == kScanUp) {
-            prev = sel;
-            sel = sel <= 1 ? kLineCount : sel - 1;
+            menu.prev = menu.sel;
+            menu.sel = menu.sel <= 1 ? kLineCount : menu.sel - 1;
         }
     } else if (key.code == kKeyEnter) {
-        Choose(sel);
+        Choose(menu.sel);
     }
 }
 
@@ -239,14 +241,15 @@ void KeyStep() {
 namespace MainMenu {
 
 void Init() {
-    rows = Screen::Rows();
-    for (int i = 0; i < kLineCount; ++i) lines[static_cast<size_t>(i)] = Padded(kLineTexts[static_cast<size_t>(i)]);
+    menu = {};
+    menu.rows = Screen::Rows();
+    for (size_t i = 0; i < kLines.size(); ++i) menu.lines[i] = Padded(kLines[i].text);
     CheckMouse();
     Screen::SetColor(7);
     ClearTextWindow();
-    startedWith9DotCells = Screen::Is9DotCells();
+    menu.startedWith9DotCells = Screen::Is9DotCells();
     Screen::Set8DotCells();
-    Screen::GetPalette(startupPalette.data(), 0, 256);
+    Screen::GetPalette(menu.startupPalette.data(), 0, 256);
     ShowEditorFont();
     ReadConfiguration();
     ShowConfiguredPalette();
@@ -258,10 +261,10 @@ void Init() {
 
 void Run() {
     if (MousePresent) Mouse::Show();
-    rememberedButtons = 0;
-    if (MousePresent) Mouse::SetArea(2, 2, 79, 6);
-    while (!quit) {
-        if (redraw) Redraw();
+    menu.rememberedButtons = 0;
+    PointerOnTheLines();
+    while (!menu.quit) {
+        if (menu.redraw) Redraw();
         if (MousePresent) MouseStep();
         if (KeyWaiting()) KeyStep();
     }
@@ -270,7 +273,7 @@ void Run() {
 void Done() {
     if (MousePresent) {
         Mouse::Hide();
-        Mouse::SetArea(1, 1, 80, rows);
+        Mouse::SetArea(1, 1, 80, menu.rows);
     }
     ClearToUserDisplay();
     Screen::ShowCursor(true);

@@ -67,6 +67,27 @@ TEST_F(MouseLayer, PollReadsButtonsAsReported) {
     EXPECT_EQ(MouseX, 72);
 }
 
+TEST_F(MouseLayer, HiddenPointerHidesForItsScopeOnlyWhenThereIsAMouse) {
+    Mouse::Init();
+    Mouse::Show();
+    MousePresent = true;
+    {
+        HiddenPointer hidden;
+        EXPECT_FALSE(Console::MouseHw().Visible());
+        {
+            HiddenPointer nested;
+            EXPECT_EQ(Console::MouseHw().Level(), -2);
+        }
+        EXPECT_EQ(Console::MouseHw().Level(), -1);
+    }
+    EXPECT_TRUE(Console::MouseHw().Visible());
+    MousePresent = false;
+    {
+        HiddenPointer untouched;
+        EXPECT_TRUE(Console::MouseHw().Visible()) << "no driver call without a mouse";
+    }
+}
+
 TEST(MouseDriverTest, AClickBetweenTwoPollsIsSeenOnce) {
     MouseDriver driver;
     driver.Reset(3, 25);

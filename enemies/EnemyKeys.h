@@ -1,0 +1,13 @@
+#pragma once
+// What each key does in the monster editor: the field and the monster it
+// shows move here; keys that need a screen come back as a command.
+#include "console/KeyReader.h"
+
+struct EnemyBrowse {
+    int field = 1;  // 1 to 7
+    int enemy = 1;  // 1 to 131
+};
+
+enum class EnemyCommand { None, Edit, Leave };
+
+EnemyCommand ActOnEnemyKey(EnemyBrowse& browse, PcKey key);

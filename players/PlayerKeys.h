@@ -1,0 +1,15 @@
+#pragma once
+// What each key does in the player editor: the field and the player it
+// shows move here; keys that need a screen or change a record come back as
+// a command.
+#include "console/KeyReader.h"
+
+struct PlayerBrowse {
+    int field = 1;  // 1 to 39
+    int slot = 0;   // 0 to lastSlot
+    int lastSlot = 0;
+};
+
+enum class PlayerCommand { None, Edit, Delete, NewDay, Leave };
+
+PlayerCommand ActOnPlayerKey(PlayerBrowse& browse, PcKey key);
