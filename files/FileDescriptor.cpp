@@ -7,11 +7,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "console/core/ProgramEnd.h"
 #include "files/FileIo.h"
 
 namespace {
+
+constexpr int kOpenFlags = O_CLOEXEC | O_NOCTTY;
 
 const char* KindOf(mode_t mode) {
     if (S_ISDIR(mode)) return "a directory";
@@ -22,26 +25,45 @@ const char* KindOf(mode_t mode) {
     return nullptr;
 }
 
+std::string WithReason(std::string_view what, int error) {
+    std::string text(what);
+    if (error != 0) text += std::string(" (") + std::strerror(error) + ")";
+    return text;
+}
+
 }  // namespace
 
-void FileFail(int number, const std::string& name, const std::string& what) {
-    throw RunTimeError(number, name + ": " + what);
+void FileFail(int number, const std::string& name, std::string_view what) {
+    throw RunTimeError(number, name + ": " + std::string(what));
 }
 
-void FileFailWithErrno(int fallback, const std::string& name, const std::string& what) {
-    const int number = errno != 0 ? errno : fallback;
-    FileFail(number, name, what + " (" + std::strerror(number) + ")");
+void FileFailHost(int error, int fallback, const std::string& name, std::string_view what) {
+    const int number = error != 0 ? error : fallback;
+    FileFail(number, name, WithReason(what, number));
 }
 
-void FileFailWrite(const std::string& name, const std::string& what) {
-    const int reason = errno;
-    FileFail(kErrorWrite, name, reason != 0 ? what + " (" + std::strerror(reason) + ")" : what);
+void FileFailWrite(const std::string& name, const WriteFailure& failure, std::string_view where) {
+    FileFail(kErrorWrite, name, WithReason(std::string(failure.what) + std::string(where), failure.error));
+}
+
+bool IsReadOnly(const struct stat& status) { return (status.st_mode & 0222) == 0; }
+
+void RefuseReadOnly(const struct stat& status, const std::string& name) {
+    if (IsReadOnly(status)) FileFail(EACCES, name, "file is read-only");
 }
 
 Descriptor::Descriptor(const std::string& path, const std::string& name, int flags, mode_t mode)
-    : fd_(open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, mode)) {
-    if (fd_ < 0) FileFailWithErrno(ENOENT, name, "cannot open");
+    : fd_(open(path.c_str(), flags | kOpenFlags, mode)) {
+    if (fd_ < 0) FileFailHost(errno, ENOENT, name, "cannot open");
 }
+
+Descriptor Descriptor::TryOpen(const std::string& path, int flags, mode_t mode, int& error) {
+    const int fd = open(path.c_str(), flags | kOpenFlags, mode);
+    error = fd < 0 ? errno : 0;
+    return Descriptor(fd);
+}
+
+Descriptor::Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
 
 Descriptor::~Descriptor() {
     if (fd_ >= 0) close(fd_);
@@ -49,7 +71,7 @@ Descriptor::~Descriptor() {
 
 struct stat Descriptor::RegularFile(const std::string& name) const {
     struct stat st {};
-    if (fstat(fd_, &st) != 0) FileFailWithErrno(EIO, name, "cannot examine");
+    if (fstat(fd_, &st) != 0) FileFailHost(errno, EIO, name, "cannot examine");
     if (!S_ISREG(st.st_mode)) {
         const char* kind = KindOf(st.st_mode);
         FileFail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL, name,
@@ -58,22 +80,21 @@ struct stat Descriptor::RegularFile(const std::string& name) const {
     return st;
 }
 
-bool Descriptor::Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return close(fd) == 0;
+int Descriptor::Close() {
+    if (close(std::exchange(fd_, -1)) == 0) return 0;
+    return errno != 0 ? errno : EIO;
 }
 
-bool WriteAllAt(int fd, const uint8_t* bytes, size_t size, off_t offset) {
+std::optional<WriteFailure> WriteAllAt(int fd, const uint8_t* bytes, size_t size, off_t offset) {
     size_t done = 0;
     while (done < size) {
         const ssize_t put = pwrite(fd, bytes + done, size - done, offset + static_cast<off_t>(done));
         if (put < 0 && errno == EINTR) continue;
-        if (put == 0) errno = ENOSPC;  // nothing taken and no reason given
-        if (put <= 0) return false;
+        if (put < 0) return WriteFailure{"write failed", errno};
+        if (put == 0) return WriteFailure{"write failed", ENOSPC};  // nothing taken and no reason given
         done += static_cast<size_t>(put);
     }
-    return true;
+    return std::nullopt;
 }
 
 std::vector<uint8_t> ReadUpTo(const Descriptor& file, const std::string& name, size_t count) {
@@ -83,7 +104,7 @@ std::vector<uint8_t> ReadUpTo(const Descriptor& file, const std::string& name, s
         const size_t want = std::min(sizeof chunk, count - bytes.size());
         const ssize_t got = read(file.Get(), chunk, want);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) FileFailWithErrno(kErrorReadPastEnd, name, "read failed");
+        if (got < 0) FileFailHost(errno, kErrorReadPastEnd, name, "read failed");
         if (got == 0) break;
         bytes.insert(bytes.end(), chunk, chunk + got);
     }

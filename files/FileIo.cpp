@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include "files/FileDescriptor.h"
 #include "files/FileTools.h"
@@ -20,6 +21,17 @@ constexpr int kReadFlags = O_RDONLY | O_NONBLOCK;
     FileFail(
         EFBIG, path,
         "holds " + std::to_string(size) + " bytes, more than the " + std::to_string(limit) + " its format can use");
+}
+
+// One write, so a reader never sees a message in two parts, then a flush.
+std::optional<WriteFailure> AppendOnce(int fd, const std::vector<uint8_t>& bytes) {
+    ssize_t put;
+    do put = write(fd, bytes.data(), bytes.size());
+    while (put < 0 && errno == EINTR);
+    if (put < 0) return WriteFailure{"write failed", errno};
+    if (put != static_cast<ssize_t>(bytes.size())) return WriteFailure{"write failed", 0};  // a part, no reason given
+    if (fsync(fd) != 0) return WriteFailure{"write failed", errno};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -57,17 +69,11 @@ bool FileStillHolds(const std::string& path, const std::vector<uint8_t>& bytes) 
 void AppendFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     Descriptor file(ResolvePath(path), path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK, 0666);
     const struct stat before = file.RegularFile(path);
-    // As on the PC, a read-only file is not written, whoever the process is.
-    if ((before.st_mode & 0222) == 0) FileFail(EACCES, path, "file is read-only");
-    ssize_t put;
-    do put = write(file.Get(), bytes.data(), bytes.size());
-    while (put < 0 && errno == EINTR);
-    if (put != static_cast<ssize_t>(bytes.size()) || fsync(file.Get()) != 0) {
-        const int reason = errno;
+    RefuseReadOnly(before, path);
+    if (const std::optional<WriteFailure> failure = AppendOnce(file.Get(), bytes)) {
         // A reader of the file would take a part for the whole: cut it back.
         if (ftruncate(file.Get(), before.st_size) == 0) fsync(file.Get());
-        errno = reason;
-        FileFailWrite(path, "write failed");
+        FileFailWrite(path, *failure);
     }
-    if (!file.Close()) FileFailWrite(path, "close failed");
+    if (const int error = file.Close()) FileFailWrite(path, {"close failed", error});
 }

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "files/FileDescriptor.h"
 #include "files/FileIo.h"
@@ -36,8 +37,7 @@ ReplaceTargetState PrepareReplace(const std::string& path) {
     state.name = path;
     state.target = ReplaceTarget(ResolvePath(path));
     state.exists = stat(state.target.c_str(), &state.original) == 0;
-    // As on the PC, a read-only file is not written, whoever the process is.
-    if (state.exists && (state.original.st_mode & 0222) == 0) FileFail(EACCES, path, "file is read-only");
+    if (state.exists) RefuseReadOnly(state.original, path);
     return state;
 }
 
@@ -50,50 +50,82 @@ bool KeepOwner(int fd, const struct stat& original) {
            fchown(fd, static_cast<uid_t>(-1), original.st_gid) == 0;
 }
 
+// Removes a new file unless the step that made it succeeds.
+class RemovedUnlessKept {
+public:
+    explicit RemovedUnlessKept(const std::string& file) : file_(file) {}
+    RemovedUnlessKept(const RemovedUnlessKept&) = delete;
+    RemovedUnlessKept& operator=(const RemovedUnlessKept&) = delete;
+    ~RemovedUnlessKept() {
+        if (!kept_) unlink(file_.c_str());
+    }
+    void Keep() { kept_ = true; }
+
+private:
+    std::string file_;
+    bool kept_ = false;
+};
+
 // Fills a newly created file and closes it; on any failure the file is
 // removed and the error names it.
-void FillNewFile(int fd, const std::string& file, const ReplaceTargetState& state, const std::vector<uint8_t>& bytes) {
-    try {
-        if (state.exists) {
-            KeepOwner(fd, state.original);  // before the mode: a change of owner clears set-id bits
-            if (fchmod(fd, state.original.st_mode & 07777) != 0)
-                FileFailWithErrno(kErrorWrite, file, "cannot keep permissions");
-        }
-        if (!WriteAllAt(fd, bytes.data(), bytes.size(), 0)) FileFailWrite(file, "write failed");
-        if (fsync(fd) != 0) FileFailWrite(file, "flush failed");
-    } catch (...) {
-        close(fd);
-        unlink(file.c_str());
-        throw;
+void FillNewFile(Descriptor file, const std::string& name, const ReplaceTargetState& state,
+                 const std::vector<uint8_t>& bytes) {
+    RemovedUnlessKept created(name);
+    const int fd = file.Get();
+    if (state.exists) {
+        KeepOwner(fd, state.original);  // before the mode: a change of owner clears set-id bits
+        if (fchmod(fd, state.original.st_mode & 07777) != 0)
+            FileFailHost(errno, kErrorWrite, name, "cannot keep permissions");
     }
-    if (close(fd) != 0) {
-        const int reason = errno;
-        unlink(file.c_str());
-        errno = reason;
-        FileFailWrite(file, "close failed");
-    }
+    if (const std::optional<WriteFailure> failure = WriteAllAt(fd, bytes.data(), bytes.size(), 0))
+        FileFailWrite(name, *failure);
+    if (fsync(fd) != 0) FileFailWrite(name, {"flush failed", errno});
+    if (const int error = file.Close()) FileFailWrite(name, {"close failed", error});
+    created.Keep();
 }
 
-// Creates file for a new version; -1 when the directory takes no new name
-// but the file exists, so it can be rewritten in place.
-int CreateNew(const std::string& file, const ReplaceTargetState& state) {
-    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd >= 0 || (state.exists && RefusesNewNames(errno)) || errno == EEXIST) return fd;
-    FileFailWithErrno(EACCES, file, "cannot create");
+// What an exclusive create of a new version's file gave.
+enum class Creation {
+    kCreated,
+    kNameTaken,  // a file of that name is there already
+    kInPlace,    // the directory takes no new name but the file exists: rewrite it in place
+};
+
+struct NewFile {
+    Creation outcome;
+    Descriptor file;  // open when created
+};
+
+NewFile CreateNew(const std::string& file, const ReplaceTargetState& state) {
+    int error = 0;
+    Descriptor created = Descriptor::TryOpen(file, O_WRONLY | O_CREAT | O_EXCL, 0666, error);
+    if (created.IsOpen()) return {Creation::kCreated, std::move(created)};
+    if (error == EEXIST) return {Creation::kNameTaken, std::move(created)};
+    if (state.exists && RefusesNewNames(error)) return {Creation::kInPlace, std::move(created)};
+    FileFailHost(error, EACCES, file, "cannot create");
 }
 
 // Writes bytes to a new temporary file beside the target and returns its
 // name; nothing when the file is to be rewritten in place.
 std::optional<std::string> WriteTemporary(const ReplaceTargetState& state, const std::vector<uint8_t>& bytes) {
-    for (int attempt = 0;; ++attempt) {
+    constexpr int kAttempts = 101;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const std::string temporary = TemporaryName(state.target, attempt);
-        const int fd = CreateNew(temporary, state);
-        if (fd < 0 && errno == EEXIST && attempt < 100) continue;
-        if (fd < 0 && errno == EEXIST) FileFailWithErrno(EEXIST, temporary, "cannot create");
-        if (fd < 0) return std::nullopt;
-        FillNewFile(fd, temporary, state, bytes);
+        NewFile created = CreateNew(temporary, state);
+        if (created.outcome == Creation::kNameTaken) continue;
+        if (created.outcome == Creation::kInPlace) return std::nullopt;
+        FillNewFile(std::move(created.file), temporary, state, bytes);
         return temporary;
     }
+    FileFailHost(EEXIST, EEXIST, TemporaryName(state.target, kAttempts - 1), "cannot create");
+}
+
+// The whole file made to hold bytes, flushed.
+std::optional<WriteFailure> WriteOver(int fd, const std::vector<uint8_t>& bytes) {
+    if (const std::optional<WriteFailure> failure = WriteAllAt(fd, bytes.data(), bytes.size(), 0)) return failure;
+    if (ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return WriteFailure{"truncate failed", errno};
+    if (fsync(fd) != 0) return WriteFailure{"flush failed", errno};
+    return std::nullopt;
 }
 
 // The new content over the old in the same file. The old bytes are kept in
@@ -103,34 +135,24 @@ void RewriteInPlace(const ReplaceTargetState& state, const std::vector<uint8_t>&
     Descriptor file(state.target, state.name, O_RDWR | O_NONBLOCK);
     const std::vector<uint8_t> original =
         ReadUpTo(file, state.name, static_cast<size_t>(file.RegularFile(state.name).st_size));
-    const int fd = file.Get();
-    const char* failed = !WriteAllAt(fd, bytes.data(), bytes.size(), 0)         ? "write failed"
-                         : ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 ? "truncate failed"
-                         : fsync(fd) != 0                                       ? "flush failed"
-                                                                                : nullptr;
-    if (failed != nullptr) {
-        const int reason = errno;
-        if (WriteAllAt(fd, original.data(), original.size(), 0) &&
-            ftruncate(fd, static_cast<off_t>(original.size())) == 0)
-            fsync(fd);
-        errno = reason;
-        FileFailWrite(state.name, std::string(failed) + " in place");
+    if (const std::optional<WriteFailure> failure = WriteOver(file.Get(), bytes)) {
+        WriteOver(file.Get(), original);
+        FileFailWrite(state.name, *failure, " in place");
     }
-    if (!file.Close()) FileFailWrite(state.name, "close failed");
+    if (const int error = file.Close()) FileFailWrite(state.name, {"close failed", error});
 }
 
 void RenameOver(const std::string& from, const ReplaceTargetState& state) {
-    if (rename(from.c_str(), state.target.c_str()) != 0)
-        FileFailWithErrno(EACCES, state.name, "cannot rename " + from + " over it");
+    if (rename(from.c_str(), state.target.c_str()) == 0) return;
+    const int error = errno;
+    FileFailHost(error, EACCES, state.name, "cannot rename " + from + " over it");
 }
 
 // The new name is durable only once the directory is flushed too.
 void FlushDirectoryOf(const std::string& target) {
-    const int dir = open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
+    int error = 0;
+    const Descriptor directory = Descriptor::TryOpen(DirectoryOf(target), O_RDONLY | O_DIRECTORY, 0, error);
+    if (directory.IsOpen()) fsync(directory.Get());
 }
 
 }  // namespace
@@ -139,7 +161,7 @@ std::optional<std::string> WhyCannotSave(const std::string& path) {
     const std::string target = ReplaceTarget(ResolvePath(path));
     struct stat st {};
     const bool exists = stat(target.c_str(), &st) == 0;
-    if (exists && (st.st_mode & 0222) == 0) return "is read-only";
+    if (exists && IsReadOnly(st)) return "is read-only";
     // The new version is written beside the file and renamed over it, or,
     // where the folder takes no new file, written over the file itself.
     if (access(DirectoryOf(target).c_str(), W_OK | X_OK) == 0) return std::nullopt;
@@ -156,12 +178,9 @@ void ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
         RewriteInPlace(state, bytes);
         return;
     }
-    try {
-        RenameOver(*temporary, state);
-    } catch (...) {
-        unlink(temporary->c_str());
-        throw;
-    }
+    RemovedUnlessKept written(*temporary);
+    RenameOver(*temporary, state);
+    written.Keep();
     FlushDirectoryOf(state.target);
 }
 
@@ -169,15 +188,17 @@ void ReplaceFileThrough(const std::string& path, const std::string& scratch, con
     const ReplaceTargetState state = PrepareReplace(path);
     const std::string scratchFile = ResolvePath(scratch);
     // An old scratch file is replaced, never written through (it may be a link).
-    const bool cleared = unlink(scratchFile.c_str()) == 0 || errno == ENOENT;
-    if (!cleared && !(state.exists && RefusesNewNames(errno))) FileFailWithErrno(EACCES, scratchFile, "cannot delete");
-    const int fd = cleared ? CreateNew(scratchFile, state) : -1;
-    if (fd < 0 && cleared && errno == EEXIST) FileFailWithErrno(EEXIST, scratchFile, "cannot create");
-    if (fd < 0) {
+    const int unlinkError = unlink(scratchFile.c_str()) == 0 ? 0 : errno;
+    const bool cleared = unlinkError == 0 || unlinkError == ENOENT;
+    if (!cleared && !(state.exists && RefusesNewNames(unlinkError)))
+        FileFailHost(unlinkError, EACCES, scratchFile, "cannot delete");
+    NewFile created = cleared ? CreateNew(scratchFile, state) : NewFile{Creation::kInPlace, Descriptor()};
+    if (created.outcome == Creation::kNameTaken) FileFailHost(EEXIST, EEXIST, scratchFile, "cannot create");
+    if (created.outcome == Creation::kInPlace) {
         RewriteInPlace(state, bytes);
         return;
     }
-    FillNewFile(fd, scratchFile, state, bytes);
+    FillNewFile(std::move(created.file), scratchFile, state, bytes);
     RenameOver(scratchFile, state);
     FlushDirectoryOf(state.target);
 }
