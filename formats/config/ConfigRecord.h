@@ -1,34 +1,14 @@
 #pragma once
 // VEX.CFG: one 1095-byte record. Text fields keep all N+1 bytes, so bytes
 // behind a text's characters survive a read and write.
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "console/core/Display.h"  // TextColourDacIndex
 #include "files/LordDirectory.h"   // kLordPathMax
-
-// A length-prefixed text of at most N characters, N + 1 bytes in a file.
-// A length byte above N is kept as read; the value is then its first N
-// characters, so a bad byte never reads past the field.
-template <int N>
-struct PascalText {
-    std::array<uint8_t, N + 1> bytes{};
-    // the characters the length byte counts (at most N)
-    std::string Value() const {
-        const size_t length = std::min<size_t>(bytes[0], N);
-        return std::string(reinterpret_cast<const char*>(bytes.data() + 1), length);
-    }
-    // writes length and characters only, cut to N
-    void Set(std::string_view value) {
-        const size_t length = std::min<size_t>(value.size(), N);
-        bytes[0] = static_cast<uint8_t>(length);
-        std::copy_n(value.data(), length, bytes.begin() + 1);
-    }
-};
+#include "formats/records/PascalText.h"
 
 struct ConfigRecord {
     static constexpr int kSize = 1095;

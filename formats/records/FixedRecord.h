@@ -1,11 +1,13 @@
 #pragma once
 // A record of a game file kept as its bytes, so what the editor does not
 // understand, and the bytes behind a text's characters, go back untouched.
-#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "formats/records/PascalText.h"
 
 // A length byte followed by maxLength character bytes.
 struct RecordText {
@@ -24,19 +26,10 @@ struct FixedRecord {
     static constexpr int kSize = Size;
     std::array<uint8_t, Size> bytes{};
 
-    // The characters the length byte counts; a length above the field's
-    // maximum counts as the maximum, and the byte itself is kept.
-    std::string Text(RecordText field) const {
-        const int length = std::min<int>(bytes[field.offset], field.maxLength);
-        const auto first = bytes.begin() + field.offset + 1;
-        return std::string(first, first + length);
-    }
+    // The characters the length byte counts (see PascalText.h).
+    std::string Text(RecordText field) const { return PascalTextValue(Field(field)); }
     // Writes the length and the characters only, cut to the maximum.
-    void SetText(RecordText field, std::string_view value) {
-        const size_t length = std::min<size_t>(value.size(), field.maxLength);
-        bytes[field.offset] = static_cast<uint8_t>(length);
-        std::copy_n(value.begin(), length, bytes.begin() + field.offset + 1);
-    }
+    void SetText(RecordText field, std::string_view value) { SetPascalText(Field(field), value); }
     int32_t Number(RecordNumber field) const {
         uint32_t value = 0;
         for (int i = field.width - 1; i >= 0; --i) value = (value << 8) | bytes[field.offset + i];
@@ -49,4 +42,10 @@ struct FixedRecord {
         const auto bits = static_cast<uint32_t>(value);
         for (int i = 0; i < field.width; ++i) bytes[field.offset + i] = static_cast<uint8_t>(bits >> (8 * i));
     }
+
+private:
+    std::span<const uint8_t> Field(RecordText field) const {
+        return std::span(bytes).subspan(field.offset, field.maxLength + 1);
+    }
+    std::span<uint8_t> Field(RecordText field) { return std::span(bytes).subspan(field.offset, field.maxLength + 1); }
 };
