@@ -6,16 +6,6 @@
 
 namespace {
 
-struct Selector {
-    char selector;
-    int colour;
-};
-
-constexpr Selector kSelectors[] = {
-    {'1', 1},  {'2', 2},  {'3', 3},  {'4', 4},  {'5', 5},  {'6', 6},  {'7', 7}, {'8', 8}, {'9', 9},
-    {'0', 10}, {'!', 11}, {'@', 12}, {'#', 13}, {'$', 14}, {'%', 15}, {'^', 0}, {'.', 2},
-};
-
 // Foreground equal to background makes text invisible: turn it dark grey.
 void KeepReadable() {
     if ((CurrentAttr & 0x0F) == (CurrentAttr >> 4)) {
@@ -24,13 +14,6 @@ void KeepReadable() {
 }
 
 }  // namespace
-
-int CodeColour(char selector) {
-    for (const Selector& s : kSelectors) {
-        if (s.selector == selector) return s.colour;
-    }
-    return -1;
-}
 
 void SetCodeColour(int colour) { SetForeground(colour); }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "console/core/AnsiColours.h"
+#include "console/core/ColourCodes.h"
 #include "console/core/NumberText.h"
 #include "formats/menus/MenuFile.h"
 
@@ -16,16 +18,10 @@ namespace {
 constexpr uint8_t kBlinkBit = 0x80;
 constexpr uint8_t kBackgroundBits = 0x70;
 constexpr char kFinalLetters[] = "\rABCDHJKfmsu";
-// ANSI colour order to the PC's: red is 1 in ANSI and 4 on the PC.
-constexpr int kPcColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-// The colour that a code's selector gives, or 0 for none.
-int SelectorColour(char selector) {
-    constexpr std::string_view kSelectors = "1234567890!@#$%";
-    if (selector == '.') return 2;
-    const size_t at = kSelectors.find(selector);
-    return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
-}
+// The colour that a code's selector gives, or 0 for none: a menu file
+// knows no black ("^"), which changes nothing like any unknown selector.
+int SelectorColour(char selector) { return std::max(CodeColour(selector), 0); }
 
 void SetForeground(LoaderState& state, int value) {
     const bool blink = value >= 16 || state.Blink;
@@ -50,9 +46,9 @@ void ApplyGraphicRendition(LoaderState& state, std::string_view parameter) {
         if (foreground < 8) SetForeground(state, foreground + 8);
         state.Bright = true;
     } else if (first == '3' && colourDigit) {
-        SetForeground(state, kPcColour[second - '0'] + (state.Bright ? 8 : 0));
+        SetForeground(state, PcColourOfAnsi(second - '0') + (state.Bright ? 8 : 0));
     } else if (first == '4' && colourDigit) {
-        SetBackground(state, kPcColour[second - '0']);
+        SetBackground(state, PcColourOfAnsi(second - '0'));
     } else if (first == '5') {
         state.Colour |= kBlinkBit;
         state.Blink = true;

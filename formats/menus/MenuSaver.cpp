@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/core/AnsiColours.h"
+#include "console/core/ColourCodes.h"
 #include "formats/menus/MenuFile.h"
 #include "formats/menus/MenuLoader.h"
 
@@ -9,10 +11,6 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kCsi = "\x1B[";
-constexpr std::string_view kSgrForeground[8] = {";30", ";34", ";32", ";36", ";31", ";35", ";33", ";37"};
-constexpr std::string_view kSgrBackground[8] = {";40", ";44", ";42", ";46", ";41", ";45", ";43", ";47"};
-// The selector of each foreground; black has none.
-constexpr std::string_view kColourCodeSelector = " 1234567890!@#$%";
 
 // What the estimate adds for a colour change in each format.
 constexpr int kColourCodeCost = 3;
@@ -30,6 +28,13 @@ void AppendCharacter(std::string& out, uint8_t character) {
         out += static_cast<char>(character);
 }
 
+// ";3c" for a foreground, ";4c" for a background: c in ANSI's colour order.
+void AppendSgrColour(std::string& out, char kind, int pcColour) {
+    out += ';';
+    out += kind;
+    out += static_cast<char>('0' + AnsiColourOfPc(pcColour));
+}
+
 }  // namespace
 
 std::string SgrSequenceFor(uint8_t attribute, uint8_t previous) {
@@ -37,15 +42,15 @@ std::string SgrSequenceFor(uint8_t attribute, uint8_t previous) {
     std::string sequence = std::string(kCsi) + "0";
     if (attribute & 0x80) sequence += ";5";
     if ((attribute & 0x0F) > 7) sequence += ";1";
-    sequence += kSgrForeground[attribute & 0x07];
-    sequence += kSgrBackground[(attribute >> 4) & 0x07];
+    AppendSgrColour(sequence, '3', attribute & 0x07);
+    AppendSgrColour(sequence, '4', (attribute >> 4) & 0x07);
     return sequence + "m";
 }
 
 std::string ColourCodeFor(uint8_t attribute, uint8_t previous) {
     const int foreground = attribute & 0x0F;
     if (attribute == previous || foreground == 0) return {};
-    return std::string(1, kBackquote) + kColourCodeSelector[static_cast<size_t>(foreground)];
+    return {static_cast<char>(kBackquote), ColourCodeSelector(foreground)};
 }
 
 int ClampedLastLine(int lastLine) { return std::clamp(lastLine, 0, kCanvasLines); }

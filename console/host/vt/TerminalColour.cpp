@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdlib>
 
+#include "console/core/AnsiColours.h"
+
 namespace {
 
 constexpr std::array<uint8_t, 6> kCubeLevels = {0, 95, 135, 175, 215, 255};
@@ -86,10 +88,7 @@ std::array<uint8_t, 16> Distinct256(const std::array<Rgb, 16>& colours, const st
 
 }  // namespace
 
-uint8_t AnsiFromPc(uint8_t pcColour) {
-    static constexpr std::array<uint8_t, 8> kAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
-    return static_cast<uint8_t>(kAnsi[pcColour & 7] | (pcColour & 8));
-}
+uint8_t AnsiFromPc(uint8_t pcColour) { return static_cast<uint8_t>(AnsiColourOfPc(pcColour) | (pcColour & 8)); }
 
 bool TextColourMap::Update(const Display& display) {
     std::array<Rgb, 16> rgb;
