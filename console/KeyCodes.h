@@ -5,19 +5,36 @@
 
 inline constexpr uint8_t kKeyBackspace = 8;
 inline constexpr uint8_t kKeyEnter = 13;
+inline constexpr uint8_t kKeyCtrlY = 25;
 inline constexpr uint8_t kKeyCtrlZ = 26;
 inline constexpr uint8_t kKeyEsc = 27;
 
+inline constexpr uint8_t kScanAltQ = 16;
+inline constexpr uint8_t kScanAltW = 17;
+inline constexpr uint8_t kScanAltE = 18;
 inline constexpr uint8_t kScanAltR = 19;
+inline constexpr uint8_t kScanAltT = 20;
+inline constexpr uint8_t kScanAltY = 21;
 inline constexpr uint8_t kScanAltU = 22;
 inline constexpr uint8_t kScanAltI = 23;
+inline constexpr uint8_t kScanAltO = 24;
+inline constexpr uint8_t kScanAltP = 25;
 inline constexpr uint8_t kScanAltA = 30;
 inline constexpr uint8_t kScanAltS = 31;
+inline constexpr uint8_t kScanAltD = 32;
+inline constexpr uint8_t kScanAltF = 33;
+inline constexpr uint8_t kScanAltG = 34;
 inline constexpr uint8_t kScanAltH = 35;
+inline constexpr uint8_t kScanAltJ = 36;
+inline constexpr uint8_t kScanAltK = 37;
 inline constexpr uint8_t kScanAltL = 38;
+inline constexpr uint8_t kScanAltZ = 44;
 inline constexpr uint8_t kScanAltX = 45;
 inline constexpr uint8_t kScanAltC = 46;
+inline constexpr uint8_t kScanAltV = 47;
 inline constexpr uint8_t kScanAltB = 48;
+inline constexpr uint8_t kScanAltN = 49;
+inline constexpr uint8_t kScanAltM = 50;
 inline constexpr uint8_t kScanF1 = 59;  // F2 to F9 follow
 inline constexpr uint8_t kScanF10 = 68;
 inline constexpr uint8_t kScanHome = 71;

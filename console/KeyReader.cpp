@@ -28,6 +28,7 @@ uint8_t NextKey() {
 
 PcKey ReadPcKey() {
     const uint8_t code = NextKey();
-    if (code != 0) return {code, false};
-    return {NextKey(), true};
+    if (code != 0) return {code, false, Console::Keys().LastKeyShifted()};
+    const uint8_t scan = NextKey();
+    return {scan, true, Console::Keys().LastKeyShifted()};
 }

@@ -10,5 +10,6 @@ uint8_t NextKey();
 struct PcKey {
     uint8_t code = 0;
     bool extended = false;
+    bool shifted = false;  // Shift was held (Shift with an arrow has no code of its own)
 };
 PcKey ReadPcKey();

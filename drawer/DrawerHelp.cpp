@@ -41,6 +41,21 @@ constexpr HelpLine kKeyLines[] = {
     {41, 10, "`!Insert    `%: Toggle INS/OVR Mode"},
 };
 
+// The art editor's keys, beyond LORD's own.
+constexpr HelpLine kArtKeyLines[] = {
+    {5, 20, "`!Z, Y     `%: Undo, Redo"},
+    {3, 21, "`%Shift:"},
+    {5, 22, "`!\x18,\x19,\x1B,\x1A  `%: Mark A Block"},
+    {39, 12, "`%Alt, Art Editor:"},
+    {41, 13, "`!M         `%: Mark Block, Fix, Unmark"},
+    {41, 14, "`!K, T, P   `%: Copy, Cut, Paste Block"},
+    {41, 15, "`!Q         `%: Paste, Blanks Show Through"},
+    {41, 16, "`!F, Y, E   `%: Fill, Recolour, Erase Block"},
+    {41, 17, "`!Z         `%: Move Block To Cursor"},
+    {41, 18, "`!J, D      `%: Insert, Delete Column"},
+    {41, 19, "`!O         `%: Colour Picker"},
+};
+
 void Write(int column, int row, std::string_view text) {
     MoveCursor(column, row);
     WriteColoured(text);
@@ -63,6 +78,7 @@ void ShowDrawerHelp(int screenRows, const DrawerFonts& fonts) {
           "`%M`7enu/`%A`7nsi `%D`7rawer");
     Screen::SetColors(15, 3);
     for (const HelpLine& line : kKeyLines) Write(line.column, line.row, line.text);
+    for (const HelpLine& line : kArtKeyLines) Write(line.column, line.row, line.text);
     Write(28, screenRows - 1, "`%Pr`!es`9s `1Any Key To `9Re`!tu`%rn");
     ReadPcKey();
     Screen::ShowCursor(true);

@@ -31,7 +31,7 @@ void WriteKeys(const EditorState& state, int row) {
 
 }  // namespace
 
-void WriteStatusLine(const EditorState& state, std::string_view menuName) {
+void WriteStatusLine(const EditorState& state, std::string_view menuName, bool fillPending) {
     const int row = state.ScreenRows;
     WriteKeys(state, row);
     const std::string position =
@@ -42,6 +42,10 @@ void WriteStatusLine(const EditorState& state, std::string_view menuName) {
     Screen::WriteAt(12, row, " Colour ");
     const std::string name = UpperText(menuName.substr(0, std::min(menuName.size(), kNameRoom)));
     Screen::SetColor(11);
+    if (fillPending) {
+        Screen::WriteAt(20, row, " FILL WITH: A KEY ");
+        return;
+    }
     Screen::WriteAt(20, row,
                     " " + name + " " + (state.InsertMode ? "INS " : "OVR ") +
                         RepeatChar(static_cast<int>(kNameRoom - name.size()), ' '));

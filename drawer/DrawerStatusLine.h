@@ -5,4 +5,5 @@
 
 #include "drawer/DrawingKeys.h"
 
-void WriteStatusLine(const EditorState& state, std::string_view menuName);
+// While a fill waits for its character, the name and mode give way to a prompt.
+void WriteStatusLine(const EditorState& state, std::string_view menuName, bool fillPending = false);

@@ -7,7 +7,9 @@
 #include "console/SaveCheck.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
+#include "drawer/ColourPicker.h"
 #include "drawer/DrawerHelp.h"
+#include "drawer/DrawerSession.h"
 #include "drawer/DrawerStatusLine.h"
 #include "drawer/DrawingKeys.h"
 #include "drawer/MenuChooser.h"
@@ -32,34 +34,46 @@ void MissingFileBox() {
     ReadPcKey();
 }
 
-// The canvas lines in view, cell for cell, onto display rows 1 to ScreenRows - 1.
-void ShowCanvas(const EditorState& state) {
+// Colours swapped and steady, so a marked cell stands out whatever it holds.
+uint8_t Inverted(uint8_t attribute) { return static_cast<uint8_t>(((attribute & 7) << 4) | ((attribute >> 4) & 7)); }
+
+// The canvas lines in view, cell for cell, onto display rows 1 to ScreenRows
+// - 1; the marked block inverted.
+void ShowCanvas(const DrawerSession& session) {
+    const EditorState& state = session.state;
+    const std::optional<CanvasRect> marked = session.Marked();
     auto cells = Screen::CellBuffer();
     for (int row = 1; row <= state.ViewRows(); ++row) {
-        const auto line = canvas.Line(state.ViewTop + row - 1);
+        const int lineNumber = state.ViewTop + row - 1;
+        const auto line = canvas.Line(lineNumber);
         const size_t offset = static_cast<size_t>(Screen::CellOffset(1, row) - 1);
         std::memcpy(&cells[offset], line.data(), line.size_bytes());
+        if (!marked || lineNumber < marked->top || lineNumber > marked->bottom) continue;
+        for (int column = marked->left; column <= marked->right; ++column) {
+            uint8_t& attribute = cells[offset + static_cast<size_t>(column - 1) * 2 + 1];
+            attribute = Inverted(attribute);
+        }
     }
 }
 
 class DrawerLoop {
 public:
     explicit DrawerLoop(const DrawerFonts& fonts) : fonts_(fonts), files_(LordMenuFiles()) {
-        state_.ScreenRows = screenRows;
+        session_.state.ScreenRows = screenRows;
     }
 
     void Run() {
         while (!exit_) {
             SetTextWindow(1, 1, 80, screenRows);
             Screen::ShowCursor(false);
-            ShowCanvas(state_);
-            WriteStatusLine(state_, menu_ ? menu_->Name : "");
-            MoveCursor(state_.EditColumn, state_.EditRow);
-            if (state_.InsertMode)
+            ShowCanvas(session_);
+            WriteStatusLine(session_.state, menu_ ? menu_->Name : "", session_.fillPending);
+            MoveCursor(session_.state.EditColumn, session_.state.EditRow);
+            if (session_.state.InsertMode)
                 Screen::SetCursorShape(1, 7);
             else
                 Screen::SetCursorShape(6, 7);
-            Carry(ActOnKey(state_, canvas, ReadPcKey()));
+            Carry(ActOnSessionKey(session_, ReadPcKey()));
         }
     }
 
@@ -78,6 +92,9 @@ private:
             case EditorCommand::Exit:
                 exit_ = true;
                 break;
+            case EditorCommand::Colours:
+                ChooseColour(session_.state, canvas);
+                break;
             case EditorCommand::None:
                 break;
         }
@@ -87,19 +104,22 @@ private:
         std::optional<MenuEntry> chosen = ChooseMenu(files_, screenRows);
         loader_.Column = 1;
         loader_.Line = 1;
-        state_.EditColumn = 1;
-        state_.EditRow = 1;
+        session_.state.EditColumn = 1;
+        session_.state.EditRow = 1;
         if (!chosen) return;
         // LORDTXT.DAT was checked on the way in; LORDEXT.DAT only now.
         if (chosen->EntrySource == MenuSource::Ext && !SaveableOrExplain(files_.Ext, kMenuExtFileName)) return;
         menu_ = std::move(chosen);
         loader_.ScreenRows = screenRows;
         read_ = LoadMenu(canvas, loader_, files_, *menu_).file;
+        // Undo goes back as far as the loaded section, never across a load.
+        session_.history.Clear();
+        session_.mark.mode = BlockMark::Mode::None;
     }
 
     const DrawerFonts& fonts_;
     MenuFilePaths files_;
-    EditorState state_;
+    DrawerSession session_{canvas};
     LoaderState loader_;
     std::optional<MenuEntry> menu_;
     std::vector<uint8_t> read_;  // the menu's file as last read or written

@@ -12,17 +12,23 @@ public:
     // and discards every waiting key instead.
     void Press(const KeyEvent& event);
     // Queues a raw PC code sequence (a character, or 0 and a scan code).
-    void PushChar(uint8_t ch);
-    void PushExtended(uint8_t scan);
+    void PushChar(uint8_t ch, bool shifted = false);
+    void PushExtended(uint8_t scan, bool shifted = false);
 
     bool HasKey() const { return !queue_.empty(); }
     uint8_t TakeKey();  // caller checks HasKey first
+    // Whether Shift was held for the key whose code was taken last, as the
+    // BIOS's shift flags tell it (the PC codes of Shift with an arrow are the
+    // arrow's own).
+    bool LastKeyShifted() const { return lastShifted_; }
     bool BreakPending() const { return break_; }
     void ClearBreak() { break_ = false; }
     void Reset();
 
 private:
     std::deque<uint8_t> queue_;  // extended keys take two entries, 0 first
+    std::deque<bool> shifted_;   // beside each entry of queue_
+    bool lastShifted_ = false;
     bool break_ = false;
 };
 
