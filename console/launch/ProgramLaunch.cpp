@@ -10,7 +10,7 @@
 #include "console/Startup.h"
 #include "console/core/ProgramEnd.h"
 #include "console/host/terminal/TerminalHost.h"
-#include "console/host/window/WindowHost.h"
+#include "console/launch/WindowLoader.h"
 
 namespace {
 
@@ -24,11 +24,11 @@ bool OffersWindow(const ProgramUsage& usage) {
 std::unique_ptr<Host> MakeHost(const ProgramUsage& usage, const CommandLine& line) {
     WindowOptions options;
     options.title = std::string(usage.command) + " (Vexillum)";
-    options.rows = WindowHost::RowsFor(std::getenv("LINES"));
-    if (line.Has(kWindowOption.name)) return std::make_unique<WindowHost>(options);
-    if (OffersWindow(usage) && !isatty(STDIN_FILENO) && !isatty(STDOUT_FILENO) && WindowHost::DisplayNamed()) {
+    options.rows = WindowRowsFor(std::getenv("LINES"));
+    if (line.Has(kWindowOption.name)) return OpenWindow(options);
+    if (OffersWindow(usage) && !isatty(STDIN_FILENO) && !isatty(STDOUT_FILENO) && DisplayNamed()) {
         try {
-            return std::make_unique<WindowHost>(options);
+            return OpenWindow(options);
         } catch (const WindowError&) {
             // The terminal host reports that there is no screen to show.
         }

@@ -22,13 +22,18 @@ if(NOT size EQUAL 8960)
 endif()
 
 # Run from its own folder, the installed VEX finds VEX.DAT and asks for VEX.CFG
-# (on no desktop, where it would say so in a window).
-execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=SDL_VIDEODRIVER
-                        ${PREFIX}/bin/VEX WORKING_DIRECTORY ${PREFIX}/bin INPUT_FILE /dev/null
-                RESULT_VARIABLE code OUTPUT_VARIABLE out)
-if(NOT code EQUAL 1 OR NOT out MATCHES "^VEX.CFG not found")
-  message(FATAL_ERROR "the installed VEX said (${code}): ${out}")
-endif()
+# (on no desktop, where it would say so in a window), and in a window it
+# finds its window module (on SDL's offscreen driver, which needs no desktop).
+function(expect_vex_asks_for_cfg)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${ARGN}
+                  WORKING_DIRECTORY ${PREFIX}/bin INPUT_FILE /dev/null
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 1 OR NOT out MATCHES "^VEX.CFG not found" OR err)
+    message(FATAL_ERROR "the installed ${ARGN} said (${code}): ${out}${err}")
+  endif()
+endfunction()
+expect_vex_asks_for_cfg(--unset=SDL_VIDEODRIVER ${PREFIX}/bin/VEX)
+expect_vex_asks_for_cfg(SDL_VIDEODRIVER=offscreen ${PREFIX}/bin/VEX --window)
 
 set(entry ${PREFIX}/share/applications/VEX.desktop)
 execute_process(COMMAND desktop-file-validate ${entry} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)

@@ -25,11 +25,13 @@ inline std::string ReadBackAndClose(FILE* file) {
     return text;
 }
 
-// program: a name in the build's bin/. No desktop either, or a program
-// without a terminal would open a window.
+// program: a name in the build's bin/, or a full path. No desktop either, or
+// a program without a terminal would open a window; environment ("NAME=value")
+// may name one.
 inline ProgramRun RunWithoutTerminal(const std::string& program, const std::string& directory,
-                                     const std::vector<std::string>& arguments = {}) {
-    const std::string path = std::string(VEX_BIN_DIR) + "/" + program;
+                                     const std::vector<std::string>& arguments = {},
+                                     std::vector<std::string> environment = {}) {
+    const std::string path = program.starts_with('/') ? program : std::string(VEX_BIN_DIR) + "/" + program;
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -38,6 +40,7 @@ inline ProgramRun RunWithoutTerminal(const std::string& program, const std::stri
     const pid_t pid = fork();
     if (pid == 0) {
         for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(display);
+        for (std::string& variable : environment) putenv(variable.data());
         const int nothing = open("/dev/null", O_RDONLY);
         if (nothing < 0 || dup2(nothing, 0) < 0 || dup2(fileno(out), 1) < 0 || dup2(fileno(err), 2) < 0 ||
             chdir(directory.c_str()) != 0)

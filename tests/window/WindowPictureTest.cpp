@@ -91,7 +91,7 @@ TEST(WindowRows, LinesAsksForRowsWithinWhatTheProgramsShow) {
     } cases[] = {{nullptr, 25}, {"", 25},   {"50", 50},  {"43", 43},  {"24", 25},
                  {"200", 50},   {"-1", 25}, {"50x", 25}, {" 50", 25}, {"99999999999", 25}};
     for (const auto& c : cases) {
-        EXPECT_EQ(WindowHost::RowsFor(c.lines), c.rows) << (c.lines ? c.lines : "unset");
+        EXPECT_EQ(WindowRowsFor(c.lines), c.rows) << (c.lines ? c.lines : "unset");
     }
 }
 

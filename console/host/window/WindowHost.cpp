@@ -1,7 +1,6 @@
 #include "console/host/window/WindowHost.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -51,19 +50,6 @@ CellLook NothingDrawn() {
 
 }  // namespace
 
-bool WindowHost::DisplayNamed() { return Named("DISPLAY") || Named("WAYLAND_DISPLAY") || Named("SDL_VIDEODRIVER"); }
-
-int WindowHost::RowsFor(const char* lines) {
-    // A window has no height of its own to take: 25 rows unless LINES asks
-    // for more, kept within what the programs can show.
-    if (lines == nullptr) return 25;
-    int rows = 0;
-    const char* end = lines + std::strlen(lines);
-    const auto [stop, error] = std::from_chars(lines, end, rows);
-    if (error != std::errc{} || stop != end) return 25;
-    return std::clamp(rows, 25, 50);
-}
-
 WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)) {
     if (!options_.clock) options_.clock = SteadyClock();
     // A text window on a desktop: leave the compositor, the screen saver and
@@ -72,15 +58,20 @@ WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    if (!DisplayNamed()) throw WindowError("no graphical display (DISPLAY is not set)");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowError(SDL_GetError());
+    if (!DisplayNamed()) Fail("no graphical display (DISPLAY is not set)");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(SDL_GetError());
     const char* driver = SDL_GetCurrentVideoDriver();
     const bool invisible = std::any_of(std::begin(kInvisibleDrivers), std::end(kInvisibleDrivers),
                                        [driver](const char* d) { return std::strcmp(d, driver) == 0; });
     if (invisible && !Named("SDL_VIDEODRIVER")) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw WindowError("no graphical display could be opened");
+        Fail("no graphical display could be opened");
     }
+}
+
+void WindowHost::Fail(const std::string& why) const {
+    if (options_.fail) options_.fail(why);
+    throw WindowError(why);
 }
 
 WindowHost::~WindowHost() {
@@ -117,7 +108,7 @@ void WindowHost::EnterScreenMode() {
     if (!renderer_) {
         std::string why = SDL_GetError();
         window_.reset();
-        throw WindowError("cannot open a window: " + why);
+        Fail("cannot open a window: " + why);
     }
     SDL_StartTextInput();
     screenMode_ = true;
@@ -132,7 +123,7 @@ void WindowHost::FitTexture() {
     if (!texture_ || frame_.width != width || frame_.height != height) {
         texture_.reset(
             SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, width, height));
-        if (!texture_) throw WindowError(std::string("cannot draw in the window: ") + SDL_GetError());
+        if (!texture_) Fail(std::string("cannot draw in the window: ") + SDL_GetError());
         const bool resized = frame_.width != 0 && (frame_.width != width || frame_.height != height);
         frame_.Resize(width, height);
         // A fresh texture holds nothing yet: every cell is drawn once.

@@ -5,10 +5,8 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,19 +16,7 @@
 #include "console/host/window/WindowBeep.h"
 #include "console/host/window/WindowGeometry.h"
 #include "console/host/window/WindowKeys.h"
-
-// No window can be shown here (no graphical display, SDL failed).
-class WindowError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-struct WindowOptions {
-    std::string title = "VEX";
-    int rows = 25;  // of the text mode, 25..50
-    // Milliseconds since the display started, which the blinks follow; tests fix it.
-    std::function<int64_t()> clock;
-};
+#include "console/host/window/WindowOptions.h"
 
 class WindowHost : public Host {
 public:
@@ -39,11 +25,6 @@ public:
     ~WindowHost() override;
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
-
-    // Whether the environment names a graphical display (or an SDL video driver).
-    static bool DisplayNamed();
-    // The text mode's rows for a LINES value (as curses reads it), unset or not.
-    static int RowsFor(const char* lines);
 
     int Rows() override { return options_.rows; }
     bool IsColourDisplay() override { return true; }
@@ -75,6 +56,7 @@ private:
     bool Handle(const SDL_Event& event, MouseDriver& mouse, std::vector<KeyEvent>& pressed);
     void ReportPointer(int x, int y, MouseDriver& mouse);
     int64_t Now() const { return options_.clock(); }
+    [[noreturn]] void Fail(const std::string& why) const;
 
     WindowOptions options_;
     std::unique_ptr<SDL_Window, SdlDelete<SDL_DestroyWindow>> window_;
