@@ -4,10 +4,11 @@
 
 namespace {
 
-// How long one look at the user may wait for input when none is there. Any
-// key or pointer report ends the wait at once, so this only sets how often an
-// idle screen wakes up: rarely enough to use no measurable CPU.
-constexpr int kIdleWaitMs = 100;
+// A look at the user that finds no key waits in the host for the next input,
+// a signal or a timer of the host's own (a blink, the Esc timeout): an idle
+// screen wakes for nothing else. The screens that look between their other
+// work only poll the mouse, and a pointer report ends the wait too.
+constexpr int kUntilInput = -1;
 
 }  // namespace
 
@@ -15,14 +16,14 @@ bool KeyWaiting() {
     Console::ScreenOperation();
     Console::CheckBreak();
     if (Console::Keys().HasKey()) return true;
-    Console::Pump(kIdleWaitMs);
+    Console::Pump(kUntilInput);
     return Console::Keys().HasKey();
 }
 
 uint8_t NextKey() {
     Console::ScreenOperation();
     Console::CheckBreak();
-    while (!Console::Keys().HasKey()) Console::Pump(kIdleWaitMs);
+    while (!Console::Keys().HasKey()) Console::Pump(kUntilInput);
     return Console::Keys().TakeKey();
 }
 

@@ -2,6 +2,7 @@
 // The key reader: character codes, and the extended codes that follow a 0.
 #include <cstdint>
 
+// Whether a key is there; when none is, after the next input arrives.
 bool KeyWaiting();
 uint8_t NextKey();
 

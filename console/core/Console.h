@@ -21,7 +21,8 @@ MouseDriver& MouseHw();
 void ScreenOperation();
 // Show the display before looking at the user.
 void Present();
-// Present, then take input from the host, waiting at most timeoutMs.
+// Present, then take input from the host, waiting at most timeoutMs
+// (negative: until something arrives).
 bool Pump(int timeoutMs);
 // Ctrl-Break pending: throws CtrlBreak.
 void CheckBreak();

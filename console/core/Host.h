@@ -32,7 +32,8 @@ public:
     // Show the display as it is now (only what changed since the last call).
     virtual void Present(const Display& display, const MouseDriver& mouse) = 0;
     // Deliver waiting key and pointer events, waiting at most timeoutMs for
-    // the first one. Returns true when anything arrived.
+    // the first one (a negative timeout: until one comes or a signal does).
+    // Returns true when anything arrived.
     virtual bool Pump(int timeoutMs, Keyboard& keys, MouseDriver& mouse) = 0;
 
     virtual void Beep() = 0;

@@ -233,14 +233,16 @@ bool TerminalHost::Pump(int timeoutMs, Keyboard& keys, MouseDriver& mouse) {
         held_.clear();
     }
     bool any = Deliver(waiting, keys, mouse);
+    const bool limited = timeoutMs >= 0;
     auto until = Clock::now() + std::chrono::milliseconds(std::max(0, timeoutMs));
     while (!any) {
-        int wait = MillisecondsLeft(until);
+        int wait = limited ? MillisecondsLeft(until) : -1;
         if (decoder_.Pending()) {
-            wait = std::min(wait, MillisecondsLeft(lastInput_ + std::chrono::milliseconds(kEscTimeoutMs)));
+            const int escLeft = MillisecondsLeft(lastInput_ + std::chrono::milliseconds(kEscTimeoutMs));
+            wait = limited ? std::min(wait, escLeft) : escLeft;
         }
         pollfd p{in_, POLLIN, 0};
-        int ready = poll(&p, 1, wait);
+        int ready = TerminalSignals::PollInput(p, wait);
         if (ready < 0) return any;  // a signal: let the caller present (resize, resume)
         if (ready > 0) {
             std::vector<InputEvent> events;
@@ -253,7 +255,7 @@ bool TerminalHost::Pump(int timeoutMs, Keyboard& keys, MouseDriver& mouse) {
             any = Deliver(decoder_.Flush(), keys, mouse);
             continue;
         }
-        if (MillisecondsLeft(until) == 0) break;
+        if (limited && MillisecondsLeft(until) == 0) break;
     }
     return any;
 }

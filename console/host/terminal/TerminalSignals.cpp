@@ -155,6 +155,25 @@ bool TakeContinued() {
     return true;
 }
 
+int PollInput(pollfd& input, int timeoutMs) {
+    sigset_t noted, previous;
+    sigemptyset(&noted);
+    sigaddset(&noted, SIGWINCH);
+    sigaddset(&noted, SIGCONT);
+    sigprocmask(SIG_BLOCK, &noted, &previous);
+    int ready = -1;
+    if (resized || continued) {
+        errno = EINTR;
+    } else {
+        const timespec limit{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
+        ready = ppoll(&input, 1, timeoutMs < 0 ? nullptr : &limit, &previous);
+    }
+    const int error = errno;
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    errno = error;
+    return ready;
+}
+
 FrameGuard::FrameGuard() {
     sigset_t set = FrameSignals();
     sigprocmask(SIG_BLOCK, &set, &previous_);

@@ -2,6 +2,7 @@
 // Puts the terminal back however the program ends: on the ending and crash
 // signals a precomputed byte string and the original termios, then the
 // signal goes on to the action it had before us. Also notes resizes and resumes for the host.
+#include <poll.h>
 #include <signal.h>
 #include <string_view>
 #include <termios.h>
@@ -20,6 +21,10 @@ void Arm(int fd, std::string_view restoreBytes, int termFd, const termios* origi
 // True once after a SIGWINCH / SIGCONT arrived.
 bool TakeResized();
 bool TakeContinued();
+// poll() on one descriptor (timeoutMs negative: no limit) that ends with
+// EINTR on a resize or resume not yet taken, even one that came just
+// before the wait: those two are let in only while it waits.
+int PollInput(pollfd& input, int timeoutMs);
 
 // Holds back the ending signals while a frame goes out, so a restore never
 // lands inside an escape sequence.

@@ -288,13 +288,15 @@ bool WindowHost::Handle(const SDL_Event& event, MouseDriver& mouse, std::vector<
 
 bool WindowHost::Pump(int timeoutMs, Keyboard& keys, MouseDriver& mouse) {
     EnterScreenMode();
+    const bool limited = timeoutMs >= 0;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(0, timeoutMs));
     bool any = false;
     while (true) {
-        int wait = MillisecondsLeft(deadline);
+        int wait = limited ? MillisecondsLeft(deadline) : -1;
         if (blinks_) {
             const int64_t now = Now();
-            wait = std::min<int64_t>(wait, std::max<int64_t>(0, NextBlinkTurn(now) - now));
+            const int turn = static_cast<int>(std::max<int64_t>(0, NextBlinkTurn(now) - now));
+            wait = limited ? std::min(wait, turn) : turn;
         }
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, wait)) {
@@ -307,7 +309,7 @@ bool WindowHost::Pump(int timeoutMs, Keyboard& keys, MouseDriver& mouse) {
         }
         // The blinks turn and an exposed window wants its picture, input or not.
         if (shownOnce_) Redraw();
-        if (any || MillisecondsLeft(deadline) == 0) return any;
+        if (any || (limited && MillisecondsLeft(deadline) == 0)) return any;
     }
 }
 
