@@ -57,7 +57,10 @@ WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The picture changes a cell at a time (the cursor, blinking text): a
+    // window surface sends only those cells to the display server, where a
+    // renderer would draw and swap the whole window for each.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!DisplayNamed()) Fail("no graphical display (DISPLAY is not set)");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(SDL_GetError());
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -104,12 +107,7 @@ void WindowHost::EnterScreenMode() {
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    width * scale, height * scale,
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    if (!renderer_) {
-        std::string why = SDL_GetError();
-        window_.reset();
-        Fail("cannot open a window: " + why);
-    }
+    if (!window_) Fail(std::string("cannot open a window: ") + SDL_GetError());
     SDL_StartTextInput();
     screenMode_ = true;
     everScreenMode_ = true;
@@ -117,18 +115,13 @@ void WindowHost::EnterScreenMode() {
     stale_ = true;
 }
 
-void WindowHost::FitTexture() {
+void WindowHost::FitSurface() {
     const int width = Display::kColumns * CellWidth(display_);
     const int height = display_.rows * kCellHeight;
-    if (!texture_ || frame_.width != width || frame_.height != height) {
-        texture_.reset(
-            SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, width, height));
-        if (!texture_) Fail(std::string("cannot draw in the window: ") + SDL_GetError());
-        const bool resized = frame_.width != 0 && (frame_.width != width || frame_.height != height);
+    if (frame_.width != width || frame_.height != height) {
+        const bool resized = frame_.width != 0;
         frame_.Resize(width, height);
-        // A fresh texture holds nothing yet: every cell is drawn once.
-        looks_.assign(static_cast<size_t>(display_.rows) * Display::kColumns, NothingDrawn());
-        stale_ = true;
+        picture_.reset();
         SDL_SetWindowMinimumSize(window_.get(), width, height);
         // Other cells or rows: the window takes the new picture at the scale it had.
         if (resized) SizeWindow(viewport_.scale);
@@ -138,9 +131,21 @@ void WindowHost::FitTexture() {
         SDL_ShowWindow(window_.get());
         shownOnce_ = true;
     }
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &outW, &outH);
-    Viewport fitted = FitPicture(outW, outH, width, height);
+    // A resize gives the window a new surface, holding nothing yet.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (surface == nullptr) Fail(std::string("cannot draw in the window: ") + SDL_GetError());
+    if (surface != surface_) stale_ = true;
+    surface_ = surface;
+    if (!picture_ || picture_->format->format != surface->format->format) {
+        const uint32_t format = surface->format->format;
+        picture_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, SDL_BITSPERPIXEL(format), format));
+        if (!picture_) Fail(std::string("cannot draw in the window: ") + SDL_GetError());
+        SDL_SetSurfaceBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
+        // A fresh picture holds nothing yet: every cell is drawn once.
+        looks_.assign(static_cast<size_t>(display_.rows) * Display::kColumns, NothingDrawn());
+        stale_ = true;
+    }
+    const Viewport fitted = FitPicture(surface->w, surface->h, width, height);
     if (!(fitted == viewport_)) stale_ = true;
     viewport_ = fitted;
 }
@@ -149,7 +154,7 @@ void WindowHost::SizeWindow(int scale) {
     if (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
     int winW = 0, winH = 0, outW = 0, outH = 0;
     SDL_GetWindowSize(window_.get(), &winW, &winH);
-    SDL_GetRendererOutputSize(renderer_.get(), &outW, &outH);
+    SDL_GetWindowSizeInPixels(window_.get(), &outW, &outH);
     if (outW <= 0 || outH <= 0) return;
     SDL_SetWindowSize(window_.get(), frame_.width * scale * winW / outW, frame_.height * scale * winH / outH);
 }
@@ -168,7 +173,7 @@ void WindowHost::Present(const Display& display, const MouseDriver& mouse) {
 }
 
 void WindowHost::Redraw() {
-    FitTexture();
+    FitSurface();
     RasterMoment moment = BlinkMomentAt(Now());
     moment.pointer = pointer_;
     // An idle screen looks the same many times a second: nothing to draw then.
@@ -179,9 +184,10 @@ void WindowHost::Redraw() {
     drawnMoment_ = moment;
     drawnDisplay_ = display_;
     const int width = CellWidth(display_);
-    int firstRow = 0, lastRow = 0;
+    std::vector<SDL_Rect> changed;  // in the picture's pixels, one stretch of cells a row
     blinks_ = false;
     for (int row = 1; row <= display_.rows; ++row) {
+        int first = 0, last = 0;
         for (int column = 1; column <= Display::kColumns; ++column) {
             const bool blinkBit = !display_.brightBackgrounds && (display_.Attr(column, row) & 0x80);
             const bool cursor = !display_.CursorHidden() && display_.cursorX == column && display_.cursorY == row;
@@ -192,24 +198,41 @@ void WindowHost::Redraw() {
             if (look == shown) continue;
             shown = look;
             DrawCell(frame_, column, row, width, look);
-            if (firstRow == 0) firstRow = row;
-            lastRow = row;
+            if (first == 0) first = column;
+            last = column;
         }
+        if (first != 0)
+            changed.push_back({(first - 1) * width, (row - 1) * kCellHeight, (last - first + 1) * width, kCellHeight});
     }
-    if (firstRow != 0) {
-        const SDL_Rect rows{0, (firstRow - 1) * kCellHeight, frame_.width, (lastRow - firstRow + 1) * kCellHeight};
-        SDL_UpdateTexture(texture_.get(), &rows, frame_.At(0, rows.y), frame_.width * 3);
-        stale_ = true;
+    std::vector<SDL_Rect> shownAt;
+    for (const SDL_Rect& cells : changed) {
+        SDL_ConvertPixels(cells.w, cells.h, SDL_PIXELFORMAT_RGB24, frame_.At(cells.x, cells.y), frame_.width * 3,
+                          picture_->format->format, PictureAt(cells.x, cells.y), picture_->pitch);
+        shownAt.push_back(ShowPart(cells));
     }
-    if (stale_) Show();
+    if (stale_) {
+        Show();
+    } else if (!shownAt.empty()) {
+        SDL_UpdateWindowSurfaceRects(window_.get(), shownAt.data(), static_cast<int>(shownAt.size()));
+    }
+}
+
+uint8_t* WindowHost::PictureAt(int x, int y) {
+    return static_cast<uint8_t*>(picture_->pixels) + static_cast<ptrdiff_t>(y) * picture_->pitch +
+           x * picture_->format->BytesPerPixel;
+}
+
+SDL_Rect WindowHost::ShowPart(SDL_Rect part) {
+    SDL_Rect to{viewport_.left + part.x * viewport_.scale, viewport_.top + part.y * viewport_.scale,
+                part.w * viewport_.scale, part.h * viewport_.scale};
+    SDL_BlitScaled(picture_.get(), &part, surface_, &to);  // leaves in to what the surface took
+    return to;
 }
 
 void WindowHost::Show() {
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
-    const SDL_Rect to{viewport_.left, viewport_.top, viewport_.width, viewport_.height};
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &to);
-    SDL_RenderPresent(renderer_.get());
+    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+    ShowPart({0, 0, frame_.width, frame_.height});
+    SDL_UpdateWindowSurface(window_.get());
     stale_ = false;
 }
 
@@ -220,7 +243,7 @@ void WindowHost::FollowProgramPointer(const MouseDriver& mouse) {
     if (seenPointer_ && *seenPointer_ != now && SDL_GetMouseFocus() == window_.get() && viewport_.scale > 0) {
         int winW = 0, winH = 0, outW = 0, outH = 0;
         SDL_GetWindowSize(window_.get(), &winW, &winH);
-        SDL_GetRendererOutputSize(renderer_.get(), &outW, &outH);
+        SDL_GetWindowSizeInPixels(window_.get(), &outW, &outH);
         const int cellWidth = CellWidth(display_);
         const int x = viewport_.left + ((mouse.Column() - 1) * cellWidth + cellWidth / 2) * viewport_.scale;
         const int y = viewport_.top + ((mouse.Row() - 1) * kCellHeight + kCellHeight / 2) * viewport_.scale;
@@ -233,7 +256,7 @@ void WindowHost::ReportPointer(int x, int y, MouseDriver& mouse) {
     // SDL gives window coordinates; on a high-density screen the picture is in finer pixels.
     int winW = 0, winH = 0, outW = 0, outH = 0;
     SDL_GetWindowSize(window_.get(), &winW, &winH);
-    SDL_GetRendererOutputSize(renderer_.get(), &outW, &outH);
+    SDL_GetWindowSizeInPixels(window_.get(), &outW, &outH);
     if (winW > 0 && winH > 0) {
         x = x * outW / winW;
         y = y * outH / winH;
@@ -277,10 +300,6 @@ bool WindowHost::Handle(const SDL_Event& event, MouseDriver& mouse, std::vector<
             }
             stale_ = true;  // exposed, resized, shown again: the picture is drawn anew
             return false;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-            texture_.reset();  // its pixels are gone; every cell is drawn again
-            return false;
         default:
             return false;
     }
@@ -319,8 +338,8 @@ void WindowHost::Restore() {
     SDL_ShowCursor(SDL_ENABLE);
     systemPointerShown_ = true;
     beep_.Close();
-    texture_.reset();
-    renderer_.reset();
+    picture_.reset();
+    surface_ = nullptr;
     window_.reset();
     looks_.clear();
     frame_ = RgbFrame{};
@@ -335,20 +354,18 @@ void WindowHost::ErrorReport(std::string_view text) {
 
 RgbFrame WindowHost::Shown() {
     RgbFrame picture;
-    if (!texture_) return picture;
-    const SDL_Rect area{viewport_.left, viewport_.top, viewport_.width, viewport_.height};
-    std::vector<uint8_t> pixels(static_cast<size_t>(area.w) * area.h * 3);
-    SDL_RenderClear(renderer_.get());
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &area);
-    if (SDL_RenderReadPixels(renderer_.get(), &area, SDL_PIXELFORMAT_RGB24, pixels.data(), area.w * 3) != 0) {
-        return picture;
-    }
-    stale_ = true;
+    if (surface_ == nullptr || !picture_) return picture;
     picture.Resize(frame_.width, frame_.height);
+    const SDL_PixelFormat* format = surface_->format;
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            std::memcpy(picture.At(x, y),
-                        &pixels[(static_cast<size_t>(y) * viewport_.scale * area.w + x * viewport_.scale) * 3], 3);
+            const uint8_t* at = static_cast<const uint8_t*>(surface_->pixels) +
+                                static_cast<ptrdiff_t>(viewport_.top + y * viewport_.scale) * surface_->pitch +
+                                (viewport_.left + x * viewport_.scale) * format->BytesPerPixel;
+            uint32_t pixel = 0;
+            std::memcpy(&pixel, at, format->BytesPerPixel);
+            uint8_t* rgb = picture.At(x, y);
+            SDL_GetRGB(pixel, format, &rgb[0], &rgb[1], &rgb[2]);
         }
     }
     return picture;

@@ -48,9 +48,13 @@ private:
         void operator()(auto* p) const { Destroy(p); }
     };
 
-    void FitTexture();
+    void FitSurface();
     void SizeWindow(int scale);
     void Redraw();
+    uint8_t* PictureAt(int x, int y);
+    // Puts part of the picture, in its pixels, in the window's surface, and
+    // says where it went there.
+    SDL_Rect ShowPart(SDL_Rect part);
     void Show();
     void FollowProgramPointer(const MouseDriver& mouse);
     bool Handle(const SDL_Event& event, MouseDriver& mouse, std::vector<KeyEvent>& pressed);
@@ -60,15 +64,16 @@ private:
 
     WindowOptions options_;
     std::unique_ptr<SDL_Window, SdlDelete<SDL_DestroyWindow>> window_;
-    std::unique_ptr<SDL_Renderer, SdlDelete<SDL_DestroyRenderer>> renderer_;
-    std::unique_ptr<SDL_Texture, SdlDelete<SDL_DestroyTexture>> texture_;
+    SDL_Surface* surface_ = nullptr;  // the window's, which SDL owns
+    // What frame_ shows, in the surface's pixel format, at one pixel a pixel.
+    std::unique_ptr<SDL_Surface, SdlDelete<SDL_FreeSurface>> picture_;
     bool shownOnce_ = false;  // the window appears with the first picture, sized to it
     Display display_{};       // as last presented: the blinks go on between presents
     Display drawnDisplay_{};  // what frame_ shows, and at which moment
     RasterMoment drawnMoment_;
     std::optional<CellPosition> pointer_;
     RgbFrame frame_;
-    std::vector<CellLook> looks_;  // what each cell of frame_ shows
+    std::vector<CellLook> looks_;  // what each cell of frame_ and picture_ shows
     Viewport viewport_;
     bool blinks_ = false;  // something shown blinks, so time alone changes the picture
     bool stale_ = true;    // the window lost its picture (exposed, resized)
