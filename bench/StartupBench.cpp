@@ -1,49 +1,64 @@
-// From start to the first whole screen, and the resident memory then: VEX on
-// the demo directory against the smallest ncurses program drawing one screen,
-// both in a pseudo-terminal read by libvterm.
+// From start to the first whole screen, and the peak resident memory then:
+// VEX on the demo directory against the smallest ncurses program drawing one
+// screen, both in a pseudo-terminal read by libvterm, started in turn so that
+// a busy machine slows both alike. The figures are the medians.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
-#include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "bench/DemoDirectory.h"
+#include "bench/ProcessUse.h"
 #include "tests/support/PtyRunner.h"
 
 namespace {
 
-// The peak resident set of a running process, in KiB.
-double PeakResidentKib(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6));
-    }
-    return 0;
+struct FirstScreen {
+    double ms = 0;
+    double peakKib = 0;
+};
+
+std::optional<FirstScreen> Start(const std::string& program, const std::string& lastText, const PtyOptions& options) {
+    const auto start = std::chrono::steady_clock::now();
+    PtyRunner run(program, options);
+    if (!run.WaitForText(lastText)) return std::nullopt;
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    return FirstScreen{took.count(), PeakResidentKib(run.Pid())};
 }
 
-void FirstScreen(benchmark::State& state, const std::string& program, const std::string& lastText) {
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void FirstScreenAgainstCurses(benchmark::State& state) {
     DemoDirectory demo;
     PtyOptions options;
     options.workingDirectory = demo.Path();
-    double resident = 0;
+    std::vector<double> oursMs, oursKib, cursesMs, cursesKib;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        PtyRunner run(program, options);
-        if (!run.WaitForText(lastText)) {
-            state.SkipWithError((program + " showed no first screen").c_str());
+        const std::optional<FirstScreen> ours = Start("VEX", "Quit Vexillum", options);  // the main menu's last line
+        const std::optional<FirstScreen> curses = Start("minimal-curses", "Ready", options);
+        if (!ours || !curses) {
+            state.SkipWithError(ours ? "minimal-curses showed no screen" : "VEX showed no main menu");
             return;
         }
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        resident = PeakResidentKib(run.Pid());
+        state.SetIterationTime(ours->ms / 1000);
+        oursMs.push_back(ours->ms);
+        oursKib.push_back(ours->peakKib);
+        cursesMs.push_back(curses->ms);
+        cursesKib.push_back(curses->peakKib);
     }
-    state.counters["peak_resident_KiB"] = resident;
+    state.counters["VEX_ms"] = Median(oursMs);
+    state.counters["curses_ms"] = Median(cursesMs);
+    state.counters["ratio"] = Median(oursMs) / Median(cursesMs);
+    state.counters["VEX_peak_KiB"] = Median(oursKib);
+    state.counters["curses_peak_KiB"] = Median(cursesKib);
+    state.counters["peak_ratio"] = Median(oursKib) / Median(cursesKib);
 }
-
-// The main menu's last line.
-void VexFirstScreen(benchmark::State& state) { FirstScreen(state, "VEX", "Quit Vexillum"); }
-BENCHMARK(VexFirstScreen)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-
-void CursesFirstScreen(benchmark::State& state) { FirstScreen(state, "minimal-curses", "Ready"); }
-BENCHMARK(CursesFirstScreen)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstScreenAgainstCurses)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "console/Screen.h"
 #include "console/Teletype.h"
@@ -69,7 +70,9 @@ protected:
         }
     }
     void TearDown() override { std::filesystem::remove(path); }
-    std::string path = ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+    // Other test runs on the machine share the temporary folder.
+    std::string path = ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+                       std::to_string(getpid()) + ".png";
 };
 
 TEST_F(WindowPicture, FrameEqualsTheHeadlessPngIn9And8PixelCells) { ExpectTheHeadlessPngInBothCellWidths(); }

@@ -1,0 +1,30 @@
+#pragma once
+// A desktop of its own for the window benchmarks: an Xvfb server on a free
+// display number, named in DISPLAY while it runs, with keys typed into the
+// window under the pointer by xdotool.
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+class VirtualDesktop {
+public:
+    // Empty when Xvfb could not be started.
+    static std::optional<VirtualDesktop> Start();
+    ~VirtualDesktop();
+    VirtualDesktop(VirtualDesktop&& other) noexcept;
+    VirtualDesktop(const VirtualDesktop&) = delete;
+    VirtualDesktop& operator=(const VirtualDesktop&) = delete;
+    VirtualDesktop& operator=(VirtualDesktop&&) = delete;
+
+    // Waits until a window whose title holds title is shown.
+    bool WaitForWindow(const std::string& title) const;
+    // Keys by their X names ("Down", "alt+l", "Return"), one after the other.
+    bool Type(const std::string& keys) const;
+
+private:
+    VirtualDesktop(pid_t server, std::string display);
+
+    pid_t server_ = -1;
+    std::string display_;  // ":N"
+    std::optional<std::string> previousDisplay_;
+};
