@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/menus/MenuFiles.h"
+#include "formats/menus/MenuFileDisk.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ BENCHMARK(LoadEveryMenu)->Unit(benchmark::kMillisecond);
 void DrawEveryMenuBody(benchmark::State& state) {
     std::vector<std::string_view> bodies;
     const std::string_view text = ReadableText(MenuFileText());
-    for (const MenuLine& line : MenuLines(text)) {
+    for (const MenuFileLine& line : MenuFileLines(text)) {
         if (IsHeader(line.Text)) bodies.push_back(text.substr(line.End.data() + line.End.size() - text.data()));
     }
     MenuCanvas canvas;

@@ -15,7 +15,7 @@
 #include "drawer/MenuChooser.h"
 #include "drawer/SaveDialog.h"
 #include "files/FileTools.h"
-#include "formats/menus/MenuFiles.h"
+#include "formats/menus/MenuFileDisk.h"
 
 namespace {
 

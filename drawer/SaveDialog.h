@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "formats/menus/MenuFiles.h"
+#include "formats/menus/MenuFileDisk.h"
 
 // read is the file as the drawer last read or wrote it: a file that another
 // program changed since is written over only when the sysop says so, and

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "formats/menus/MenuCanvas.h"
-#include "formats/menus/MenuFile.h"
+#include "formats/menus/MenuFileText.h"
 #include "formats/menus/MenuLoader.h"
 #include "formats/menus/MenuSaver.h"
 #include "fuzz/FuzzCheck.h"
@@ -36,8 +36,8 @@ Loaded Load(std::string_view file, std::string_view name, int screenRows) {
 }
 
 bool HasHeaderLine(std::string_view file, const std::string& header) {
-    const std::vector<MenuLine> lines = MenuLines(file);
-    return std::any_of(lines.begin(), lines.end(), [&](const MenuLine& l) { return l.Text == header; });
+    const std::vector<MenuFileLine> lines = MenuFileLines(file);
+    return std::any_of(lines.begin(), lines.end(), [&](const MenuFileLine& l) { return l.Text == header; });
 }
 
 // A bare "@#" line with more lines behind it. It ends the section above it
@@ -45,7 +45,7 @@ bool HasHeaderLine(std::string_view file, const std::string& header) {
 // among them), so what followed it joins that section. LORD's own files
 // have one only as their last line.
 bool BareMarkInside(std::string_view file) {
-    const std::vector<MenuLine> lines = MenuLines(file);
+    const std::vector<MenuFileLine> lines = MenuFileLines(file);
     for (size_t i = 0; i + 1 < lines.size(); ++i)
         if (lines[i].Text == kHeaderMark) return true;
     return false;

@@ -6,7 +6,7 @@
 #include "console/core/AnsiColours.h"
 #include "console/core/ColourCodes.h"
 #include "console/core/NumberText.h"
-#include "formats/menus/MenuFile.h"
+#include "formats/menus/MenuFileText.h"
 
 const std::array<std::string_view, 16> SgrColourText = {
     "",      "0;34m", "0;32m", "0;36m", "0;31m", "0;35m", "0;33m", "0;37m",
@@ -234,7 +234,7 @@ bool LoadMenuText(MenuCanvas& canvas, LoaderState& state, std::string_view file,
     canvas.Clear();
     const std::string header = HeaderFor(name);
     const std::string_view text = ReadableText(file);
-    for (const MenuLine& line : MenuLines(text)) {
+    for (const MenuFileLine& line : MenuFileLines(text)) {
         if (line.Text != header) continue;
         const size_t bodyStart = static_cast<size_t>(line.End.data() - text.data()) + line.End.size();
         LoadBody(canvas, state, text.substr(bodyStart));

@@ -4,7 +4,7 @@
 
 #include "console/core/AnsiColours.h"
 #include "console/core/ColourCodes.h"
-#include "formats/menus/MenuFile.h"
+#include "formats/menus/MenuFileText.h"
 #include "formats/menus/MenuLoader.h"
 
 namespace {
@@ -120,7 +120,7 @@ std::string RewrittenMenuFile(std::string_view file, std::string_view name, Save
     std::string out;
     out.reserve(file.size() + 16384);
     bool copying = true;
-    for (const MenuLine& line : MenuLines(file)) {
+    for (const MenuFileLine& line : MenuFileLines(file)) {
         if (line.Text == header)
             copying = false;
         else if (IsHeader(line.Text))

@@ -16,7 +16,7 @@
 #include "console/core/Console.h"
 #include "console/host/headless/HeadlessHost.h"
 #include "files/LordDirectory.h"
-#include "formats/menus/MenuFile.h"
+#include "formats/menus/MenuFileText.h"
 #include "formats/menus/MenuLoader.h"
 #include "formats/menus/MenuSaver.h"
 #include "tests/support/TestDirectory.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "formats/menus/MenuFile.h"
+#include "formats/menus/MenuFileText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <sys/stat.h>
 
 #include "console/core/ProgramEnd.h"
-#include "formats/menus/MenuFiles.h"
+#include "formats/menus/MenuFileDisk.h"
 #include "tests/support/TestDirectory.h"
 
 namespace {

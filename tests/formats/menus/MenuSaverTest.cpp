@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "formats/menus/MenuFile.h"
+#include "formats/menus/MenuFileText.h"
 #include "formats/menus/MenuLoader.h"
 
 namespace {

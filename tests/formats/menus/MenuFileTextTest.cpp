@@ -1,4 +1,4 @@
-#include "formats/menus/MenuFile.h"
+#include "formats/menus/MenuFileText.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@ namespace {
 
 using namespace std::string_literals;
 
-TEST(MenuLines, EndAtCrLfOrCrLfAndStopAtCtrlZ) {
+TEST(MenuFileLines, EndAtCrLfOrCrLfAndStopAtCtrlZ) {
     const struct {
         std::string file;
         std::vector<std::pair<std::string, std::string>> lines;
@@ -25,7 +25,7 @@ TEST(MenuLines, EndAtCrLfOrCrLfAndStopAtCtrlZ) {
     };
     for (const auto& c : cases) {
         std::vector<std::pair<std::string, std::string>> got;
-        for (const MenuLine& line : MenuLines(c.file)) got.emplace_back(line.Text, line.End);
+        for (const MenuFileLine& line : MenuFileLines(c.file)) got.emplace_back(line.Text, line.End);
         EXPECT_EQ(got, c.lines) << testing::PrintToString(c.file);
     }
 }

@@ -1,4 +1,4 @@
-#include "formats/menus/MenuFile.h"
+#include "formats/menus/MenuFileText.h"
 
 #include <algorithm>
 
@@ -6,9 +6,9 @@
 
 std::string_view ReadableText(std::string_view file) { return file.substr(0, file.find(kEndOfFile)); }
 
-std::vector<MenuLine> MenuLines(std::string_view file) {
+std::vector<MenuFileLine> MenuFileLines(std::string_view file) {
     const std::string_view text = ReadableText(file);
-    std::vector<MenuLine> lines;
+    std::vector<MenuFileLine> lines;
     size_t at = 0;
     while (at < text.size()) {
         const size_t stop = std::min(text.find_first_of("\r\n", at), text.size());
@@ -26,7 +26,7 @@ std::string HeaderFor(std::string_view name) { return std::string(kHeaderMark) +
 
 std::vector<std::string> SectionNames(std::string_view file) {
     std::vector<std::string> names;
-    for (const MenuLine& line : MenuLines(file))
+    for (const MenuFileLine& line : MenuFileLines(file))
         if (IsHeader(line.Text)) names.emplace_back(line.Text.substr(kHeaderMark.size()));
     return names;
 }

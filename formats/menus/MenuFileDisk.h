@@ -1,5 +1,6 @@
 #pragma once
-// The drawer's files in the LORD directory, read and replaced whole.
+// LORD's menu files in the LORD directory, read and replaced whole; their
+// text rules are in MenuFileText.h.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,7 +8,7 @@
 #include <vector>
 
 #include "formats/menus/MenuCanvas.h"
-#include "formats/menus/MenuFile.h"
+#include "formats/menus/MenuFileText.h"
 #include "formats/menus/MenuLoader.h"
 #include "formats/menus/MenuSaver.h"
 

@@ -30,7 +30,7 @@ struct MenuEntry {
 
 // One line of a menu file: its text and the bytes that ended it ("\r\n",
 // "\r", "\n", or empty for a last line cut by Ctrl-Z or the end of the file).
-struct MenuLine {
+struct MenuFileLine {
     std::string_view Text;
     std::string_view End;
 };
@@ -38,7 +38,7 @@ struct MenuLine {
 // The bytes a reader sees: everything before the first Ctrl-Z.
 std::string_view ReadableText(std::string_view file);
 // The lines of a file, up to its first Ctrl-Z.
-std::vector<MenuLine> MenuLines(std::string_view file);
+std::vector<MenuFileLine> MenuFileLines(std::string_view file);
 bool IsHeader(std::string_view line);
 // "@#" and the name in capitals: the one line a section is found by.
 std::string HeaderFor(std::string_view name);

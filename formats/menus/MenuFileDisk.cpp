@@ -1,4 +1,4 @@
-#include "formats/menus/MenuFiles.h"
+#include "formats/menus/MenuFileDisk.h"
 
 #include "files/FileIo.h"
 #include "files/FileReplace.h"
