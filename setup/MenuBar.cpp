@@ -24,7 +24,7 @@ struct Menu {
 
 std::array<Menu, kMaxMenus> menus;
 int menuCount = 0;
-MenuCursor cursor;
+MenuBarCursor cursor;
 int lastRow = 25;
 
 int Wrapped(int value, int count) {
@@ -44,7 +44,7 @@ void WriteWithHotLetter(int x, int y, const std::string& text, int fore, int bac
 
 }  // namespace
 
-bool ApplyMenuKey(MenuCursor& c, PcKey key, std::span<const int> itemCounts) {
+bool ApplyMenuBarKey(MenuBarCursor& c, PcKey key, std::span<const int> itemCounts) {
     const int count = static_cast<int>(itemCounts.size());
     const bool exit = key.extended ? key.code == kScanAltX : key.code == kKeyEsc;
     if (exit) {
@@ -137,7 +137,7 @@ void ChooseMenuItem() {
     do {
         DrawMenus();
         PageShow();
-    } while (!ApplyMenuKey(cursor, ReadPcKey(), itemCounts));
+    } while (!ApplyMenuBarKey(cursor, ReadPcKey(), itemCounts));
 }
 
 void DoneMenus() {}

@@ -14,14 +14,14 @@ inline constexpr int kMenuTitleWidth = 15;
 inline constexpr int kMenuItemWidth = 20;
 
 // The open menu and its highlighted item, both from 1.
-struct MenuCursor {
+struct MenuBarCursor {
     int menu = 1;
     int item = 1;
 };
 
 // Applies one key to the cursor; itemCounts holds one count per menu.
 // True when the key makes a choice (Enter, or Esc / Alt-X meaning File / Exit).
-bool ApplyMenuKey(MenuCursor& cursor, PcKey key, std::span<const int> itemCounts);
+bool ApplyMenuBarKey(MenuBarCursor& cursor, PcKey key, std::span<const int> itemCounts);
 
 void InitMenus();
 void AddMenu(std::string_view name);

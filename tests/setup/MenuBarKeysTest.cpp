@@ -12,9 +12,9 @@ PcKey Ext(uint8_t code) { return {code, true}; }
 
 struct MenuKeyCase {
     std::string name;
-    MenuCursor start;
+    MenuBarCursor start;
     PcKey key;
-    MenuCursor expected;
+    MenuBarCursor expected;
     bool chosen;
 };
 
@@ -22,7 +22,7 @@ struct MenuKeyCase {
 // which menu's count was used.
 constexpr std::array<int, 3> kItemCounts = {2, 3, 1};
 
-TEST(MenuKeys, MoveChooseAndExit) {
+TEST(MenuBarKeys, MoveChooseAndExit) {
     const MenuKeyCase cases[] = {
         {"Enter chooses the highlight", {2, 3}, Char(kKeyEnter), {2, 3}, true},
         {"Esc means File / Exit", {2, 3}, Char(kKeyEsc), {1, 2}, true},
@@ -45,8 +45,8 @@ TEST(MenuKeys, MoveChooseAndExit) {
         {"F1 does nothing", {1, 1}, Ext(kScanF1), {1, 1}, false},
     };
     for (const auto& c : cases) {
-        MenuCursor cursor = c.start;
-        const bool chosen = ApplyMenuKey(cursor, c.key, kItemCounts);
+        MenuBarCursor cursor = c.start;
+        const bool chosen = ApplyMenuBarKey(cursor, c.key, kItemCounts);
         EXPECT_EQ(chosen, c.chosen) << c.name;
         EXPECT_EQ(cursor.menu, c.expected.menu) << c.name;
         EXPECT_EQ(cursor.item, c.expected.item) << c.name;
