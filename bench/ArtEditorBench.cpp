@@ -1,8 +1,13 @@
 // The art editor's keys as the sysop feels them: one key with its undo
-// step recorded, an undo of a whole-canvas change, and a block moved.
+// step recorded, an undo of a whole-canvas change, a block moved, and an
+// .ANS file of 67 KB imported.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "console/KeyCodes.h"
+#include "drawer/ArtExport.h"
+#include "drawer/ArtImport.h"
 #include "drawer/DrawerSession.h"
 
 namespace {
@@ -57,5 +62,24 @@ void MoveABlock(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * 2));
 }
 BENCHMARK(MoveABlock)->Unit(benchmark::kMicrosecond);
+
+// 100 lines in colours that change at two cells of three, as shaded art
+// does: 67 KB.
+std::string ShadedArt() {
+    MenuCanvas canvas;
+    for (int line = 1; line <= kCanvasLines; ++line)
+        for (int column = 1; column <= kCanvasColumns; ++column)
+            canvas.At(column, line) = {static_cast<uint8_t>(0xB0 + (column + line) % 4),
+                                       static_cast<uint8_t>((column * 2 / 3 + line) % 128)};
+    return AnsiArtFile(canvas, kCanvasLines, {"Bench", "", ""}, false, "20261225");
+}
+
+void ImportShadedArt(benchmark::State& state) {
+    const std::string file = ShadedArt();
+    for (auto _ : state) benchmark::DoNotOptimize(ImportArt(file, 25));
+    state.counters["file bytes"] = static_cast<double>(file.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(ImportShadedArt)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

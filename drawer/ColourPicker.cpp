@@ -3,8 +3,8 @@
 #include <string>
 
 #include "console/KeyCodes.h"
-#include "console/core/NumberText.h"
 #include "console/Screen.h"
+#include "console/core/NumberText.h"
 
 namespace {
 

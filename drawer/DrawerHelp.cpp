@@ -54,6 +54,8 @@ constexpr HelpLine kArtKeyLines[] = {
     {41, 17, "`!Z         `%: Move Block To Cursor"},
     {41, 18, "`!J, D      `%: Insert, Delete Column"},
     {41, 19, "`!O         `%: Colour Picker"},
+    {41, 20, "`!G, W      `%: Import, Export .ANS Or PNG"},
+    {41, 21, "`!V         `%: Preview At Modem Speed"},
 };
 
 void Write(int column, int row, std::string_view text) {

@@ -15,6 +15,7 @@ struct DrawerSession {
     BlockMark mark;
     CanvasBlock clipboard;     // kept from section to section
     bool fillPending = false;  // the next key says the character to fill with
+    bool iceColours = false;   // imported art whose blink bit is a bright background
 
     CursorPlace Place() const { return {state.EditColumn, state.EditRow, state.ViewTop}; }
     void MoveTo(const CursorPlace& where) {

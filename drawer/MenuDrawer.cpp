@@ -7,12 +7,14 @@
 #include "console/SaveCheck.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
+#include "drawer/ArtTransfer.h"
 #include "drawer/ColourPicker.h"
 #include "drawer/DrawerHelp.h"
 #include "drawer/DrawerSession.h"
 #include "drawer/DrawerStatusLine.h"
 #include "drawer/DrawingKeys.h"
 #include "drawer/MenuChooser.h"
+#include "drawer/ModemPreview.h"
 #include "drawer/SaveDialog.h"
 #include "files/FileTools.h"
 #include "formats/menus/MenuFileDisk.h"
@@ -95,6 +97,15 @@ private:
             case EditorCommand::Colours:
                 ChooseColour(session_.state, canvas);
                 break;
+            case EditorCommand::Import:
+                ImportArtDialog(session_, screenRows);
+                break;
+            case EditorCommand::Export:
+                ExportArtDialog(session_, menu_ ? menu_->Name : "", screenRows);
+                break;
+            case EditorCommand::Preview:
+                PreviewDialog(canvas, screenRows);
+                break;
             case EditorCommand::None:
                 break;
         }
@@ -115,6 +126,7 @@ private:
         // Undo goes back as far as the loaded section, never across a load.
         session_.history.Clear();
         session_.mark.mode = BlockMark::Mode::None;
+        session_.iceColours = false;
     }
 
     const DrawerFonts& fonts_;

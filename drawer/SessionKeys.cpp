@@ -101,6 +101,12 @@ std::optional<EditorCommand> ScreenCommand(uint8_t scan) {
     switch (scan) {
         case kScanAltO:
             return EditorCommand::Colours;
+        case kScanAltG:
+            return EditorCommand::Import;
+        case kScanAltW:
+            return EditorCommand::Export;
+        case kScanAltV:
+            return EditorCommand::Preview;
         default:
             return std::nullopt;
     }

@@ -68,7 +68,7 @@ std::vector<std::string_view> Parameters(std::string_view text) {
 // Sequences never leave the canvas. Only a sequence that moves the line
 // brings a position below the canvas back onto its last line.
 void ClampPosition(LoaderState& state, bool lineMoved) {
-    state.Column = std::clamp(state.Column, 1, kCanvasColumns);
+    state.Column = std::clamp(state.Column, 1, state.Width);
     if (lineMoved) state.Line = std::clamp(state.Line, 1, kCanvasLines);
 }
 
@@ -133,6 +133,7 @@ void StartLoad(LoaderState& state) {
     fresh.Column = state.Column;
     fresh.Line = state.Line;
     fresh.ScreenRows = state.ScreenRows;
+    fresh.Width = state.Width;
     state = fresh;
 }
 
@@ -145,9 +146,11 @@ void PlaceText(MenuCanvas& canvas, LoaderState& state, std::string_view text) {
         } else if (ch == '\b') {
             state.Column = std::max(state.Column - 1, 1);
         } else {
-            if (state.Line <= kCanvasLines)
+            if (state.Column > kCanvasColumns)
+                state.Clipped = true;
+            else if (state.Line <= kCanvasLines)
                 canvas.At(state.Column, state.Line) = {static_cast<uint8_t>(ch), state.Colour};
-            if (++state.Column > kCanvasColumns) {
+            if (++state.Column > state.Width) {
                 state.Column = 1;
                 state.Line = std::min(state.Line + 1, kBelowCanvas);
             }
@@ -173,7 +176,7 @@ void ApplySequence(MenuCanvas& canvas, LoaderState& state, std::string_view sequ
             ClampPosition(state, true);
             return;
         case 'C':
-            if (state.Column < kCanvasColumns) state.Column += count;
+            if (state.Column < state.Width) state.Column += count;
             ClampPosition(state, false);
             return;
         case 'D':

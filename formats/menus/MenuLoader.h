@@ -35,9 +35,13 @@ struct LoaderState {
     uint8_t SavedColour = kBlankAttribute;
     // Cursor-down stops at the display's last row, as on the display LORD uses.
     int ScreenRows = 25;
+    // The display's width: text wraps after it. Of a wider display only
+    // the first 80 columns reach the canvas.
+    int Width = kCanvasColumns;
+    bool Clipped = false;  // a character fell beyond column 80
 };
 
-// Everything but Column, Line and ScreenRows back to the start of a load.
+// Everything but Column, Line, ScreenRows and Width back to the start of a load.
 void StartLoad(LoaderState& state);
 // Places text at Column/Line in Colour: CR, LF and backspace move.
 void PlaceText(MenuCanvas& canvas, LoaderState& state, std::string_view text);

@@ -3,18 +3,10 @@
 // all the way back to the loaded section and redo forth again.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "console/KeyCodes.h"
-#include "files/LordDirectory.h"
-#include "console/Startup.h"
-#include "console/VideoControl.h"
-#include "console/host/headless/HeadlessHost.h"
-#include "drawer/MenuDrawer.h"
-#include "tests/support/TestDirectory.h"
+#include "tests/drawer/ArtEditorHost.h"
 
 namespace {
 
@@ -24,98 +16,6 @@ const std::string kTxtFile =
     "`9Line two\r\n"
     "`%Third line here\r\n"
     "@#\r\n";
-
-// A screen's canvas rows, characters and attributes.
-using Picture = std::vector<std::string>;
-
-// One key per word: "a-m" Alt-M, "c-z" Ctrl-Z, "c-up" Ctrl-Up, "s-rt" Shift
-// with Right, "rt lt up dn" arrows, "ins del bs home end", "f1" to "f10",
-// "'x" the character x, "esc".
-void AddScript(HeadlessHost& host, const std::string& script) {
-    static const struct {
-        const char* word;
-        Key key;
-        uint8_t scan;
-    } kNamed[] = {
-        {"rt", Key::Right, kScanRight}, {"lt", Key::Left, kScanLeft},   {"up", Key::Up, kScanUp},
-        {"dn", Key::Down, kScanDown},   {"home", Key::Home, kScanHome}, {"end", Key::End, kScanEnd},
-        {"ins", Key::Ins, kScanIns},    {"del", Key::Del, kScanDel},
-    };
-    std::istringstream words(script);
-    for (std::string word; words >> word;) {
-        if (word[0] == '\'') {
-            host.AddKey(static_cast<uint8_t>(word[1]));
-        } else if (word == "bs") {
-            host.AddKey(kKeyBackspace);
-        } else if (word == "esc") {
-            host.AddKey(kKeyEsc);
-        } else if (word.starts_with("a-")) {
-            host.AddEvent(KeyEvent{Key::Char, kAlt, static_cast<uint32_t>(word[2])});
-        } else if (word == "c-z" || word == "c-y") {
-            host.AddKey(static_cast<uint8_t>(word[2] - 'a' + 1));
-        } else if (word == "c-up") {
-            host.AddExtended(kScanCtrlUp);
-        } else if (word[0] == 'f') {
-            host.AddExtended(static_cast<uint8_t>(kScanF1 + std::stoi(word.substr(1)) - 1));
-        } else {
-            const bool shift = word.starts_with("s-");
-            const std::string name = shift ? word.substr(2) : word;
-            bool known = false;
-            for (const auto& named : kNamed) {
-                if (name != named.word) continue;
-                host.AddEvent(KeyEvent{named.key, static_cast<uint8_t>(shift ? kShift : 0), 0});
-                known = true;
-            }
-            if (!known) throw std::invalid_argument("no such key in a script: " + word);
-        }
-    }
-}
-
-class ArtEditingScreen : public testing::Test {
-protected:
-    void Start() {
-        host_ = std::make_unique<HeadlessHost>(HeadlessOptions{25, true, 0});
-        StartProgramConsole(*host_);
-        SetLordDirectory(dir_.Path() + "/");
-        dir_.Write("LORDTXT.DAT", std::vector<uint8_t>(kTxtFile.begin(), kTxtFile.end()));
-        host_->AddExtended(kScanAltL);
-        host_->AddKey(kKeyEnter);
-    }
-    // Takes the picture the screen shows when the script gets here.
-    void Snap(Picture& into) {
-        host_->AddAction([this, &into] { into = Shown(); });
-    }
-    Picture Shown() const {
-        Picture rows;
-        for (int y = 1; y <= 24; ++y) {
-            std::string row;
-            for (int x = 1; x <= 80; ++x) {
-                row += static_cast<char>(host_->CharAt(x, y));
-                row += static_cast<char>(host_->AttrAt(x, y));
-            }
-            rows.push_back(row);
-        }
-        return rows;
-    }
-    void Run() {
-        MenuDrawer drawer;
-        drawer.Init(DrawerFonts{&font_, &font_});
-        EXPECT_THROW(drawer.Run(), ScriptExhausted);
-    }
-    std::string Text(int x, int y, size_t length) const {
-        return host_->RowText(y).substr(static_cast<size_t>(x - 1), length);
-    }
-
-    TestDirectory dir_;
-    std::unique_ptr<HeadlessHost> host_;
-    FontGlyphs font_{};
-};
-
-std::string Repeated(const std::string& word, int times) {
-    std::string script;
-    for (int i = 0; i < times; ++i) script += word + " ";
-    return script;
-}
 
 struct ScriptCase {
     const char* name;
@@ -181,83 +81,76 @@ const ScriptCase kCases[] = {
     {"a new change forgets what was undone", "'A c-z 'B c-y", {"Bello World", "Line two", "Third line here", "", ""}},
 };
 
-TEST_F(ArtEditingScreen, ScriptsChangeTheCanvasAndUndoGoesBackToTheLoadedSection) {
+TEST(ArtEditingScreen, ScriptsChangeTheCanvasAndUndoGoesBackToTheLoadedSection) {
     for (const ScriptCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        Start();
+        ArtEditorHost drawer(kTxtFile);
         Picture loaded, after, undone, redone;
-        Snap(loaded);
-        AddScript(*host_, c.script);
-        Snap(after);
-        AddScript(*host_, Repeated("c-z", 40));
-        Snap(undone);
-        AddScript(*host_, Repeated("c-y", 40));
-        Snap(redone);
-        Run();
+        drawer.Snap(loaded);
+        drawer.Keys(c.script);
+        drawer.Snap(after);
+        drawer.Keys(Repeated("c-z", 40));
+        drawer.Snap(undone);
+        drawer.Keys(Repeated("c-y", 40));
+        drawer.Snap(redone);
+        drawer.Run();
         for (int row = 1; row <= 5; ++row) {
             std::string expected = c.rows[static_cast<size_t>(row - 1)];
             expected.resize(20, ' ');
-            std::string shown;
-            for (int x = 0; x < 20; ++x) shown += after[static_cast<size_t>(row - 1)][static_cast<size_t>(x * 2)];
-            EXPECT_EQ(shown, expected) << "row " << row;
+            EXPECT_EQ(TextIn(after, 1, row, 20), expected) << "row " << row;
         }
         if (c.cell.row != 0) {
-            const std::string& row = after[static_cast<size_t>(c.cell.row - 1)];
-            EXPECT_EQ(static_cast<uint8_t>(row[static_cast<size_t>(c.cell.column * 2 - 1)]), c.cell.attribute);
+            EXPECT_EQ(AttributeIn(after, c.cell.column, c.cell.row), c.cell.attribute);
         }
-        EXPECT_EQ(undone, loaded) << "undo goes back to the loaded section";
-        EXPECT_EQ(redone, after) << "redo goes forth to where the script ended";
+        // The canvas rows; the status line says where the cursor went.
+        const auto canvasRows = [](const Picture& p) { return Picture(p.begin(), p.begin() + 24); };
+        EXPECT_EQ(canvasRows(undone), canvasRows(loaded)) << "undo goes back to the loaded section";
+        EXPECT_EQ(canvasRows(redone), canvasRows(after)) << "redo goes forth to where the script ended";
     }
 }
 
-TEST_F(ArtEditingScreen, MarkedCellsShowInvertedAndTheLoadIsNotUndone) {
-    Start();
-    AddScript(*host_, "a-m rt dn");  // marking, from column 1 line 1 to column 2 line 2
+TEST(ArtEditingScreen, MarkedCellsShowInvertedAndTheLoadIsNotUndone) {
+    ArtEditorHost drawer(kTxtFile);
+    drawer.Keys("a-m rt dn");  // marking, from column 1 line 1 to column 2 line 2
     Picture marking;
-    Snap(marking);
-    AddScript(*host_, "'Z c-z c-z c-z");
-    Run();
-    EXPECT_EQ(static_cast<uint8_t>(marking[0][1]), 0x40) << "red on black shows black on red";
-    EXPECT_EQ(static_cast<uint8_t>(marking[1][3]), 0x10) << "light blue on black shows black on blue";
-    EXPECT_EQ(static_cast<uint8_t>(marking[0][5]), 0x04) << "outside the mark";
-    EXPECT_EQ(Text(1, 1, 11), "Hello World") << "undo stops at the load";
+    drawer.Snap(marking);
+    drawer.Keys("'Z c-z c-z c-z");
+    drawer.Run();
+    EXPECT_EQ(AttributeIn(marking, 1, 1), 0x40) << "red on black shows black on red";
+    EXPECT_EQ(AttributeIn(marking, 2, 2), 0x10) << "light blue on black shows black on blue";
+    EXPECT_EQ(AttributeIn(marking, 3, 1), 0x04) << "outside the mark";
+    EXPECT_EQ(drawer.Text(1, 1, 11), "Hello World") << "undo stops at the load";
 }
 
-TEST_F(ArtEditingScreen, ThePickerShowsEveryColourAndTakesTheChosenOne) {
-    Start();
-    AddScript(*host_, "a-o");
+TEST(ArtEditingScreen, ThePickerShowsEveryColourAndTakesTheChosenOne) {
+    ArtEditorHost drawer(kTxtFile);
+    drawer.Keys("a-o");
     Picture picker;
-    Snap(picker);
+    drawer.Snap(picker);
     // Colour 4 on 1: four to the right, one down. Then blinking.
-    AddScript(*host_, "rt rt rt rt dn 'b");
+    drawer.Keys("rt rt rt rt dn 'b");
     Picture blinking;
-    Snap(blinking);
-    host_->AddKey(kKeyEnter);
+    drawer.Snap(blinking);
+    drawer.Keys("enter");
     uint8_t taken = 0;
-    host_->AddAction([&] { taken = host_->AttrAt(13, 25); });
+    drawer.Host().AddAction([&] { taken = drawer.Host().AttrAt(13, 25); });
     // Esc keeps the colour; U goes to the colour under the cursor, red on black.
-    AddScript(*host_, "a-o lt esc a-o 'u");
+    drawer.Keys("a-o lt esc a-o 'u");
     Picture under;
-    Snap(under);
-    host_->AddKey(kKeyEnter);
-    Run();
+    drawer.Snap(under);
+    drawer.Keys("enter");
+    drawer.Run();
     // Samples are three cells wide from column 16, a row per background from row 6.
-    const auto attributeAt = [](const Picture& p, int x, int y) {
-        return static_cast<uint8_t>(p[static_cast<size_t>(y - 1)][static_cast<size_t>(x * 2 - 1)]);
-    };
-    const auto charAt = [](const Picture& p, int x, int y) {
-        return static_cast<uint8_t>(p[static_cast<size_t>(y - 1)][static_cast<size_t>(x * 2 - 2)]);
-    };
-    EXPECT_EQ(charAt(picker, 17, 6), 'X');
-    EXPECT_EQ(attributeAt(picker, 17, 6), 0x00);
-    EXPECT_EQ(attributeAt(picker, 17 + 3 * 15, 6 + 7), 0x7F);
-    EXPECT_EQ(charAt(picker, 16 + 3 * 7, 6), 0x10) << "the drawing colour, 7 on 0, is pointed at";
-    EXPECT_EQ(attributeAt(picker, 17 + 3 * 4, 7), 0x14);
-    EXPECT_EQ(attributeAt(blinking, 17 + 3 * 4, 7), 0x94);
-    EXPECT_EQ(charAt(blinking, 16 + 3 * 11, 7), 0x10) << "7 + 4 to the right is 11";
+    EXPECT_EQ(CharIn(picker, 17, 6), 'X');
+    EXPECT_EQ(AttributeIn(picker, 17, 6), 0x00);
+    EXPECT_EQ(AttributeIn(picker, 17 + 3 * 15, 6 + 7), 0x7F);
+    EXPECT_EQ(CharIn(picker, 16 + 3 * 7, 6), 0x10) << "the drawing colour, 7 on 0, is pointed at";
+    EXPECT_EQ(AttributeIn(picker, 17 + 3 * 4, 7), 0x14);
+    EXPECT_EQ(AttributeIn(blinking, 17 + 3 * 4, 7), 0x94);
+    EXPECT_EQ(CharIn(blinking, 16 + 3 * 11, 7), 0x10) << "7 + 4 to the right is 11";
     EXPECT_EQ(taken, 0x9B) << "Enter took light cyan on blue, blinking";
-    EXPECT_EQ(charAt(under, 16 + 3 * 4, 6), 0x10);
-    EXPECT_EQ(host_->AttrAt(13, 25), 0x04);
+    EXPECT_EQ(CharIn(under, 16 + 3 * 4, 6), 0x10);
+    EXPECT_EQ(drawer.Host().AttrAt(13, 25), 0x04);
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+// A picture as the bytes of a PNG file.
+#include <cstdint>
+#include <vector>
+
+#include "console/host/raster/TextRaster.h"
+
+// Throws std::runtime_error when the encoder refuses the picture.
+std::vector<uint8_t> PngBytes(const RgbFrame& frame);

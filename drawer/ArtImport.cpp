@@ -1,0 +1,41 @@
+#include "drawer/ArtImport.h"
+
+#include "drawer/CanvasBlock.h"
+#include "drawer/SauceRecord.h"
+#include "formats/menus/MenuLoader.h"
+
+namespace {
+
+constexpr uint8_t kCharacterData = 1;
+
+}  // namespace
+
+int LastUsedLine(const MenuCanvas& canvas) {
+    for (int line = kCanvasLines; line >= 1; --line)
+        for (const CanvasCell& cell : canvas.Line(line))
+            if (cell != CanvasCell{}) return line;
+    return 0;
+}
+
+ImportedArt ImportArt(std::string_view file, int screenRows) {
+    const ArtFile split = SplitArtFile(file);
+    ImportedArt art;
+    if (split.Sauce && split.Sauce->DataType == kCharacterData) {
+        if (split.Sauce->Width > 0) art.Width = split.Sauce->Width;
+        art.IceColours = (split.Sauce->Flags & kSauceIceColours) != 0;
+    }
+    LoaderState loader;
+    loader.ScreenRows = screenRows;
+    loader.Width = art.Width;
+    StartLoad(loader);
+    LoadBody(art.Picture, loader, split.Art);
+    FinishBody(art.Picture, loader);
+    art.Clipped = loader.Clipped;
+    art.Lines = LastUsedLine(art.Picture);
+    return art;
+}
+
+void PlaceArt(MenuCanvas& canvas, const ImportedArt& art, int column, int line) {
+    if (art.Lines == 0) return;
+    PasteBlock(canvas, CopyBlock(art.Picture, {1, 1, kCanvasColumns, art.Lines}), column, line, false);
+}

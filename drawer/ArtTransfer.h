@@ -1,0 +1,10 @@
+#pragma once
+// Alt-G and Alt-W: art read from a file onto the canvas, and the canvas
+// written out as an .ANS file or a PNG picture.
+#include <string_view>
+
+#include "drawer/DrawerSession.h"
+
+// The import is one step of the undo history.
+void ImportArtDialog(DrawerSession& session, int screenRows);
+void ExportArtDialog(const DrawerSession& session, std::string_view menuName, int screenRows);
