@@ -1,8 +1,22 @@
 #include "upgrade/Upgrade.h"
 
+#include <sys/stat.h>
+
 #include "console/Teletype.h"
 #include "files/FileIo.h"
 #include "files/FileTools.h"
+
+namespace {
+
+// A file that already holds a whole current record keeps the sysop's LORD
+// path and palette: rewriting it from its first bytes would reset them.
+bool AlreadyCurrent() {
+    struct stat st {};
+    return stat(ResolvePath(kConfigFileName).c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           st.st_size >= ConfigRecord::kSize;
+}
+
+}  // namespace
 
 ConfigRecord UpgradedRecord(const LegacyConfigRecord& old) {
     // Only the texts' lengths and characters are set; everything else is a new record's.
@@ -16,6 +30,10 @@ ConfigRecord UpgradedRecord(const LegacyConfigRecord& old) {
 int RunUpgrade() {
     if (!FileTools::Exists(kConfigFileName)) {
         PutText("VEX.CFG don't exist! Run setup to perform new install\r\n");
+        return 1;
+    }
+    if (AlreadyCurrent()) {
+        PutText("VEX.CFG is already current; nothing was changed\r\n");
         return 0;
     }
     const auto old = ReadFilePrefix(kConfigFileName, LegacyConfigRecord::kSize);

@@ -4,5 +4,6 @@
 
 // The current record for an old one: its texts kept, the rest defaults.
 ConfigRecord UpgradedRecord(const LegacyConfigRecord& old);
-// The whole program; returns the exit code (0, also without VEX.CFG).
+// The whole program; returns the exit code: 0 when VEX.CFG is upgraded or
+// already current, 1 without VEX.CFG.
 int RunUpgrade();

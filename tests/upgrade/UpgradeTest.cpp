@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "console/core/ProgramEnd.h"
+#include "tests/support/HeadlessConsole.h"
 #include "tests/support/TestDirectory.h"
 #include "tests/support/TestProgram.h"
 #include "upgrade/Upgrade.h"
@@ -32,8 +33,6 @@ TEST(Upgrade, RewritesTheFileInTheCurrentLayout) {
     const auto oldTexts = Concat({Text(kHeader, 75), Text("alpha", 31), Text("beta", 31)});
     // Bytes behind the old texts' characters are not carried over.
     const auto withJunk = Concat({Text(kHeader, 75), Text("alpha", 31, 0xEE), Text("beta", 31, 0xDD)});
-    const auto current =
-        Concat({withJunk, std::vector<uint8_t>(768, 9), Text("D:\\X\\", 68, 7), Text("c", 61, 5), Text("d", 61, 6)});
     const struct {
         const char* what;
         std::vector<uint8_t> file;
@@ -41,7 +40,6 @@ TEST(Upgrade, RewritesTheFileInTheCurrentLayout) {
         {"old layout", oldTexts},
         {"junk behind the texts", withJunk},
         {"trailing bytes", Concat({oldTexts, std::vector<uint8_t>(500, 0x42)})},
-        {"current layout", current},
     };
     for (const auto& c : cases) {
         TestDirectory dir;
@@ -50,6 +48,22 @@ TEST(Upgrade, RewritesTheFileInTheCurrentLayout) {
         EXPECT_EQ(RunUpgrade(), 0) << c.what;
         EXPECT_EQ(dir.Names(), std::vector<std::string>({"vex.cfg"})) << c.what;
         EXPECT_EQ(dir.Read("vex.cfg"), Concat({oldTexts, NewTail()})) << c.what;
+    }
+}
+
+using UpgradeOnConsole = HeadlessConsole;
+
+TEST_F(UpgradeOnConsole, ACurrentFileIsLeftUntouched) {
+    const auto current = Concat({Text(kHeader, 75), Text("alpha", 31), Text("beta", 31), std::vector<uint8_t>(768, 9),
+                                 Text("D:\\X\\", 68, 7), Text("c", 61, 5), Text("d", 61, 6)});
+    ASSERT_EQ(current.size(), 1095u);
+    for (const auto& file : {current, Concat({current, std::vector<uint8_t>(20, 0x42)})}) {
+        TestDirectory dir;
+        dir.Enter();
+        dir.Write("VEX.CFG", file);
+        EXPECT_EQ(RunUpgrade(), 0);
+        EXPECT_EQ(dir.Names(), std::vector<std::string>({"VEX.CFG"}));
+        EXPECT_EQ(dir.Read("VEX.CFG"), file);
     }
 }
 
@@ -79,7 +93,7 @@ TEST(Upgrade, AShortFileIsRunTimeError100AndStaysAsItWas) {
 TEST(UpgradeProgram, MessagesAndExitCodes) {
     TestDirectory missing;
     const ProgramRun none = RunWithoutTerminal("upgrade", missing.Path());
-    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_EQ(none.exitCode, 1);
     EXPECT_EQ(none.out, "VEX.CFG don't exist! Run setup to perform new install\n");
     EXPECT_TRUE(missing.Names().empty());
 
@@ -89,6 +103,9 @@ TEST(UpgradeProgram, MessagesAndExitCodes) {
     EXPECT_EQ(upgraded.exitCode, 0);
     EXPECT_EQ(upgraded.out + upgraded.err, "");
     EXPECT_EQ(old.Read("VEX.CFG").size(), 1095u);
+    const ProgramRun again = RunWithoutTerminal("upgrade", old.Path());
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.out, "VEX.CFG is already current; nothing was changed\n");
 
     TestDirectory cut;
     cut.Write("VEX.CFG", std::vector<uint8_t>(100, 0));
