@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/ChangedFileBox.h"
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
 #include "console/Mouse.h"
@@ -20,6 +19,7 @@
 #include "console/core/NumberText.h"
 #include "enemies/EnemyEditorFields.h"
 #include "enemies/EnemyKeys.h"
+#include "enemies/EnemySave.h"
 #include "files/LordDirectory.h"
 #include "formats/enemies/DeathLines.h"
 #include "formats/enemies/EnemyFile.h"
@@ -223,7 +223,7 @@ void EnemyEditor::Run() {
 // The main menu gives the pointer its area back; it goes to the editor's line.
 void EnemyEditor::Done() {
     if (!editor.ready) return;
-    if (MayWriteOver(EnemyPath(), editor.readFile, kEnemyFileName)) SaveEnemyTable(EnemyPath(), editor.table);
+    SaveEnemyEdits(editor.table, editor.readFile);
     editor = {};
     if (MousePresent) {
         Mouse::Hide();

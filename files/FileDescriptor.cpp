@@ -34,7 +34,7 @@ std::string WithReason(std::string_view what, int error) {
 }  // namespace
 
 void FileFail(int number, const std::string& name, std::string_view what) {
-    throw RunTimeError(number, name + ": " + std::string(what));
+    throw RunTimeError(number, name + ": " + std::string(what), number == kErrorReadPastEnd ? 0 : number);
 }
 
 void FileFailHost(int error, int fallback, const std::string& name, std::string_view what) {
@@ -43,7 +43,8 @@ void FileFailHost(int error, int fallback, const std::string& name, std::string_
 }
 
 void FileFailWrite(const std::string& name, const WriteFailure& failure, std::string_view where) {
-    FileFail(kErrorWrite, name, WithReason(std::string(failure.what) + std::string(where), failure.error));
+    throw RunTimeError(kErrorWrite, name + ": " + WithReason(std::string(failure.what) + std::string(where), failure.error),
+                       failure.error);
 }
 
 bool IsReadOnly(const struct stat& status) { return (status.st_mode & 0222) == 0; }

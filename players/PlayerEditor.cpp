@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "console/ChangedFileBox.h"
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
 #include "console/Mouse.h"
@@ -21,6 +20,7 @@
 #include "formats/players/PlayerFile.h"
 #include "players/PlayerEditorFields.h"
 #include "players/PlayerKeys.h"
+#include "players/PlayerSave.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ void PlayerEditor::Run() {
             editor.redraw = true;
         }
     }
-    if (MayWriteOver(PlayerPath(), editor.readFile, kPlayerFileName)) SavePlayerTable(PlayerPath(), editor.table);
+    SavePlayerEdits(editor.table, editor.readFile);
 }
 
 // The main menu gives the pointer its area back; it goes to the editor's line.

@@ -7,11 +7,15 @@
 
 class RunTimeError : public std::runtime_error {
 public:
-    RunTimeError(int number, const std::string& detail) : std::runtime_error(detail), number_(number) {}
+    RunTimeError(int number, const std::string& detail, int cause = 0)
+        : std::runtime_error(detail), number_(number), cause_(cause) {}
     int Number() const { return number_; }
+    // The host's error number behind it (no space left, say); 0 when there is none.
+    int Cause() const { return cause_; }
 
 private:
     int number_;
+    int cause_;
 };
 
 struct CtrlBreak {};

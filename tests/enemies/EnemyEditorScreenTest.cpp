@@ -269,23 +269,57 @@ TEST_F(EnemyEditorScreen, EditsAreSavedExactlyAndBrowsingChangesNoByte) {
     }
 }
 
-TEST_F(EnemyEditorScreen, AFileChangedMeanwhileIsWrittenOverOnlyWhenTheSysopSaysSo) {
+TEST_F(EnemyEditorScreen, AFileChangedMeanwhileIsMergedMonsterByMonster) {
+    std::vector<EnemyRecord> edited = ::Monsters();
+    edited[0].SetNumber(F::Strength, 42);
     std::vector<EnemyRecord> other = ::Monsters();
     other[5].SetText(F::Name, "Changed Meanwhile");
+    std::vector<EnemyRecord> both = other;
+    both[0].SetNumber(F::Strength, 42);
+    std::vector<EnemyRecord> clash = ::Monsters();
+    clash[0].SetNumber(F::Strength, 7);
+    const struct {
+        const char* name;
+        std::vector<EnemyRecord> game;
+        const char* answers;
+        std::vector<EnemyRecord> saved;
+    } cases[] = {
+        {"another monster: both kept", other, "", both},
+        {"the same monster: mine", clash, "xA", edited},
+        {"the same monster: the game's", clash, "g", clash},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        WriteMonsters(::Monsters());
+        Downs(*host_, 1);
+        host_->AddKeys("\r42\r");
+        host_->AddAction([&] { WriteMonsters(c.game); });
+        host_->AddKeys("\x1b");
+        host_->AddKeys(c.answers);
+        EXPECT_NO_THROW(RunEditor());
+        if (*c.answers != '\0') {
+            EXPECT_EQ(Text(11, 8, 20), "\xDA\xB4 Changed By Both \xC3");
+        }
+        EXPECT_EQ(Monsters(), FileOf(c.saved, kTail));
+    }
+}
+
+TEST_F(EnemyEditorScreen, AFileOfAnotherLengthIsWrittenOverOnlyWhenTheSysopSaysSo) {
     for (const char* answers : {"xW", "k"}) {
         SCOPED_TRACE(answers);
         Start();
         WriteMonsters(::Monsters());
         Downs(*host_, 1);
         host_->AddKeys("\r42\r");
-        host_->AddAction([&] { WriteMonsters(other); });
+        host_->AddAction([&] { dir_.Write("LENEMY.DAT", FileOf(::Monsters(), {})); });
         host_->AddKeys("\x1b");
         host_->AddKeys(answers);  // any key but W or K is no answer
         EXPECT_NO_THROW(RunEditor());
         EXPECT_EQ(Text(19, 10, 18), "LENEMY.DAT was cha");
         std::vector<EnemyRecord> edited = ::Monsters();
         edited[0].SetNumber(F::Strength, 42);
-        EXPECT_EQ(Monsters(), answers[1] == 'W' ? FileOf(edited, kTail) : FileOf(other, kTail));
+        EXPECT_EQ(Monsters(), answers[1] == 'W' ? FileOf(edited, kTail) : FileOf(::Monsters(), {}));
     }
 }
 

@@ -119,19 +119,76 @@ TEST_F(PlayerEditorScreen, ShowsTheFramesLabelsAndEveryValueForm) {
     }
 }
 
-TEST_F(PlayerEditorScreen, AFileChangedByTheGameMeanwhileIsWrittenOverOnlyWhenTheSysopSaysSo) {
-    const std::vector<uint8_t> game = FileOf({Bob(), Ann(), PatternPlayer("Newcomer")});
+PlayerRecord WithGold(PlayerRecord r, int32_t gold) {
+    r.SetNumber(F::PocketGold, gold);
+    return r;
+}
+
+TEST_F(PlayerEditorScreen, AFileChangedByTheGameMeanwhileIsMergedPlayerByPlayer) {
+    const PlayerRecord newcomer = PatternPlayer("Newcomer", 5);
+    const struct {
+        const char* name;
+        std::vector<PlayerRecord> game;  // written while the editor is open
+        const char* keys;                // edits before Esc
+        const char* answers;             // to the box after Esc
+        std::vector<PlayerRecord> saved;
+    } cases[] = {
+        {"a browse writes nothing", {WithGold(Bob(), 55555), Ann()}, "+", "", {WithGold(Bob(), 55555), Ann()}},
+        {"each changed another player",
+         {Bob(), WithGold(Ann(), 9), newcomer},
+         "*",
+         "",
+         {[] {
+              PlayerRecord b = Shown(Bob());
+              NewDay(b);
+              return b;
+          }(),
+          WithGold(Ann(), 9), newcomer}},
+        {"both changed Bob: mine",
+         {WithGold(Bob(), 1), Ann()},
+         "*",
+         "xm",
+         {[] {
+              PlayerRecord b = Shown(Bob());
+              NewDay(b);
+              return b;
+          }(),
+          Ann()}},
+        {"both changed Bob: the game's", {WithGold(Bob(), 1), Ann()}, "*", "k", {WithGold(Bob(), 1), Ann()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        WritePlayers({Bob(), Ann()});
+        host_->AddAction([&] { dir_.Write("PLAYER.DAT", FileOf(c.game)); });  // a player logs in
+        host_->AddKeys(c.keys);
+        host_->AddKey(kKeyEsc);
+        host_->AddKeys(c.answers);  // any key but the four is no answer
+        RunEditor();
+        if (*c.answers != '\0') {
+            EXPECT_EQ(Text(22, 10, 36), "and both of you changed this record:");
+            EXPECT_EQ(Text(39, 11, 3), "Bob") << "named without its colour code";
+        }
+        EXPECT_EQ(Players(), FileOf(c.saved));
+    }
+}
+
+TEST_F(PlayerEditorScreen, AFileTheGameCutShortIsWrittenOverOnlyWhenTheSysopSaysSo) {
+    const std::vector<uint8_t> game = FileOf({Ann()});
     for (const char* answers : {"w", "xK"}) {
         SCOPED_TRACE(answers);
         Start();
         WritePlayers({Bob(), Ann()});
-        host_->AddAction([&] { dir_.Write("PLAYER.DAT", game); });  // a player logs in
+        host_->AddAction([&] { dir_.Write("PLAYER.DAT", game); });
+        host_->AddKeys("*");
         host_->AddKey(kKeyEsc);
         host_->AddKeys(answers);  // any key but W or K is no answer
         RunEditor();
         EXPECT_EQ(Text(19, 10, 42), "PLAYER.DAT was changed by another program,");
         EXPECT_EQ(Text(18, 14, 44), "K  Keep it as it is now: your edits are lost");
-        EXPECT_EQ(Players(), answers[0] == 'w' ? FileOf({Shown(Bob()), Ann()}) : game);
+        PlayerRecord bob = Shown(Bob());
+        NewDay(bob);
+        EXPECT_EQ(Players(), answers[0] == 'w' ? FileOf({bob, Ann()}) : game);
     }
 }
 
@@ -215,7 +272,9 @@ TEST_F(PlayerEditorScreen, KeysEditTheRecordAndLeavingSavesIt) {
         EXPECT_NO_THROW(RunEditor());
         PlayerRecord bob = Shown(Bob()), ann = c.annShown ? Shown(Ann()) : Ann();
         c.expect(bob, ann);
-        EXPECT_EQ(Players(), FileOf({bob, ann}));
+        // Real Names put in capitals alone are no edit: then nothing is written.
+        const bool edited = bob.bytes != Shown(Bob()).bytes || ann.bytes != (c.annShown ? Shown(Ann()) : Ann()).bytes;
+        EXPECT_EQ(Players(), edited ? FileOf({bob, ann}) : FileOf({Bob(), Ann()}));
     }
 }
 
@@ -278,7 +337,7 @@ TEST_F(PlayerEditorScreen, TheButtonHeldFromTheMenuIsNoClickInside) {
     host_->AddPointer(45, 5, 0);
     host_->AddKeys("\x1b");
     EXPECT_NO_THROW(RunEditor());
-    EXPECT_EQ(Players(), FileOf({Shown(Bob()), Ann()}));
+    EXPECT_EQ(Players(), FileOf({Bob(), Ann()})) << "no click, no edit, nothing written";
 }
 
 TEST_F(PlayerEditorScreen, NothingToEditShowsABoxAndLeavesTheFileAlone) {

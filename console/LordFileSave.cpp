@@ -1,0 +1,66 @@
+#include "console/LordFileSave.h"
+
+#include "console/ChangedFileBox.h"
+#include "console/ConflictBox.h"
+#include "console/ProblemBox.h"
+#include "console/SaveFailedBox.h"
+#include "files/FileIo.h"
+#include "files/FileTools.h"
+#include "files/KeptVersions.h"
+
+namespace {
+
+// The bytes to write, from the file as it is now; nothing when the sysop
+// keeps the game's file as it is.
+std::optional<std::vector<uint8_t>> BytesToWrite(const LordFileSave& save) {
+    // A file removed meanwhile is written anew.
+    if (!FileTools::Exists(save.path)) return save.mine;
+    const std::vector<uint8_t> now = ReadWholeFile(save.path, save.limit);
+    if (now == save.read) return save.mine;
+    std::optional<std::vector<MergedRecord>> merged = save.merge ? save.merge(now) : std::nullopt;
+    if (!merged) {
+        if (!MayWriteOver(save.path, save.read, save.name)) return std::nullopt;
+        return save.mine;
+    }
+    ResolveConflicts(*merged, save.name, save.recordName);
+    std::vector<uint8_t> bytes = save.join(*merged, now);
+    // The game may have written again while the sysop chose: merge once more.
+    if (!FileStillHolds(save.path, now)) return BytesToWrite(save);
+    return bytes;
+}
+
+}  // namespace
+
+void KeepVersionOrSay(const std::string& path, const std::string& name) {
+    if (const auto why = KeepVersion(path, name))
+        ProblemBox("The version of " + name + " before this save could not", "be kept (" + *why + "). Saving anyway.");
+}
+
+bool SaveOrLeave(const std::string& name, const std::function<void()>& save) {
+    for (;;) {
+        try {
+            save();
+            return true;
+        } catch (const RunTimeError& error) {
+            if (!AskRetrySave(name, error)) return false;
+        }
+    }
+}
+
+SaveOutcome SaveLordFile(const LordFileSave& save) {
+    if (!save.edited) return SaveOutcome::NothingEdited;
+    SaveOutcome outcome = SaveOutcome::Saved;
+    const bool saved = SaveOrLeave(save.name, [&] {
+        const std::optional<std::vector<uint8_t>> bytes = BytesToWrite(save);
+        if (!bytes) {
+            outcome = SaveOutcome::KeptTheirs;
+            return;
+        }
+        KeepVersionOrSay(save.path, save.name);
+        if (save.write)
+            save.write(*bytes);
+        else
+            ReplaceFile(save.path, *bytes);
+    });
+    return saved ? outcome : SaveOutcome::LeftUnsaved;
+}

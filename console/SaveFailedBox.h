@@ -1,0 +1,13 @@
+#pragma once
+// A save that fails keeps the edits: the sysop is told which file and why,
+// and may try again (after freeing space, say) or leave without saving.
+#include <string>
+#include <string_view>
+
+#include "console/core/ProgramEnd.h"
+
+// The reason of a failed file operation in plain words ("the disk is full").
+std::string PlainFileReason(const RunTimeError& error);
+// The box over the current screen; true for R (try again), false for L
+// (leave without saving). name is the file as the sysop knows it.
+bool AskRetrySave(std::string_view name, const RunTimeError& error);

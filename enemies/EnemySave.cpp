@@ -1,0 +1,31 @@
+#include "enemies/EnemySave.h"
+
+#include <algorithm>
+
+#include "console/LordFileSave.h"
+#include "files/LordDirectory.h"
+#include "formats/enemies/EnemyMerge.h"
+
+namespace {
+
+std::string NameOf(const RecordBytes& bytes) {
+    EnemyRecord record;
+    std::copy_n(bytes.begin(), EnemyRecord::kSize, record.bytes.begin());
+    return record.Text(EnemyFields::Name);
+}
+
+}  // namespace
+
+void SaveEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& read) {
+    LordFileSave save;
+    save.path = LordFile(kEnemyFileName);
+    save.name = kEnemyFileName;
+    save.limit = kEnemyFileLimit;
+    save.read = read;
+    save.mine = EnemyFileBytes(table);
+    save.edited = EnemiesEdited(read, table);
+    save.merge = [&](const std::vector<uint8_t>& now) { return MergeEnemies(read, table, now); };
+    save.join = MergedEnemyFile;
+    save.recordName = NameOf;
+    SaveLordFile(save);
+}

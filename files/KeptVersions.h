@@ -1,0 +1,36 @@
+#pragma once
+// The version every save replaces is kept in the editor's own folder (never
+// in LORD's), so a sysop's own mistake can be taken back. Names sort by
+// time: "versions/PLAYER.DAT.20261225-110300.123456" (UTC).
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Now, as a name's part that sorts by time: "20261225-110300.123456" (UTC).
+std::string TimeStamp();
+
+// The folder, beside VEX.CFG.
+inline constexpr const char* kVersionsFolder = "versions";
+// How many versions of each file are kept unless VEX_KEEP_VERSIONS says
+// otherwise (0 keeps none).
+inline constexpr int kDefaultVersionsKept = 10;
+int VersionsKept();
+
+// Copies the file at path, as it is now, into the folder under name (the
+// file as the sysop knows it, "PLAYER.DAT") and removes the oldest beyond
+// VersionsKept. Nothing is kept for a missing file. Returns why the version
+// could not be kept; a save goes on either way.
+std::optional<std::string> KeepVersion(const std::string& path, std::string_view name);
+
+struct KeptVersion {
+    std::string file;  // its name in the folder
+    std::string of;    // "PLAYER.DAT"
+    std::string when;  // "2026-12-25 11:03:00 UTC"
+    std::string Path() const;
+};
+// The versions kept of name, oldest first; of every file when name is empty.
+std::vector<KeptVersion> ListVersions(std::string_view name = {});
+// Puts the version back over path through the same atomic save, keeping
+// the version it replaces first. RunTimeError when it cannot.
+void RestoreVersion(const KeptVersion& version, const std::string& path);

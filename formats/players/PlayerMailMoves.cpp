@@ -1,0 +1,103 @@
+#include "formats/players/PlayerMailMoves.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <map>
+
+#include "console/core/ProgramEnd.h"
+#include "files/FileIo.h"
+#include "files/FileTools.h"
+#include "formats/mail/MailFile.h"
+
+namespace {
+
+struct Move {
+    std::string from;
+    std::string to;
+};
+
+// The number of a mail file's name, matched without case as "mailN.dat" is;
+// -1 for any other name.
+int MailNumber(std::string name) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name.size() < 9 || name.size() > 14 || !name.starts_with("mail") || !name.ends_with(".dat")) return -1;
+    const std::string digits = name.substr(4, name.size() - 8);
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+    const int number = std::stoi(digits);
+    return MailFileName(number) == name ? number : -1;
+}
+
+// The mail files in the folder by number; where two spellings name one
+// number, the exact one, as a name is resolved.
+std::map<int, std::string> MailFiles(const std::string& folder) {
+    std::map<int, std::string> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const int number = MailNumber(name);
+        if (number < 0) continue;
+        if (!files.contains(number) || name == MailFileName(number)) files[number] = entry.path().string();
+    }
+    return files;
+}
+
+// Never over a file that is there: the order of the moves keeps every target free.
+bool RenameToFree(const Move& move) {
+    if (renameat2(AT_FDCWD, move.from.c_str(), AT_FDCWD, move.to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (FileTools::Exists(move.to)) {
+        errno = EEXIST;
+        return false;
+    }
+    return rename(move.from.c_str(), move.to.c_str()) == 0;
+}
+
+void Undo(const std::vector<Move>& done) {
+    for (auto move = done.rbegin(); move != done.rend(); ++move) rename(move->to.c_str(), move->from.c_str());
+}
+
+std::vector<Move> PlannedMoves(const std::string& folder, const PositionsGone& gone, const std::string& stamp) {
+    std::vector<Move> moves;
+    const std::map<int, std::string> mail = MailFiles(folder);
+    // Set aside first: their numbers are the first targets of the moves after them.
+    for (const auto& [number, file] : mail)
+        if (!gone.After(number)) moves.push_back({file, folder + "/" + SetAsideMailName(MailFileName(number), stamp)});
+    for (const auto& [number, file] : mail) {
+        const std::optional<int> after = gone.After(number);
+        if (after && *after != number) moves.push_back({file, folder + "/" + MailFileName(*after)});
+    }
+    return moves;
+}
+
+}  // namespace
+
+std::string SetAsideMailName(const std::string& mailName, const std::string& stamp) {
+    return mailName + ".deleted-" + stamp;
+}
+
+void ReplacePlayersMovingMail(const std::string& path, const std::vector<uint8_t>& bytes, const PositionsGone& gone,
+                              const std::string& stamp) {
+    const std::vector<Move> moves =
+        gone.Any() ? PlannedMoves(DirectoryOf(ResolvePath(path)), gone, stamp) : std::vector<Move>();
+    std::vector<Move> done;
+    for (const Move& move : moves) {
+        if (!RenameToFree(move)) {
+            const int cause = errno;
+            Undo(done);
+            throw RunTimeError(cause, move.from + ": cannot rename to " + move.to + " (" + std::strerror(cause) + ")",
+                               cause);
+        }
+        done.push_back(move);
+    }
+    try {
+        ReplaceFile(path, bytes);
+    } catch (const RunTimeError&) {
+        Undo(done);
+        throw;
+    }
+}

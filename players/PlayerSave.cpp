@@ -1,0 +1,47 @@
+#include "players/PlayerSave.h"
+
+#include "console/LordFileSave.h"
+#include "files/KeptVersions.h"
+#include "files/LordDirectory.h"
+#include "formats/players/PlayerMailMoves.h"
+#include "formats/players/PlayerMerge.h"
+
+namespace {
+
+// The Handle as the sysop reads it, without its colour codes.
+std::string HandleOf(const RecordBytes& bytes) {
+    PlayerRecord record;
+    std::copy_n(bytes.begin(), PlayerRecord::kSize, record.bytes.begin());
+    const std::string handle = record.Text(PlayerFields::Handle);
+    std::string shown;
+    for (size_t i = 0; i < handle.size(); ++i) {
+        if (handle[i] == '`' && i + 1 < handle.size())
+            ++i;
+        else
+            shown += handle[i];
+    }
+    return shown;
+}
+
+}  // namespace
+
+void SavePlayerEdits(const PlayerTable& table, const std::vector<uint8_t>& read) {
+    const auto edited = EditedPlayers(read, table);
+    const PositionsGone gone = DeletedPlayers(read, table);
+    LordFileSave save;
+    save.path = LordFile(kPlayerFileName);
+    save.name = kPlayerFileName;
+    save.limit = kPlayerFileLimit;
+    save.read = read;
+    save.mine = PlayerFileBytes(table);
+    save.edited = !edited || AnyEdited(*edited);
+    save.merge = [&](const std::vector<uint8_t>& now) { return MergePlayers(read, table, now); };
+    save.join = [](const std::vector<MergedRecord>& merged, const std::vector<uint8_t>&) {
+        return JoinedRecords(merged);
+    };
+    save.recordName = HandleOf;
+    save.write = [&](const std::vector<uint8_t>& bytes) {
+        ReplacePlayersMovingMail(save.path, bytes, gone, TimeStamp());
+    };
+    SaveLordFile(save);
+}
