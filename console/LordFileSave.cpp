@@ -5,6 +5,7 @@
 #include "console/ProblemBox.h"
 #include "console/SaveFailedBox.h"
 #include "files/FileIo.h"
+#include "files/FileReplace.h"
 #include "files/FileTools.h"
 #include "files/KeptVersions.h"
 

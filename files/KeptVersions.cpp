@@ -14,6 +14,7 @@
 
 #include "console/core/ProgramEnd.h"
 #include "files/FileIo.h"
+#include "files/FileReplace.h"
 #include "files/FileTools.h"
 
 namespace {

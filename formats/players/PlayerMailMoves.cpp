@@ -11,6 +11,7 @@
 
 #include "console/core/ProgramEnd.h"
 #include "files/FileIo.h"
+#include "files/FileReplace.h"
 #include "files/FileTools.h"
 #include "formats/mail/MailFile.h"
 
