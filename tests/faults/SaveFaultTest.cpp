@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -46,6 +47,19 @@ std::set<std::string> Names(const fs::path& directory) {
     return names;
 }
 
+// Every file of a folder and its bytes; the time in the name of a mail file
+// set aside is left out, as it differs from run to run.
+std::map<std::string, std::vector<uint8_t>> Snapshot(const fs::path& directory) {
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        if (!entry.is_regular_file()) continue;
+        std::string name = entry.path().filename().string();
+        if (const size_t aside = name.find(".deleted-"); aside != std::string::npos) name.resize(aside + 9);
+        files[name] = *Contents(entry.path());
+    }
+    return files;
+}
+
 // Keys that make the program save once and end; a failed save ends it on the way.
 using Drive = std::function<void(PtyRunner&)>;
 
@@ -65,16 +79,41 @@ void QuitFromLine(PtyRunner& run, int downs) {
     Key(run, "\r");
 }
 
-// VEX: the player editor opened and left with Esc (it always saves).
-void EditPlayers(PtyRunner& run) {
+// The name of the file the last "not saved" box named; empty when none was shown.
+std::string notSavedFile;
+
+// A save that fails shows the box naming the file; L leaves without saving.
+// tool is a text the tool's screen shows.
+void LeaveIfNotSaved(PtyRunner& run, std::string_view tool) {
+    run.WaitFor([tool](const VtermScreen& s) { return s.Contains("could not be saved") || !s.Contains(tool); });
+    for (const char* name : {"PLAYER.DAT", "LENEMY.DAT", "LORDTXT.DAT", "VEX.CFG", "mail0.dat"})
+        if (run.Screen().Contains(std::string(name) + " could not be saved")) notSavedFile = name;
+    if (!run.Screen().Contains("could not be saved")) return;
+    Key(run, "l");
+    Gone(run, tool);
+}
+
+// VEX: the player editor opened, a yes/no flipped (or the first player
+// deleted), left with Esc.
+void ChangePlayers(PtyRunner& run, bool removeFirst) {
     ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
     Key(run, "\r");
     ASSERT_TRUE(run.WaitForText("Player Editor")) << run.Screen().Text();
+    if (removeFirst) {
+        Key(run, "\x1b[3~");
+        Key(run, "y");
+    } else {
+        for (int i = 0; i < 6; ++i) Key(run, kDownKey);
+        Key(run, "\r");
+    }
     Key(run, PtyRunner::kEsc);
-    if (!Gone(run, "Player Editor")) return;
+    LeaveIfNotSaved(run, "Player Editor");
+    if (run.Screen().Contains("Player Editor")) return;
     Key(run, kUpKey);
     Key(run, "\r");
 }
+void EditPlayers(PtyRunner& run) { ChangePlayers(run, false); }
+void DeletePlayer(PtyRunner& run) { ChangePlayers(run, true); }
 
 // VEX: the first monster renamed, the monster editor left with Esc.
 void EditMonsters(PtyRunner& run) {
@@ -85,7 +124,8 @@ void EditMonsters(PtyRunner& run) {
     Key(run, "\r");
     Key(run, "Rat\r");
     Key(run, PtyRunner::kEsc);
-    if (!Gone(run, "(1/131)")) return;
+    LeaveIfNotSaved(run, "(1/131)");
+    if (run.Screen().Contains("(1/131)")) return;
     Key(run, kUpKey);
     Key(run, kUpKey);
     Key(run, "\r");
@@ -144,10 +184,16 @@ struct SavePath {
     Drive drive;
     // Left holding the new version when the final rename fails, by design.
     const char* scratch = nullptr;
+    // A failed save shows the box and the program goes on; otherwise it
+    // ends with the run-time error report.
+    bool retryBox = false;
+    // Mail files of the second and third players, so a delete moves them.
+    bool moreMail = false;
 };
 
-const SavePath kPlayers{"PlayerFile", "VEX", "LORD/PLAYER.DAT", EditPlayers};
-const SavePath kMonsters{"EnemyFile", "VEX", "LORD/LENEMY.DAT", EditMonsters};
+const SavePath kPlayers{"PlayerFile", "VEX", "LORD/PLAYER.DAT", EditPlayers, nullptr, true};
+const SavePath kDelete{"PlayerDelete", "VEX", "LORD/PLAYER.DAT", DeletePlayer, nullptr, true, true};
+const SavePath kMonsters{"EnemyFile", "VEX", "LORD/LENEMY.DAT", EditMonsters, nullptr, true};
 const SavePath kMail{"MailAppend", "VEX", "LORD/mail0.dat", SendMail};
 const SavePath kMenu{"MenuRewrite", "VEX", "LORD/LORDTXT.DAT", SaveMenu, "LORDTXT.DXT"};
 const SavePath kSetup{"SetupConfig", "setup", "VEX.CFG", LeaveSetup};
@@ -186,6 +232,7 @@ public:
         EXPECT_TRUE(run.WaitForExit()) << run.Screen().Text();
         EXPECT_EQ(run.ExitCode(), 0) << run.Screen().Text();
         const auto saved = *Contents(scratch / save_.file);
+        savedFolder_ = Snapshot((scratch / save_.file).parent_path());
         fs::remove_all(scratch);
         return saved;
     }
@@ -207,6 +254,7 @@ public:
             "ASAN_OPTIONS=verify_asan_link_order=0",
         };
         if (fault.refuseNewFiles) options.environment.push_back("VEX_FAIL_CREATE=" + std::to_string(EACCES));
+        notSavedFile.clear();
         run.emplace(save_.program, options);
         save_.drive(*run);
         EXPECT_TRUE(run->WaitForExit()) << run->Screen().Text();
@@ -236,11 +284,23 @@ private:
         if (save_.program == std::string("upgrade")) config.resize(137);
         config.insert(config.end(), {1, 2, 3, 4, 5});
         Write(dir / "VEX.CFG", config);
+        if (save_.moreMail) {
+            for (const char* name : {"mail1.dat", "MAIL2.DAT"}) {
+                const std::string text = std::string("\r\nfor ") + name + "``";
+                Write(dir / "LORD" / name, {text.begin(), text.end()});
+            }
+        }
     }
 
+public:
+    // The file's folder after CleanSave.
+    const std::map<std::string, std::vector<uint8_t>>& SavedFolder() const { return savedFolder_; }
+
+private:
     const SavePath& save_;
     fs::path root_;
     fs::path dir_;
+    mutable std::map<std::string, std::vector<uint8_t>> savedFolder_;
 };
 
 struct Case {
@@ -264,9 +324,10 @@ int ExpectedExit(const std::string& call, int error) {
 }
 
 // Failures the save may live with: the owner of the new file, removing a
-// scratch file that is not there, and the directory's own flush after the rename.
-bool Harmless(const std::string& call, const std::string& kind) {
-    return call == "fchown" || call == "unlink" || kind == "directory";
+// scratch file that is not there, the directory's own flush after the
+// rename, and closing a file rewritten in place once it was flushed.
+bool Harmless(const std::string& call, const std::string& kind, bool inPlace) {
+    return call == "fchown" || call == "unlink" || kind == "directory" || (inPlace && call == "close");
 }
 
 class SaveFaults : public testing::TestWithParam<Case> {};
@@ -277,6 +338,7 @@ TEST_P(SaveFaults, EachFailingCallLeavesTheOldFileOrTheNewOne) {
     const fs::path file = runs.File();
     const auto old = *Contents(file);
     const std::set<std::string> names = Names(file.parent_path());
+    const auto oldFolder = Snapshot(file.parent_path());
     const std::vector<uint8_t> saved = runs.CleanSave();
     ASSERT_NE(saved, old) << "the save must change the file";
 
@@ -284,6 +346,12 @@ TEST_P(SaveFaults, EachFailingCallLeavesTheOldFileOrTheNewOne) {
     for (int n = 1; n < 60; ++n) {
         SCOPED_TRACE("call " + std::to_string(n));
         Write(file, old);
+        if (c.save.moreMail) {
+            // The mail files as they were, too.
+            for (const auto& entry : fs::directory_iterator(file.parent_path()))
+                if (entry.is_regular_file()) fs::remove(entry.path());
+            for (const auto& [name, bytes] : oldFolder) Write(file.parent_path() / name, bytes);
+        }
         struct stat before;
         ASSERT_EQ(stat(file.c_str(), &before), 0);
         std::optional<PtyRunner> run;
@@ -294,6 +362,12 @@ TEST_P(SaveFaults, EachFailingCallLeavesTheOldFileOrTheNewOne) {
         const std::string call = failed.substr(0, failed.find(' '));
         std::set<std::string> left = Names(file.parent_path());
         if (c.save.scratch != nullptr && call == "rename") left.erase(c.save.scratch);
+        if (c.save.moreMail) {
+            // The mail files moved with the delete, or all stayed where they were.
+            const auto folder = Snapshot(file.parent_path());
+            EXPECT_TRUE(folder == oldFolder || folder == runs.SavedFolder()) << "mail moved only in part";
+            if (now == saved) continue;
+        }
         EXPECT_EQ(left, names) << "debris or a lost file";
         fs::remove(file.parent_path() / (c.save.scratch != nullptr ? c.save.scratch : "none"));
         EXPECT_TRUE(run->TermiosRestored());
@@ -311,8 +385,12 @@ TEST_P(SaveFaults, EachFailingCallLeavesTheOldFileOrTheNewOne) {
         }
         ++failures;
         const std::string kind = failed.substr(failed.find(' ') + 1);
-        if (run->ExitCode() == 0 && Harmless(call, kind)) {
-            EXPECT_EQ(now, saved);
+        if (run->ExitCode() == 0 && Harmless(call, kind, c.refuseNewFiles) && now == saved) continue;
+        if (c.save.retryBox) {
+            // The box named the file and the sysop left: nothing was saved, the program went on.
+            EXPECT_EQ(run->ExitCode(), 0) << run->Screen().Text();
+            EXPECT_EQ(notSavedFile, fs::path(c.save.file).filename().string());
+            EXPECT_EQ(now, old);
             continue;
         }
         const int code = ExpectedExit(call, c.error);
@@ -324,7 +402,7 @@ TEST_P(SaveFaults, EachFailingCallLeavesTheOldFileOrTheNewOne) {
 
 std::vector<Case> AllCases() {
     std::vector<Case> cases;
-    for (const SavePath& save : {kPlayers, kMonsters, kMail, kMenu, kSetup, kUpgrade}) {
+    for (const SavePath& save : {kPlayers, kDelete, kMonsters, kMail, kMenu, kSetup, kUpgrade}) {
         for (int error : {ENOSPC, EIO}) {
             cases.push_back({save, error, false});
             // An append makes no new file anyway.
