@@ -19,7 +19,7 @@
 #include "drawer/SauceMemory.h"
 #include "files/FileIo.h"
 #include "files/FileReplace.h"
-#include "formats/menus/MenuFile.h"
+#include "formats/menus/MenuFileText.h"
 
 namespace {
 
