@@ -25,6 +25,12 @@ protected:
     void Present() { window->Present(Console::Vga(), Console::MouseHw()); }
     bool Pump() { return window->Pump(0, Console::Keys(), Console::MouseHw()); }
     static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+    // The window the host opened, the only one there is.
+    static SDL_Window* OnlyWindow() {
+        SDL_Window* found = nullptr;
+        for (Uint32 id = 1; id < 10000; ++id) found = SDL_GetWindowFromID(id) ? SDL_GetWindowFromID(id) : found;
+        return found;
+    }
 
     int64_t now = 0;  // milliseconds on the window's clock
     std::unique_ptr<WindowHost> window;

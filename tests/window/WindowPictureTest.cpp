@@ -7,6 +7,7 @@
 #include "console/Screen.h"
 #include "console/Teletype.h"
 #include "console/VideoControl.h"
+#include "console/host/raster/VgaBlink.h"
 #include "console/host/window/PowerOnFont.h"
 #include "tests/support/PngPicture.h"
 #include "tests/window/OffscreenWindow.h"
@@ -116,6 +117,20 @@ TEST_F(WindowPicture, BlinkingTextAndTheCursorTurnWithTheClockBetweenPresents) {
     Pump();
     EXPECT_FALSE(lit(0, 4));
     EXPECT_TRUE(lit(9 * 9, 2 * 16 + 2));
+}
+
+TEST_F(WindowPicture, EachBlinkTurnAtTwiceTheSizeShowsThePictureOfThatMoment) {
+    // Half the cells blink; after each turn only they and the cursor are drawn again.
+    Present();
+    SDL_SetWindowSize(OnlyWindow(), 2 * 720, 2 * 400);
+    Pump();
+    ASSERT_EQ(SDL_GetWindowSurface(OnlyWindow())->w, 2 * 720);
+    for (int64_t at : {0, 115, 229, 343, 458}) {
+        now = at;
+        Pump();
+        EXPECT_EQ(FirstDifference(window->Shown(), RenderDisplay(Console::Vga(), BlinkMomentAt(at))), "")
+            << at << " ms";
+    }
 }
 
 TEST_F(WindowPicture, VisibleDriverPointerIsDrawnInvertedOverItsCell) {

@@ -204,17 +204,14 @@ void WindowHost::Redraw() {
         if (first != 0)
             changed.push_back({(first - 1) * width, (row - 1) * kCellHeight, (last - first + 1) * width, kCellHeight});
     }
-    std::vector<SDL_Rect> shownAt;
     for (const SDL_Rect& cells : changed) {
         SDL_ConvertPixels(cells.w, cells.h, SDL_PIXELFORMAT_RGB24, frame_.At(cells.x, cells.y), frame_.width * 3,
                           picture_->format->format, PictureAt(cells.x, cells.y), picture_->pitch);
-        shownAt.push_back(ShowPart(cells));
     }
-    if (stale_) {
-        Show();
-    } else if (!shownAt.empty()) {
-        SDL_UpdateWindowSurfaceRects(window_.get(), shownAt.data(), static_cast<int>(shownAt.size()));
-    }
+    if (stale_) return Show();
+    std::vector<SDL_Rect> shownAt;
+    for (const SDL_Rect& cells : changed) shownAt.push_back(ShowPart(cells));
+    if (!shownAt.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), shownAt.data(), static_cast<int>(shownAt.size()));
 }
 
 uint8_t* WindowHost::PictureAt(int x, int y) {
