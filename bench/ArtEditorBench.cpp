@@ -71,7 +71,7 @@ std::string ShadedArt() {
         for (int column = 1; column <= kCanvasColumns; ++column)
             canvas.At(column, line) = {static_cast<uint8_t>(0xB0 + (column + line) % 4),
                                        static_cast<uint8_t>((column * 2 / 3 + line) % 128)};
-    return AnsiArtFile(canvas, kCanvasLines, {"Bench", "", ""}, false, "20261225");
+    return AnsiArtFile(canvas, kCanvasLines, {"Bench", "", ""}, {}, "20261225");
 }
 
 void ImportShadedArt(benchmark::State& state) {

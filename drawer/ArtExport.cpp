@@ -47,7 +47,7 @@ bool UsesBlinkBit(const MenuCanvas& canvas, int lastLine) {
     return false;
 }
 
-std::string AnsiArtFile(const MenuCanvas& canvas, int lastLine, const SauceFields& fields, bool iceColours,
+std::string AnsiArtFile(const MenuCanvas& canvas, int lastLine, const SauceFields& fields, ArtLook look,
                         std::string_view date) {
     const std::string body = AnsiArtBody(canvas, lastLine);
     SauceRecord sauce;
@@ -58,7 +58,8 @@ std::string AnsiArtFile(const MenuCanvas& canvas, int lastLine, const SauceField
     sauce.FileSize = static_cast<uint32_t>(body.size());
     sauce.Width = kCanvasColumns;
     sauce.Lines = static_cast<uint16_t>(ClampedLastLine(lastLine));
-    sauce.Flags = static_cast<uint8_t>(kSauceNineDotCells | (iceColours ? kSauceIceColours : 0));
+    sauce.Flags = static_cast<uint8_t>((look.NineDotCells ? kSauceNineDotCells : kSauceEightDotCells) |
+                                       (look.IceColours ? kSauceIceColours : 0));
     sauce.Font = "IBM VGA";
     return body + '\x1A' + SauceBytes(sauce);
 }

@@ -19,9 +19,14 @@ struct SauceFields {
 std::string AnsiArtBody(const MenuCanvas& canvas, int lastLine);
 // Whether some cell of lines 1 to lastLine has the blink bit.
 bool UsesBlinkBit(const MenuCanvas& canvas, int lastLine);
-// The body, Ctrl-Z and the SAUCE record: 80 columns, lastLine lines, 9-dot
-// cells, the iCE flag as given, date CCYYMMDD.
-std::string AnsiArtFile(const MenuCanvas& canvas, int lastLine, const SauceFields& fields, bool iceColours,
+// How the art is meant to be seen: the record says so to other programs.
+struct ArtLook {
+    bool IceColours = false;  // the blink bit is a bright background
+    bool NineDotCells = true;
+};
+// The body, Ctrl-Z and the SAUCE record: 80 columns, lastLine lines, the
+// look's flags, date CCYYMMDD.
+std::string AnsiArtFile(const MenuCanvas& canvas, int lastLine, const SauceFields& fields, ArtLook look,
                         std::string_view date);
 // Lines 1 to lastLine in the font, palette and cell width of shownOn; with
 // iceColours the blink bit shows a bright background, else the lit phase.

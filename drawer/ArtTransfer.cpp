@@ -92,7 +92,8 @@ void ExportArtDialog(const DrawerSession& session, std::string_view menuName, in
     const bool ice = session.iceColours && UsesBlinkBit(session.canvas, lastLine);
     std::vector<uint8_t> bytes;
     if (kind == 'A') {
-        const std::string file = AnsiArtFile(session.canvas, lastLine, SauceToSign(screenRows), ice, Today());
+        const ArtLook look{ice, Console::Vga().nineDotCells};
+        const std::string file = AnsiArtFile(session.canvas, lastLine, SauceToSign(screenRows), look, Today());
         bytes.assign(file.begin(), file.end());
     } else {
         bytes = PngBytes(ArtPicture(session.canvas, lastLine, Console::Vga(), ice));

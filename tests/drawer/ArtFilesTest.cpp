@@ -139,12 +139,12 @@ MenuCanvas Drawing() {
 
 TEST(ArtExport, ImportedAgainGivesTheSameCells) {
     const MenuCanvas canvas = Drawing();
-    const std::string file = AnsiArtFile(canvas, 5, {"T", "A", "G"}, false, "20261225");
+    const std::string file = AnsiArtFile(canvas, 5, {"T", "A", "G"}, {}, "20261225");
     EXPECT_EQ(ImportArt(file, 25).Picture, canvas);
     // And the other way round: a piece imported, exported and imported again.
     const std::string piece = "\x1B[0;36mCyan \x1B[1;5;41mbright blink\r\n\r\n" + std::string(80, '=') + "end";
     const MenuCanvas once = ImportArt(piece, 25).Picture;
-    EXPECT_EQ(ImportArt(AnsiArtFile(once, 100, {}, false, "20261225"), 25).Picture, once);
+    EXPECT_EQ(ImportArt(AnsiArtFile(once, 100, {}, {}, "20261225"), 25).Picture, once);
 }
 
 TEST(ArtExport, WritesTheBodyCtrlZAndARecordOfTheCanvas) {
@@ -154,7 +154,7 @@ TEST(ArtExport, WritesTheBodyCtrlZAndARecordOfTheCanvas) {
     canvas.At(1, 2) = {'C', 0x97};
     const std::string body = "\x1B[0;1;37;44mAB\r\n\x1B[0;5;37;44mC\r\n\r\n";
     EXPECT_EQ(AnsiArtBody(canvas, 3), body);
-    const std::string file = AnsiArtFile(canvas, 3, {"Title", "Me", "Us"}, true, "20261225");
+    const std::string file = AnsiArtFile(canvas, 3, {"Title", "Me", "Us"}, {true, true}, "20261225");
     ASSERT_EQ(file.size(), body.size() + 1 + 128);
     EXPECT_EQ(file.substr(0, body.size() + 1), body + "\x1A");
     const std::string record = file.substr(body.size() + 1);
@@ -170,7 +170,8 @@ TEST(ArtExport, WritesTheBodyCtrlZAndARecordOfTheCanvas) {
     EXPECT_EQ(record[104], 0) << "no comments";
     EXPECT_EQ(record[105], 0x05) << "iCE colours, 9-dot cells";
     EXPECT_EQ(record.substr(106, 22), "IBM VGA" + std::string(15, '\0'));
-    EXPECT_EQ(AnsiArtFile(canvas, 3, {}, false, "20261225")[body.size() + 1 + 105], 0x04);
+    EXPECT_EQ(AnsiArtFile(canvas, 3, {}, {false, true}, "20261225")[body.size() + 1 + 105], 0x04);
+    EXPECT_EQ(AnsiArtFile(canvas, 3, {}, {false, false}, "20261225")[body.size() + 1 + 105], 0x02) << "8-dot cells";
 }
 
 // The pixels of a PNG file, decoded by libpng.
