@@ -26,6 +26,24 @@ TEST_F(KeyReader, AltUpGivesTheExtraCodeButCtrlAltUpDoesNot) {
     EXPECT_NE(NextKey(), 152);
 }
 
+TEST_F(KeyReader, AWholeKeySaysWhetherShiftWasHeld) {
+    // Shift with an arrow has the arrow's own codes, as on the PC.
+    host.AddEvent({Key::Right, kShift});
+    host.AddEvent({Key::Right, 0});
+    host.AddEvent({Key::Char, kShift, 'A'});
+    host.AddKey('b');  // a code of its own, as a script gives it: no Shift
+    const struct {
+        uint8_t code;
+        bool extended, shifted;
+    } expected[] = {{kScanRight, true, true}, {kScanRight, true, false}, {'A', false, true}, {'b', false, false}};
+    for (const auto& e : expected) {
+        const PcKey key = ReadPcKey();
+        EXPECT_EQ(key.code, e.code);
+        EXPECT_EQ(key.extended, e.extended);
+        EXPECT_EQ(key.shifted, e.shifted) << static_cast<int>(e.code);
+    }
+}
+
 TEST_F(KeyReader, LookingAtTheUserEntersScreenModeAndPresents) {
     host.AddKey('x');
     EXPECT_FALSE(host.InScreenMode());
