@@ -45,4 +45,6 @@ MouseEvents Step(uint16_t& previousButtons) {
 
 uint16_t HeldButtons() { return Console::MouseHw().Buttons(); }
 
+void ForgetPresses() { Console::MouseHw().PollButtons(); }
+
 }  // namespace Mouse

@@ -29,6 +29,9 @@ MouseEvents Step(uint16_t& previousButtons);
 // What a screen's first Step compares with: the buttons held as it starts,
 // so the click that opened the screen is not a click inside it.
 uint16_t HeldButtons();
+// Drops the presses made since the last poll, so a click inside a screen
+// that does not read the mouse is not taken by the screen it returns to.
+void ForgetPresses();
 }  // namespace Mouse
 
 // Hides the pointer while it lives, when there is one: a screen drawn or a

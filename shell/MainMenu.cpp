@@ -205,6 +205,12 @@ void Choose(int line) {
     if (chosen.display == ToolDisplay::User) ClearToEditorDisplay();
     PointerOnTheLines();
     Screen::RestoreScreen(1);
+    // A click made inside the tool is no click on the menu, nor is a button
+    // still held from it.
+    if (MousePresent) {
+        Mouse::ForgetPresses();
+        menu.rememberedButtons = Mouse::HeldButtons();
+    }
 }
 
 void MouseStep() {

@@ -204,4 +204,24 @@ TEST_F(MainMenuScreen, PointerPicksTheLineUnderItAndAHeldButtonStartsOneTool) {
     MainMenu::Done();
 }
 
+// The drawer reads no mouse: a click inside it, on the rows of Quit or of
+// the drawer's own line, is not acted on once the menu is back.
+TEST_F(MainMenuScreen, AClickInsideTheDrawerIsNotTakenByTheMenu) {
+    dir_.Write("lord/LORDTXT.DAT", {'@', '#', 'M', '\r', '\n'});
+    for (int row : {6, 4}) {
+        SCOPED_TRACE(row);
+        Start(25, 3);
+        host_->AddExtended(kScanDown);
+        host_->AddExtended(kScanDown);
+        host_->AddKey(13);
+        host_->AddPointer(10, row, 1);
+        host_->AddPointer(10, row, 0);
+        host_->AddExtended(kScanAltX);
+        host_->AddPointer(10, row, 0);  // the menu's first poll
+        host_->AddPointer(10, row, 0);
+        RunUntilScriptEnds();  // Quit would end the menu before the script does
+        EXPECT_TRUE(Console::Vga().brightBackgrounds) << "the drawer is not open again";
+    }
+}
+
 }  // namespace
