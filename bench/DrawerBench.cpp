@@ -81,10 +81,9 @@ BENCHMARK(LoadEveryMenu)->Unit(benchmark::kMillisecond);
 // below, drawn once each.
 void DrawEveryMenuBody(benchmark::State& state) {
     std::vector<std::string_view> bodies;
-    const std::string_view text = ReadableText(MenuFileText());
-    for (const MenuFileLine& line : MenuFileLines(text)) {
-        if (IsHeader(line.Text)) bodies.push_back(text.substr(line.End.data() + line.End.size() - text.data()));
-    }
+    const std::string_view text = MenuFileText();
+    for (const MenuSection& section : IndexMenuFile(text).Sections)
+        bodies.push_back(text.substr(section.Body, section.End - section.Body));
     MenuCanvas canvas;
     for (auto _ : state) {
         for (std::string_view body : bodies) {
@@ -142,7 +141,8 @@ void LoadAndSaveOnDisk(benchmark::State& state) {
     for (auto _ : state) {
         LoaderState loader;
         LoadMenu(canvas, loader, files, entry);
-        WriteMenuSection(files, entry, SaveFormat::Ansi, canvas, 24);
+        const std::vector<uint8_t> now = ReadMenuFile(files, entry);
+        WriteMenuSection(files, entry, AsText(now), IndexMenuFile(AsText(now)), AnsiBody(canvas, 24));
     }
     std::filesystem::remove_all(dir);
 }

@@ -13,3 +13,5 @@
 // it is now; the box says that the edits are then lost. name is the file's
 // name as the box shows it.
 bool MayWriteOver(const std::string& path, const std::vector<uint8_t>& read, std::string_view name);
+// The box alone, for a tool that has compared the file itself.
+bool SysopWritesOver(std::string_view name);

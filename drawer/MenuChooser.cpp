@@ -6,6 +6,7 @@
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
 #include "console/Screen.h"
+#include "console/core/TextHelpers.h"
 
 namespace {
 
@@ -13,9 +14,27 @@ constexpr int kColumns = 4;
 constexpr int kColumnStart[kColumns] = {3, 22, 41, 60};
 // A name is cut to its column, one blank short of the next.
 constexpr int kNameWidth = 18;
+constexpr int kFrameColour = 13, kTxtColour = 15, kExtColour = 14, kBackground = 5;
+
+// What a slot shows: a later section of a name is numbered, and a name of
+// blanks is put in quotes so that its slot can be seen.
+std::string Shown(const MenuEntry& entry, size_t width) {
+    const std::string number = entry.Occurrence > 0 ? " (" + std::to_string(entry.Occurrence + 1) + ")" : "";
+    std::string name = entry.Name;
+    if (name.find_first_not_of(' ') == std::string::npos) name = '"' + name + '"';
+    return name.substr(0, width - number.size()) + number;
+}
+
+// The highlighted entry in full on the frame's bottom row: its whole name,
+// and its file.
+std::string Described(const MenuEntry& entry) {
+    const std::string where = std::string(" in ") + MenuFileName(entry) + " ";
+    return " " + Shown(entry, 76 - 1 - where.size()) + where;
+}
 
 struct Chooser {
     const std::vector<MenuEntry>& entries;
+    int screenRows;
     int shownRows;   // rows inside the frame
     int topRow = 0;  // list row shown on screen row 2
     int highlight = 0;
@@ -24,6 +43,27 @@ struct Chooser {
     static int RowOf(int index) { return index / kColumns; }
     // From the first entry back to the last, and from the last on to the first.
     void Step(int by) { highlight = (highlight + by + Count()) % Count(); }
+    // Whole rows up or down, stopping at the first and last entries.
+    void StepRows(int rows) {
+        const int target = highlight + rows * kColumns;
+        if (target < 0)
+            highlight %= kColumns;
+        else if (target >= Count())
+            highlight = RowOf(Count() - 1) > RowOf(highlight) ? Count() - 1 : highlight;
+        else
+            highlight = target;
+    }
+    // The next entry whose name starts with the letter, in any case.
+    void JumpTo(char letter) {
+        for (int step = 1; step <= Count(); ++step) {
+            const int index = (highlight + step) % Count();
+            const std::string& name = entries[static_cast<size_t>(index)].Name;
+            if (!name.empty() && LowerChar(name[0]) == LowerChar(letter)) {
+                highlight = index;
+                return;
+            }
+        }
+    }
 
     // Scrolls by whole rows so that the highlight stays in view.
     void FollowHighlight() {
@@ -35,8 +75,9 @@ struct Chooser {
     void WriteName(int index) const {
         const int x = kColumnStart[index % kColumns];
         const int y = 2 + RowOf(index) - topRow;
-        std::string name = entries[static_cast<size_t>(index)].Name.substr(0, kNameWidth);
-        Screen::SetColors(15, 5);
+        const MenuEntry& entry = entries[static_cast<size_t>(index)];
+        const std::string name = Shown(entry, kNameWidth);
+        Screen::SetColors(entry.EntrySource == MenuSource::Ext ? kExtColour : kTxtColour, kBackground);
         Screen::WriteAt(x, y, name + RepeatChar(kNameWidth - static_cast<int>(name.size()), ' '));
         if (index == highlight) {
             Screen::SetColors(15, 7);
@@ -52,10 +93,51 @@ struct Chooser {
                 if (index < Count()) {
                     WriteName(index);
                 } else {
-                    Screen::SetColors(15, 5);
+                    Screen::SetColors(15, kBackground);
                     Screen::WriteAt(kColumnStart[column], 2 + row - topRow, RepeatChar(kNameWidth, ' '));
                 }
             }
+        }
+        Screen::SetColors(kFrameColour, kBackground);
+        Screen::WriteAt(2, screenRows, RepeatChar(78, '\xCD'));
+        const MenuEntry& entry = entries[static_cast<size_t>(highlight)];
+        Screen::SetColors(entry.EntrySource == MenuSource::Ext ? kExtColour : kTxtColour, kBackground);
+        Screen::WriteAt(3, screenRows, Described(entry));
+    }
+
+    // Every key but Enter and Esc.
+    void Act(PcKey key) {
+        if (!key.extended) {
+            if (key.code > ' ' && key.code < 0x7F) JumpTo(static_cast<char>(key.code));
+            return;
+        }
+        switch (key.code) {
+            case kScanLeft:
+                Step(-1);
+                break;
+            case kScanRight:
+                Step(1);
+                break;
+            case kScanUp:
+                StepRows(-1);
+                break;
+            case kScanDown:
+                StepRows(1);
+                break;
+            case kScanPgUp:
+                StepRows(-shownRows);
+                break;
+            case kScanPgDn:
+                StepRows(shownRows);
+                break;
+            case kScanHome:
+                highlight = 0;
+                break;
+            case kScanEnd:
+                highlight = Count() - 1;
+                break;
+            default:
+                break;
         }
     }
 };
@@ -66,20 +148,15 @@ std::optional<MenuEntry> ChooseMenu(const MenuFilePaths& files, int screenRows) 
     const std::vector<MenuEntry> entries = ReadMenuList(files);
     if (entries.empty()) return std::nullopt;
     Screen::ShowCursor(false);
-    Screen::SetColors(13, 5);
+    Screen::SetColors(kFrameColour, kBackground);
     Screen::Box(1, 1, 80, screenRows, 4);
-    Chooser chooser{entries, screenRows - 2};
+    Chooser chooser{entries, screenRows, screenRows - 2};
     for (;;) {
         chooser.FollowHighlight();
         chooser.Draw();
         const PcKey key = ReadPcKey();
-        if (key.extended) {
-            if (key.code == kScanLeft) chooser.Step(-1);
-            if (key.code == kScanRight) chooser.Step(1);
-        } else if (key.code == kKeyEnter) {
-            return entries[static_cast<size_t>(chooser.highlight)];
-        } else if (key.code == kKeyEsc) {
-            return std::nullopt;
-        }
+        if (!key.extended && key.code == kKeyEnter) return entries[static_cast<size_t>(chooser.highlight)];
+        if (!key.extended && key.code == kKeyEsc) return std::nullopt;
+        chooser.Act(key);
     }
 }

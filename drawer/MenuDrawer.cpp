@@ -2,8 +2,10 @@
 
 #include <cstring>
 #include <optional>
+#include <string>
 
 #include "console/KeyReader.h"
+#include "console/QuestionBox.h"
 #include "console/SaveCheck.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
@@ -58,10 +60,26 @@ void ShowCanvas(const DrawerSession& session) {
     }
 }
 
+// Alt-L and Alt-X with changes not saved: save first, leave them, or stay.
+enum class UnsavedAnswer { Save, Leave, Stay };
+
+UnsavedAnswer AskAboutUnsavedChanges(const std::string& menuName) {
+    if (menuName.empty()) {
+        const char answer = AskInBox("Unsaved Drawing", {"The drawing on the canvas is saved nowhere."},
+                                     {{'L', "Leave it, it is lost"}, {'S', "Stay in the drawer"}}, 'S', 'S');
+        return answer == 'L' ? UnsavedAnswer::Leave : UnsavedAnswer::Stay;
+    }
+    const char answer = AskInBox(
+        "Unsaved Changes", {"The changes to " + menuName + " are not saved yet."},
+        {{'Y', "Yes, save them first"}, {'N', "No, leave them unsaved"}, {'S', "Stay in the drawer"}}, 'Y', 'S');
+    return answer == 'Y' ? UnsavedAnswer::Save : answer == 'N' ? UnsavedAnswer::Leave : UnsavedAnswer::Stay;
+}
+
 class DrawerLoop {
 public:
     explicit DrawerLoop(const DrawerFonts& fonts) : fonts_(fonts), files_(LordMenuFiles()) {
         session_.state.ScreenRows = screenRows;
+        saved_ = canvas;
     }
 
     void Run() {
@@ -69,7 +87,7 @@ public:
             SetTextWindow(1, 1, 80, screenRows);
             Screen::ShowCursor(false);
             ShowCanvas(session_);
-            WriteStatusLine(session_.state, menu_ ? menu_->Name : "", session_.fillPending);
+            WriteStatusLine(session_.state, menu_.Entry.Name, session_.fillPending);
             MoveCursor(session_.state.EditColumn, session_.state.EditRow);
             if (session_.state.InsertMode)
                 Screen::SetCursorShape(1, 7);
@@ -86,13 +104,13 @@ private:
                 ShowDrawerHelp(screenRows, fonts_);
                 break;
             case EditorCommand::Load:
-                Load();
+                if (MayLeaveCanvas()) Load();
                 break;
             case EditorCommand::Save:
-                if (menu_) SaveMenu(files_, *menu_, canvas, screenRows, read_);
+                Save();
                 break;
             case EditorCommand::Exit:
-                exit_ = true;
+                exit_ = MayLeaveCanvas();
                 break;
             case EditorCommand::Colours:
                 ChooseColour(session_.state, canvas);
@@ -111,6 +129,27 @@ private:
         }
     }
 
+    bool Save() {
+        if (!SaveMenu(files_, menu_, canvas, screenRows)) return false;
+        saved_ = canvas;
+        return true;
+    }
+
+    // True when the canvas may be replaced or left: nothing changed since
+    // the last load or save, or the sysop has said what to do with it.
+    bool MayLeaveCanvas() {
+        if (canvas == saved_) return true;
+        switch (AskAboutUnsavedChanges(menu_.Entry.Name)) {
+            case UnsavedAnswer::Save:
+                return Save();
+            case UnsavedAnswer::Leave:
+                return true;
+            case UnsavedAnswer::Stay:
+                return false;
+        }
+        return false;
+    }
+
     void Load() {
         std::optional<MenuEntry> chosen = ChooseMenu(files_, screenRows);
         loader_.Column = 1;
@@ -120,9 +159,10 @@ private:
         if (!chosen) return;
         // LORDTXT.DAT was checked on the way in; LORDEXT.DAT only now.
         if (chosen->EntrySource == MenuSource::Ext && !SaveableOrExplain(files_.Ext, kMenuExtFileName)) return;
-        menu_ = std::move(chosen);
         loader_.ScreenRows = screenRows;
-        read_ = LoadMenu(canvas, loader_, files_, *menu_).file;
+        MenuLoad load = LoadMenu(canvas, loader_, files_, *chosen);
+        menu_ = {std::move(*chosen), std::move(load.file), loader_.LinesDropped};
+        saved_ = canvas;
         // Undo goes back as far as the loaded section, never across a load.
         session_.history.Clear();
         session_.mark.mode = BlockMark::Mode::None;
@@ -133,8 +173,8 @@ private:
     MenuFilePaths files_;
     DrawerSession session_{canvas};
     LoaderState loader_;
-    std::optional<MenuEntry> menu_;
-    std::vector<uint8_t> read_;  // the menu's file as last read or written
+    LoadedMenu menu_;   // no name until a menu is loaded
+    MenuCanvas saved_;  // the canvas as last loaded or saved
     bool exit_ = false;
 };
 

@@ -7,16 +7,28 @@
 #include "console/ChangedFileBox.h"
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
-#include "console/Screen.h"
 #include "console/core/NumberText.h"
-#include "drawer/BottomQuestion.h"
+#include "console/ProblemBox.h"
+#include "console/QuestionBox.h"
+#include "console/Screen.h"
+#include "console/Teletype.h"
+#include "formats/menus/MenuSaveChecks.h"
 
 namespace {
+
+void Question(int screenRows, std::string_view text) {
+    Screen::ShowCursor(false);
+    Screen::SetColors(9, 1);
+    Screen::Box(1, screenRows - 2, 80, screenRows, 1);
+    Screen::SetColors(15, 1);
+    MoveCursor(3, screenRows - 1);
+    PutText(text);
+}
 
 // Nothing on Esc. The second code of an extended key counts as a character
 // too, so F7 (0x41) answers "A".
 std::optional<SaveFormat> AskFormat(int screenRows) {
-    ShowQuestion(screenRows, "Save With (L)ORD Colour Codes, Or In (A)NSI: ");
+    Question(screenRows, "Save With (L)ORD Colour Codes, Or In (A)NSI: ");
     for (;;) {
         switch (ReadPcKey().code) {
             case kKeyEnter:
@@ -34,22 +46,102 @@ std::optional<SaveFormat> AskFormat(int screenRows) {
     }
 }
 
-int AskLastLine(int screenRows) {
-    ShowQuestion(screenRows, "Save From Line 1 To Line: ");
-    std::string text = NumberText(screenRows - 1);
+int AskLastLine(int screenRows, int suggested) {
+    Question(screenRows, "Save From Line 1 To Line: ");
+    std::string text = NumberText(suggested);
     Screen::InputField(text, ' ', '\xB1', 3, 15, 1, 9);
     return NumberValue(text);
 }
 
+// Each guard below asks only when something would be lost; true means go on.
+constexpr char kGoOn = 'S';
+
+bool KeepOrCut(std::string_view title, std::vector<std::string> lines, std::string cut) {
+    return AskInBox(title, lines, {{'K', "Keep the file as it is"}, {kGoOn, std::move(cut)}}, 'K', 'K') == kGoOn;
+}
+
+bool BackOrSave(std::string_view title, std::vector<std::string> lines, std::string save) {
+    return AskInBox(title, lines, {{'B', "Back to the drawing, nothing saved"}, {kGoOn, std::move(save)}}, 'B', 'B') ==
+           kGoOn;
+}
+
+bool MayCutBelowCanvas(const LoadedMenu& menu) {
+    if (!menu.LinesDropped) return true;
+    return KeepOrCut("Taller Than The Canvas",
+                     {menu.Entry.Name + " goes on below line " + std::to_string(kCanvasLines) + ", where the",
+                      "drawer cannot follow. A save would cut it off there."},
+                     "Save it cut off at line " + std::to_string(kCanvasLines));
+}
+
+bool MayLeaveOutLines(const MenuCanvas& canvas, int lastLine) {
+    const int last = LastLineHoldingAnything(canvas);
+    if (lastLine >= last) return true;
+    return BackOrSave("Lines Left Out",
+                      {"The drawing goes down to line " + std::to_string(last) + ", but this save",
+                       "ends at line " + std::to_string(std::max(lastLine, 0)) + ": the lines below it are left out."},
+                      "Save to line " + std::to_string(std::max(lastLine, 0)) + " all the same");
+}
+
+std::string LineList(const std::vector<int>& lines) {
+    constexpr size_t kShown = 8;
+    std::string text = "Line" + std::string(lines.size() > 1 ? "s " : " ");
+    for (size_t i = 0; i < lines.size() && i < kShown; ++i) {
+        if (i > 0) text += i + 1 == lines.size() ? " and " : ", ";
+        text += std::to_string(lines[i]);
+    }
+    if (lines.size() > kShown) text += " and " + std::to_string(lines.size() - kShown) + " more";
+    return text + " will not load back as drawn:";
+}
+
+bool MaySaveWhatWillNotLoadBack(const MenuCanvas& canvas, SaveFormat format, int lastLine) {
+    const LoadBackProblems problems = ProblemsLoadingBack(canvas, format, lastLine);
+    if (!problems.Any()) return true;
+    std::vector<std::string> lines = {LineList(problems.Lines)};
+    if (problems.Backquote) lines.push_back("a back-quote turns into a colour code, or is dropped;");
+    if (problems.ControlCharacter) lines.push_back("a line feed, return, backspace or escape moves the text;");
+    if (problems.Column80) lines.push_back("colour codes leave out column 80.");
+    return BackOrSave("Not As Drawn", lines, "Save it all the same");
+}
+
+bool MayDropSectionsBehindEndMark(const MenuEntry& entry, const MenuFileIndex& index) {
+    if (index.SectionsBehindEnd == 0) return true;
+    return KeepOrCut("End Of File Mark",
+                     {std::string(MenuFileName(entry)) + " has an end-of-file mark (Ctrl-Z) with " +
+                          std::to_string(index.SectionsBehindEnd) + " section" +
+                          (index.SectionsBehindEnd > 1 ? "s" : "") + " behind it.",
+                      "The drawer reads nothing behind the mark: a save would remove them."},
+                     "Save, and remove what is behind the mark");
+}
+
+bool AskAndWrite(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, int screenRows) {
+    const MenuEntry& entry = menu.Entry;
+    if (!MayCutBelowCanvas(menu)) return false;
+    const std::optional<SaveFormat> format = AskFormat(screenRows);
+    if (!format) return false;
+    const int lastLine = AskLastLine(screenRows, LastLineHoldingAnything(canvas));
+    if (!MayLeaveOutLines(canvas, lastLine) || !MaySaveWhatWillNotLoadBack(canvas, *format, lastLine)) return false;
+    // The file is read once, as late as possible, and compared in memory.
+    const std::vector<uint8_t> now = ReadMenuFile(files, entry);
+    if (now != menu.Read && !SysopWritesOver(MenuFileName(entry))) return false;
+    const MenuFileIndex index = IndexMenuFile(AsText(now));
+    if (!MayDropSectionsBehindEndMark(entry, index)) return false;
+    std::optional<std::vector<uint8_t>> written =
+        WriteMenuSection(files, entry, AsText(now), index, SectionBody(*format, canvas, lastLine));
+    if (!written) {
+        ProblemBox(std::string(MenuFileName(entry)) + " would grow too large for the tools",
+                   "to read again: nothing was saved.");
+        return false;
+    }
+    menu.Read = std::move(*written);
+    menu.LinesDropped = false;
+    return true;
+}
+
 }  // namespace
 
-void SaveMenu(const MenuFilePaths& files, const MenuEntry& menu, const MenuCanvas& canvas, int screenRows,
-              std::vector<uint8_t>& read) {
-    if (menu.Name.empty()) return;
-    const std::optional<SaveFormat> format = AskFormat(screenRows);
-    if (!format) return;
-    const int lastLine = AskLastLine(screenRows);
-    if (MayWriteOver(files.Of(menu.EntrySource), read, MenuFileName(menu)))
-        read = WriteMenuSection(files, menu, *format, canvas, lastLine);
+bool SaveMenu(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, int screenRows) {
+    if (menu.Entry.Name.empty()) return false;
+    const bool saved = AskAndWrite(files, menu, canvas, screenRows);
     Screen::SetCursorShape(6, 7);
+    return saved;
 }

@@ -1,13 +1,19 @@
 #pragma once
-// The two questions of a save (which encoding, how many lines) and the
-// rewrite of the menu's file.
+// The two questions of a save (which encoding, how many lines), the
+// questions before anything would be lost, and the rewrite of the menu's file.
 #include <cstdint>
 #include <vector>
 
 #include "formats/menus/MenuFileDisk.h"
 
-// read is the file as the drawer last read or wrote it: a file that another
-// program changed since is written over only when the sysop says so, and
-// read then becomes what was written.
-void SaveMenu(const MenuFilePaths& files, const MenuEntry& menu, const MenuCanvas& canvas, int screenRows,
-              std::vector<uint8_t>& read);
+// What the drawer knows of the menu's file.
+struct LoadedMenu {
+    MenuEntry Entry;
+    std::vector<uint8_t> Read;  // the file as the drawer last read or wrote it
+    bool LinesDropped = false;  // the section goes on below the canvas
+};
+
+// True when the file was written; menu.Read then holds what was written. A
+// file that another program changed since it was read is written over only
+// when the sysop says so.
+bool SaveMenu(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, int screenRows);

@@ -24,19 +24,23 @@ std::vector<MenuEntry> ReadMenuList(const MenuFilePaths& files) {
     return BuildMenuList(AsText(txt), AsText(ReadIfPresent(files.Ext)));
 }
 
+std::vector<uint8_t> ReadMenuFile(const MenuFilePaths& files, const MenuEntry& entry) {
+    return ReadIfPresent(files.Of(entry.EntrySource));
+}
+
 MenuLoad LoadMenu(MenuCanvas& canvas, LoaderState& state, const MenuFilePaths& files, const MenuEntry& entry) {
     MenuLoad load;
-    load.file = ReadIfPresent(files.Of(entry.EntrySource));
-    load.found = LoadMenuText(canvas, state, AsText(load.file), entry.Name);
+    load.file = ReadMenuFile(files, entry);
+    load.found = LoadMenuText(canvas, state, AsText(load.file), entry.Name, entry.Occurrence);
     return load;
 }
 
-std::vector<uint8_t> WriteMenuSection(const MenuFilePaths& files, const MenuEntry& entry, SaveFormat format,
-                                      const MenuCanvas& canvas, int lastLine) {
-    const std::string& source = files.Of(entry.EntrySource);
-    const std::vector<uint8_t> old = ReadWholeFile(source, kMenuFileLimit);
-    const std::string rewritten = RewrittenMenuFile(AsText(old), entry.Name, format, canvas, lastLine);
+std::optional<std::vector<uint8_t>> WriteMenuSection(const MenuFilePaths& files, const MenuEntry& entry,
+                                                     std::string_view file, const MenuFileIndex& index,
+                                                     std::string_view body) {
+    const std::string rewritten = RewrittenMenuFile(file, index, entry.Name, entry.Occurrence, body);
+    if (rewritten.size() > kMenuFileLimit) return std::nullopt;
     std::vector<uint8_t> bytes(rewritten.begin(), rewritten.end());
-    ReplaceFileThrough(source, files.Scratch, bytes);
+    ReplaceFileThrough(files.Of(entry.EntrySource), files.Scratch, bytes);
     return bytes;
 }

@@ -3,6 +3,7 @@
 // text rules are in MenuFileText.h.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,8 @@ inline constexpr const char* kMenuTxtFileName = "LORDTXT.DAT";
 inline constexpr const char* kMenuExtFileName = "LORDEXT.DAT";
 inline constexpr const char* kMenuScratchFileName = "LORDTXT.DXT";
 // LORD's own menu files are a few hundred kilobytes: a file beyond this is
-// refused before it is read.
-inline constexpr size_t kMenuFileLimit = 16 << 20;
+// refused before it is read, and a save never writes one.
+inline constexpr size_t kMenuFileLimit = 32 << 20;
 
 // Host paths of the three files.
 struct MenuFilePaths {
@@ -36,6 +37,8 @@ std::vector<MenuEntry> ReadMenuList(const MenuFilePaths& files);
 inline const char* MenuFileName(const MenuEntry& entry) {
     return entry.EntrySource == MenuSource::Ext ? kMenuExtFileName : kMenuTxtFileName;
 }
+// The entry's file as it is now, read once; empty when it is missing.
+std::vector<uint8_t> ReadMenuFile(const MenuFilePaths& files, const MenuEntry& entry);
 
 struct MenuLoad {
     bool found = false;         // the section was there
@@ -43,10 +46,13 @@ struct MenuLoad {
 };
 // Loads the entry's section onto the canvas (blank when it is not found).
 MenuLoad LoadMenu(MenuCanvas& canvas, LoaderState& state, const MenuFilePaths& files, const MenuEntry& entry);
-// Rewrites the entry's file with the canvas as the entry's section:
-// LORDTXT.DXT is written whole, flushed, given the source's permissions and
-// renamed over the source under the source's own name. A failure before the
-// rename leaves the source as it was; a failed rename leaves LORDTXT.DXT.
-// Returns the bytes the file now holds.
-std::vector<uint8_t> WriteMenuSection(const MenuFilePaths& files, const MenuEntry& entry, SaveFormat format,
-                                      const MenuCanvas& canvas, int lastLine);
+// Rewrites the entry's file, whose bytes now are file and their index, with
+// body as the entry's section: LORDTXT.DXT is written whole, flushed, given
+// the source's permissions and renamed over the source under the source's
+// own name. A failure before the rename leaves the source as it was; a
+// failed rename leaves LORDTXT.DXT. Returns the bytes the file now holds,
+// or nothing, the file untouched, when they would be more than the tools
+// read.
+std::optional<std::vector<uint8_t>> WriteMenuSection(const MenuFilePaths& files, const MenuEntry& entry,
+                                                     std::string_view file, const MenuFileIndex& index,
+                                                     std::string_view body);

@@ -6,7 +6,6 @@
 #include "console/core/AnsiColours.h"
 #include "console/core/ColourCodes.h"
 #include "console/core/NumberText.h"
-#include "formats/menus/MenuFileText.h"
 
 const std::array<std::string_view, 16> SgrColourText = {
     "",      "0;34m", "0;32m", "0;36m", "0;31m", "0;35m", "0;33m", "0;37m",
@@ -65,12 +64,16 @@ std::vector<std::string_view> Parameters(std::string_view text) {
     }
 }
 
-// Sequences never leave the canvas. Only a sequence that moves the line
-// brings a position below the canvas back onto its last line.
-void ClampPosition(LoaderState& state, bool lineMoved) {
-    state.Column = std::clamp(state.Column, 1, state.Width);
-    if (lineMoved) state.Line = std::clamp(state.Line, 1, kCanvasLines);
+// A cursor move by a count of any size: it saturates at low and high.
+int Moved(int from, int64_t by, int low, int high) {
+    return static_cast<int>(
+        std::clamp(static_cast<int64_t>(from) + by, static_cast<int64_t>(low), static_cast<int64_t>(high)));
 }
+
+// Text may flow below the canvas; a line fed past this stops counting.
+constexpr int kLineCountLimit = 1 << 30;
+
+void NextLine(LoaderState& state) { state.Line = std::min(state.Line + 1, kLineCountLimit); }
 
 void Place(MenuCanvas& canvas, LoaderState& state, char ch) { PlaceText(canvas, state, std::string_view(&ch, 1)); }
 
@@ -133,7 +136,6 @@ void StartLoad(LoaderState& state) {
     fresh.Column = state.Column;
     fresh.Line = state.Line;
     fresh.ScreenRows = state.ScreenRows;
-    fresh.Width = state.Width;
     state = fresh;
 }
 
@@ -142,17 +144,17 @@ void PlaceText(MenuCanvas& canvas, LoaderState& state, std::string_view text) {
         if (ch == '\r') {
             state.Column = 1;
         } else if (ch == '\n') {
-            state.Line = std::min(state.Line + 1, kBelowCanvas);
+            NextLine(state);
         } else if (ch == '\b') {
             state.Column = std::max(state.Column - 1, 1);
         } else {
-            if (state.Column > kCanvasColumns)
-                state.Clipped = true;
-            else if (state.Line <= kCanvasLines)
+            if (state.Line <= kCanvasLines)
                 canvas.At(state.Column, state.Line) = {static_cast<uint8_t>(ch), state.Colour};
-            if (++state.Column > state.Width) {
+            else
+                state.LinesDropped = true;
+            if (++state.Column > kCanvasColumns) {
                 state.Column = 1;
-                state.Line = std::min(state.Line + 1, kBelowCanvas);
+                NextLine(state);
             }
         }
     }
@@ -167,21 +169,19 @@ void ApplySequence(MenuCanvas& canvas, LoaderState& state, std::string_view sequ
         case '\r':
             state.Column = 1;
             return;
+        // A move up from below the canvas comes back to the true line; every
+        // other move stays inside the canvas.
         case 'A':
-            if (state.Line > 1) state.Line -= count;
-            ClampPosition(state, true);
+            if (state.Line > 1) state.Line = Moved(state.Line, -int64_t{count}, 1, std::max(state.Line, kCanvasLines));
             return;
         case 'B':
-            if (state.Line < state.ScreenRows) state.Line += count;
-            ClampPosition(state, true);
+            if (state.Line < state.ScreenRows) state.Line = Moved(state.Line, count, 1, kCanvasLines);
             return;
         case 'C':
-            if (state.Column < state.Width) state.Column += count;
-            ClampPosition(state, false);
+            if (state.Column < kCanvasColumns) state.Column = Moved(state.Column, count, 1, kCanvasColumns);
             return;
         case 'D':
-            if (state.Column > 1) state.Column -= count;
-            ClampPosition(state, false);
+            if (state.Column > 1) state.Column = Moved(state.Column, -int64_t{count}, 1, kCanvasColumns);
             return;
         case 'H':
         case 'f':
@@ -189,10 +189,10 @@ void ApplySequence(MenuCanvas& canvas, LoaderState& state, std::string_view sequ
                 state.Column = state.Line = 1;
             } else {
                 const std::vector<std::string_view> numbers = Parameters(text);
-                state.Line = numbers[0].empty() ? 1 : NumberValue(numbers[0]);
-                state.Column = numbers.size() < 2 || numbers[1].empty() ? 1 : NumberValue(numbers[1]);
+                state.Line = numbers[0].empty() ? 1 : Moved(NumberValue(numbers[0]), 0, 1, kCanvasLines);
+                state.Column =
+                    numbers.size() < 2 || numbers[1].empty() ? 1 : Moved(NumberValue(numbers[1]), 0, 1, kCanvasColumns);
             }
-            ClampPosition(state, true);
             return;
         case 'J':
             if (Parameters(text)[0] == "2") canvas.Clear();
@@ -232,17 +232,22 @@ void FinishBody(MenuCanvas& canvas, LoaderState& state) {
     state.HeldBackAt = false;
 }
 
-bool LoadMenuText(MenuCanvas& canvas, LoaderState& state, std::string_view file, std::string_view name) {
+void LoadSection(MenuCanvas& canvas, LoaderState& state, std::string_view file, const MenuSection& section) {
     StartLoad(state);
     canvas.Clear();
-    const std::string header = HeaderFor(name);
-    const std::string_view text = ReadableText(file);
-    for (const MenuFileLine& line : MenuFileLines(text)) {
-        if (line.Text != header) continue;
-        const size_t bodyStart = static_cast<size_t>(line.End.data() - text.data()) + line.End.size();
-        LoadBody(canvas, state, text.substr(bodyStart));
-        FinishBody(canvas, state);
-        return true;
+    LoadBody(canvas, state, file.substr(section.Body, section.End - section.Body));
+    FinishBody(canvas, state);
+}
+
+bool LoadMenuText(MenuCanvas& canvas, LoaderState& state, std::string_view file, std::string_view name,
+                  int occurrence) {
+    const MenuFileIndex index = IndexMenuFile(file);
+    const MenuSection* section = FindSection(index, name, occurrence);
+    if (section == nullptr) {
+        StartLoad(state);
+        canvas.Clear();
+        return false;
     }
-    return false;
+    LoadSection(canvas, state, file, *section);
+    return true;
 }

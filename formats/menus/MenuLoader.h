@@ -8,11 +8,10 @@
 #include <string_view>
 
 #include "formats/menus/MenuCanvas.h"
+#include "formats/menus/MenuFileText.h"
 
 inline constexpr char kEscape = 0x1B;
 inline constexpr char kBackquote = '`';
-// One past the canvas: characters that would fall there are dropped.
-inline constexpr int kBelowCanvas = kCanvasLines + 1;
 inline constexpr size_t kSequenceTextMax = 255;
 
 // The ANSI colour parameters that select text colour 1 to 15 (entry 0 unused).
@@ -20,7 +19,7 @@ extern const std::array<std::string_view, 16> SgrColourText;
 
 struct LoaderState {
     int Column = 1;  // 1 to 80
-    int Line = 1;    // 1 to 100, or kBelowCanvas
+    int Line = 1;    // from 1; text below line 100 is counted on and dropped
     uint8_t Colour = kBlankAttribute;
     char Previous = 0;
     bool InSequence = false;
@@ -29,7 +28,8 @@ struct LoaderState {
     bool HeldBackAt = false;  // an "@" waits to see whether "#" follows
     bool Bright = false;
     bool Blink = false;
-    bool BodyEnded = false;  // "@#" met: the rest is ignored
+    bool BodyEnded = false;     // "@#" met: the rest is ignored
+    bool LinesDropped = false;  // a character fell below the canvas
     int SavedColumn = 1;
     int SavedLine = 1;
     uint8_t SavedColour = kBlankAttribute;
@@ -51,7 +51,10 @@ void ApplySequence(MenuCanvas& canvas, LoaderState& state, std::string_view sequ
 void LoadBody(MenuCanvas& canvas, LoaderState& state, std::string_view body);
 // Ends a body at the end of the file: a held-back "@" is placed.
 void FinishBody(MenuCanvas& canvas, LoaderState& state);
-// Blanks the canvas and draws the section headed "@#" + the name in
-// capitals from the file's bytes, starting at the state's Column/Line.
-// Returns false, the canvas blank, when no such header exists.
-bool LoadMenuText(MenuCanvas& canvas, LoaderState& state, std::string_view file, std::string_view name);
+// Blanks the canvas and draws the section's body from the file's bytes,
+// starting at the state's Column/Line.
+void LoadSection(MenuCanvas& canvas, LoaderState& state, std::string_view file, const MenuSection& section);
+// The same for the section of that name (in any case) and occurrence.
+// Returns false, the canvas blank, when the file has no such section.
+bool LoadMenuText(MenuCanvas& canvas, LoaderState& state, std::string_view file, std::string_view name,
+                  int occurrence = 0);

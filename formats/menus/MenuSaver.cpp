@@ -4,7 +4,6 @@
 
 #include "console/core/AnsiColours.h"
 #include "console/core/ColourCodes.h"
-#include "formats/menus/MenuFileText.h"
 #include "formats/menus/MenuLoader.h"
 
 namespace {
@@ -21,11 +20,14 @@ void AppendCsi(std::string& out, std::string_view rest) {
     out += rest;
 }
 
-void AppendCharacter(std::string& out, uint8_t character) {
-    if (character == kLiteralBackquote)
+// The colour in force, written again between an "@" and a "#".
+void AppendCharacter(std::string& out, uint8_t character, std::string_view colourAgain) {
+    if (character == kLiteralBackquote) {
         out += "``";
-    else
-        out += static_cast<char>(character);
+        return;
+    }
+    if (character == '#' && !out.empty() && out.back() == '@') out += colourAgain;
+    out += character == static_cast<uint8_t>(kEndOfFile) ? ' ' : static_cast<char>(character);
 }
 
 // ";3c" for a foreground, ";4c" for a background: c in ANSI's colour order.
@@ -35,16 +37,20 @@ void AppendSgrColour(std::string& out, char kind, int pcColour) {
     out += static_cast<char>('0' + AnsiColourOfPc(pcColour));
 }
 
-}  // namespace
-
-std::string SgrSequenceFor(uint8_t attribute, uint8_t previous) {
-    if (attribute == previous) return {};
+// The whole sequence for an attribute, also for black on black.
+std::string SgrSequence(uint8_t attribute) {
     std::string sequence = std::string(kCsi) + "0";
     if (attribute & 0x80) sequence += ";5";
     if ((attribute & 0x0F) > 7) sequence += ";1";
     AppendSgrColour(sequence, '3', attribute & 0x07);
     AppendSgrColour(sequence, '4', (attribute >> 4) & 0x07);
     return sequence + "m";
+}
+
+}  // namespace
+
+std::string SgrSequenceFor(uint8_t attribute, uint8_t previous) {
+    return attribute == previous ? std::string() : SgrSequence(attribute);
 }
 
 std::string ColourCodeFor(uint8_t attribute, uint8_t previous) {
@@ -60,17 +66,20 @@ std::string ColourCodeBody(const MenuCanvas& canvas, int lastLine) {
     for (int line = 1; line <= ClampedLastLine(lastLine); ++line) {
         uint8_t previous = 0;
         int outputCount = 0;
-        out += "`.";
+        std::string code = "`.";
+        out += code;
         // Column 80 is left out: a full line would wrap before its line end.
         for (int column = 1; column < kCanvasColumns; ++column) {
             const CanvasCell& cell = canvas.At(column, line);
             ++outputCount;
             if (cell.Attribute != previous) {
-                out += ColourCodeFor(cell.Attribute, previous);
+                const std::string change = ColourCodeFor(cell.Attribute, previous);
+                if (!change.empty()) code = change;
+                out += change;
                 outputCount += kColourCodeCost;
             }
             previous = cell.Attribute;
-            AppendCharacter(out, cell.Character);
+            AppendCharacter(out, cell.Character, code);
             if (outputCount > kOutputCountLimit) {
                 AppendCsi(out, "s");
                 out += kLineEnd;
@@ -93,20 +102,25 @@ std::string AnsiBody(const MenuCanvas& canvas, int lastLine) {
         for (int column = 1; column <= kCanvasColumns; ++column) {
             const CanvasCell& cell = canvas.At(column, line);
             ++outputCount;
-            if (cell.Attribute != previous || column == 1) {
+            // Each line starts with its whole colour, black on black too.
+            if (column == 1)
+                out += SgrSequence(cell.Attribute);
+            else
                 out += SgrSequenceFor(cell.Attribute, previous);
-                outputCount += kSgrCost;
-            }
+            if (cell.Attribute != previous || column == 1) outputCount += kSgrCost;
             previous = cell.Attribute;
-            AppendCharacter(out, cell.Character);
-            if (outputCount > kOutputCountLimit) {
+            AppendCharacter(out, cell.Character, SgrSequence(cell.Attribute));
+            // Never right behind column 80: a DOS display has wrapped there
+            // already, a terminal only when the next character comes, and
+            // one line up would then be a different line on each.
+            if (outputCount > kOutputCountLimit && column < kCanvasColumns) {
                 // A line end, one line up and across brings the display back
                 // behind the last character; then its colour again.
                 AppendCsi(out, "0m");
                 out += kLineEnd;
                 AppendCsi(out, "A");
-                if (column < kCanvasColumns) AppendCsi(out, std::to_string(column) + "C");
-                out += SgrSequenceFor(cell.Attribute, 0);
+                AppendCsi(out, std::to_string(column) + "C");
+                out += SgrSequence(cell.Attribute);
                 outputCount = 0;
             }
         }
@@ -114,25 +128,53 @@ std::string AnsiBody(const MenuCanvas& canvas, int lastLine) {
     return out;
 }
 
-std::string RewrittenMenuFile(std::string_view file, std::string_view name, SaveFormat format, const MenuCanvas& canvas,
-                              int lastLine) {
-    const std::string header = HeaderFor(name);
-    std::string out;
-    out.reserve(file.size() + 16384);
-    bool copying = true;
-    for (const MenuFileLine& line : MenuFileLines(file)) {
-        if (line.Text == header)
-            copying = false;
-        else if (IsHeader(line.Text))
-            copying = true;
-        if (!copying || line.Text == kHeaderMark) continue;
-        out += line.Text;
-        out += line.End.empty() ? kLineEnd : line.End;
+std::string SectionBody(SaveFormat format, const MenuCanvas& canvas, int lastLine) {
+    return format == SaveFormat::Ansi ? AnsiBody(canvas, lastLine) : ColourCodeBody(canvas, lastLine);
+}
+
+namespace {
+
+// The bare "@#" lines that end the text, the old trailer among them.
+std::string_view WithoutBareMarksAtEnd(std::string_view text) {
+    for (;;) {
+        size_t end = text.size();
+        while (end > 0 && (text[end - 1] == '\r' || text[end - 1] == '\n')) --end;
+        if (end < kHeaderMark.size() || text.substr(end - kHeaderMark.size(), kHeaderMark.size()) != kHeaderMark)
+            return text;
+        const size_t start = end - kHeaderMark.size();
+        if (start > 0 && text[start - 1] != '\r' && text[start - 1] != '\n') return text;
+        text = text.substr(0, start);
     }
-    out += header;
+}
+
+void AppendLines(std::string& out, std::string_view lines) {
+    out += lines;
+    if (!lines.empty() && lines.back() != '\r' && lines.back() != '\n') out += kLineEnd;
+}
+
+}  // namespace
+
+std::string RewrittenMenuFile(std::string_view file, const MenuFileIndex& index, std::string_view name, int occurrence,
+                              std::string_view body) {
+    const std::string_view text = file.substr(0, index.Readable);
+    const MenuSection* section = FindSection(index, name, occurrence);
+    const size_t cut = section ? section->Header : text.size();
+    const size_t resume = section ? section->End : text.size();
+    std::string out;
+    out.reserve(text.size() + body.size() + 64);
+    // Only a section that comes new goes behind the old trailer's place.
+    AppendLines(out, section ? text.substr(0, cut) : WithoutBareMarksAtEnd(text));
+    out += kHeaderMark;
+    out += section ? section->Name : name;
     out += kLineEnd;
-    out += format == SaveFormat::Ansi ? AnsiBody(canvas, lastLine) : ColourCodeBody(canvas, lastLine);
+    out += body;
     out += kLineEnd;
+    AppendLines(out, WithoutBareMarksAtEnd(text.substr(resume)));
     out += kTrailerLine;
     return out;
+}
+
+std::string RewrittenMenuFile(std::string_view file, std::string_view name, SaveFormat format, const MenuCanvas& canvas,
+                              int lastLine, int occurrence) {
+    return RewrittenMenuFile(file, IndexMenuFile(file), name, occurrence, SectionBody(format, canvas, lastLine));
 }

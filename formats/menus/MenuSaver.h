@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "formats/menus/MenuCanvas.h"
+#include "formats/menus/MenuFileText.h"
 
 enum class SaveFormat { ColourCodes, Ansi };
 
@@ -20,13 +21,21 @@ std::string SgrSequenceFor(uint8_t attribute, uint8_t previous);
 // empty when they are equal or the foreground is black, which has no code.
 std::string ColourCodeFor(uint8_t attribute, uint8_t previous);
 // Canvas lines 1 to lastLine (kept within 0 to 100) as a section body,
-// without the line end that follows it.
+// without the line end that follows it. A "#" behind an "@" gets a colour
+// that changes nothing between them, so that the pair does not end the
+// section; a Ctrl-Z, which would end the file, is written as a blank.
 std::string ColourCodeBody(const MenuCanvas& canvas, int lastLine);
 std::string AnsiBody(const MenuCanvas& canvas, int lastLine);
+std::string SectionBody(SaveFormat format, const MenuCanvas& canvas, int lastLine);
 int ClampedLastLine(int lastLine);
 
-// The new file: every line before the first header and every other section
-// copied byte for byte with its own line end, bare "@#" lines and anything
-// after Ctrl-Z dropped, then the saved section and the trailer line.
+// The new file: the body takes the place of the section of that name (in
+// any case) and occurrence, under its header as spelled; every other line
+// is copied byte for byte in its order with its own line end. The bare "@#"
+// lines at the end (the old trailer) and anything after Ctrl-Z are dropped
+// and the trailer line closes the file. A section that is not there is
+// added at the end, headed "@#" and the name.
+std::string RewrittenMenuFile(std::string_view file, const MenuFileIndex& index, std::string_view name, int occurrence,
+                              std::string_view body);
 std::string RewrittenMenuFile(std::string_view file, std::string_view name, SaveFormat format, const MenuCanvas& canvas,
-                              int lastLine);
+                              int lastLine, int occurrence = 0);

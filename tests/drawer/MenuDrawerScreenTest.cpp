@@ -141,7 +141,8 @@ TEST_F(MenuDrawerScreen, StatusLineFollowsTheViewModeAndColour) {
 TEST_F(MenuDrawerScreen, LoadsAChosenSectionAndKeepsItOnEsc) {
     Start();
     WriteTxt(kTxtFile);
-    Keys({Ext(kScanAltL), Ch(13), Ext(kScanRight), Ch('!'), Ext(kScanAltL), Ch(27)});
+    // The changed canvas is left unsaved (N) before the chooser opens.
+    Keys({Ext(kScanAltL), Ch(13), Ext(kScanRight), Ch('!'), Ext(kScanAltL), Ch('n'), Ch(27)});
     RunUntilScriptEnds();
     EXPECT_EQ(Text(1, 1, 6), "H!llo ");
     EXPECT_EQ(host_->AttrAt(1, 1), 0x04) << "`4 is red";
@@ -221,7 +222,7 @@ TEST_F(MenuDrawerScreen, ChooserScrollsALongListAndCutsLongNames) {
 TEST_F(MenuDrawerScreen, ChooserWithNoSectionShowsNothing) {
     Start();
     WriteTxt("@#\r\n@#\r\n");
-    Keys({Ext(kScanF1), Ext(kScanAltL), Ch('z')});
+    Keys({Ext(kScanF1), Ext(kScanAltL), Ch('l'), Ch('z')});  // the drawing is left (L) for the chooser
     RunUntilScriptEnds();
     EXPECT_EQ(Text(1, 1, 2), "z ") << "no chooser took the key, and the cursor went back to column 1";
     EXPECT_EQ(Console::Vga().cursorX, 2);
@@ -258,11 +259,12 @@ TEST_F(MenuDrawerScreen, SavesAsColourCodesOrAnsiAfterTwoQuestions) {
         SaveFormat format;
         int lastLine;
     } cases[] = {
-        {"Enter twice", {Ch(13), Ch(13)}, SaveFormat::ColourCodes, 24},
+        // The line question offers the last line that holds anything.
+        {"Enter twice", {Ch(13), Ch(13)}, SaveFormat::ColourCodes, 1},
         {"L and three lines", {Ch('l'), Ch('3'), Ch(13)}, SaveFormat::ColourCodes, 3},
-        {"A, Esc keeps the lines", {Ch('x'), Ch('A'), Ch('9'), Ch(27)}, SaveFormat::Ansi, 24},
-        {"F7 reads as A", {Ext(kScanUp), Ext(kF7), Ch(13)}, SaveFormat::Ansi, 24},
-        {"Alt-F5 reads as l", {Ext(kScanAltF1 + 4), Ch(13)}, SaveFormat::ColourCodes, 24},
+        {"A, Esc keeps the lines", {Ch('x'), Ch('A'), Ch('9'), Ch(27)}, SaveFormat::Ansi, 1},
+        {"F7 reads as A", {Ext(kScanUp), Ext(kF7), Ch(13)}, SaveFormat::Ansi, 1},
+        {"Alt-F5 reads as l", {Ext(kScanAltF1 + 4), Ch(13)}, SaveFormat::ColourCodes, 1},
     };
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,7 +290,7 @@ TEST_F(MenuDrawerScreen, AFileChangedMeanwhileIsWrittenOverOnlyWhenTheSysopSaysS
     LoaderState state;
     LoadMenuText(expected, state, kTxtFile, "MAIN");
     expected.At(1, 1) = {'J', kBlankAttribute};
-    const std::string over = RewrittenMenuFile(changed, "MAIN", SaveFormat::ColourCodes, expected, 24);
+    const std::string over = RewrittenMenuFile(changed, "MAIN", SaveFormat::ColourCodes, expected, 1);
     for (char answer : {'w', 'K'}) {
         SCOPED_TRACE(answer);
         Start();
@@ -296,12 +298,14 @@ TEST_F(MenuDrawerScreen, AFileChangedMeanwhileIsWrittenOverOnlyWhenTheSysopSaysS
         Keys({Ext(kScanAltL), Ch(13), Ch('J')});
         host_->AddAction([&] { WriteTxt(changed); });
         Keys({Ext(kScanAltS), Ch('l'), Ch(13), Ch('x'), Ch(static_cast<uint8_t>(answer))});
-        // Once written over, the file is the drawer's again: the next save asks nothing.
+        // Once written over, the file is the drawer's again: the next save asks
+        // nothing. Kept as it was, the edits are left unsaved on the way out.
         if (answer == 'w') Keys({Ext(kScanAltS), Ch('l'), Ch(13)});
         Keys({Ext(kScanAltX)});
+        if (answer == 'K') Keys({Ch('n')});
         RunDrawer();
         EXPECT_EQ(File("LORDTXT.DAT"),
-                  answer == 'w' ? RewrittenMenuFile(over, "MAIN", SaveFormat::ColourCodes, expected, 24) : changed);
+                  answer == 'w' ? RewrittenMenuFile(over, "MAIN", SaveFormat::ColourCodes, expected, 1) : changed);
         EXPECT_EQ(dir_.Names(), std::vector<std::string>{"LORDTXT.DAT"});
     }
 }
@@ -311,7 +315,7 @@ TEST_F(MenuDrawerScreen, SaveQuestionsAndTheirBox) {
     WriteTxt(kTxtFile);
     Keys({Ext(kScanAltL), Ch(13), Ext(kScanAltS), Ch('a')});
     RunUntilScriptEnds();
-    EXPECT_EQ(Text(3, 24, 29), "Save From Line 1 To Line: 24\xB1");
+    EXPECT_EQ(Text(3, 24, 29), "Save From Line 1 To Line: 1\xB1\xB1");
     EXPECT_EQ(host_->CharAt(1, 23), 0xC9);
     EXPECT_EQ(host_->AttrAt(1, 23), 0x19);
     EXPECT_EQ(host_->AttrAt(29, 24), 0x1F);
@@ -339,7 +343,7 @@ TEST_F(MenuDrawerScreen, SavesALordextSectionBackIntoLordext) {
     MenuCanvas expected;
     LoaderState state;
     LoadMenuText(expected, state, ext, "EXTRA");
-    EXPECT_EQ(File("lordext.dat"), RewrittenMenuFile(ext, "EXTRA", SaveFormat::ColourCodes, expected, 24));
+    EXPECT_EQ(File("lordext.dat"), RewrittenMenuFile(ext, "EXTRA", SaveFormat::ColourCodes, expected, 1));
     EXPECT_EQ(File("LORDTXT.DAT"), kTxtFile);
     EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"LORDTXT.DAT", "lordext.dat"}));
 }

@@ -87,8 +87,14 @@ TEST(MenuLoader, DrawsBodiesAsTheRulesSay) {
         {E + "[5;3H" + E + "[9A" + E + "[99CX", {{80, 1, 'X', 7}}},
         // Cursor-down stops at the display's last row (25).
         {E + "[30;1H" + E + "[BX" + E + "[20;1H" + E + "[10BY", {{1, 30, 'X', 7}, {1, 30, 'Y', 7}}},
-        // Characters below line 100 are dropped; moving up brings them back.
-        {E + "[100;80HXYZ\r\nW" + E + "[AV", {{80, 100, 'X', 7}, {2, 100, 'V', 7}}},
+        // Below line 100 the line counts on and characters are dropped; a move
+        // up comes back to the true line, never onto line 100 from below it.
+        {E + "[100;80HXYZ\r\nW" + E + "[AV", {{80, 100, 'X', 7}}},
+        {E + "[100;1HA" + std::string(60, '\n') + E + "[AB" + E + "[60AC", {{1, 100, 'A', 7}, {3, 99, 'C', 7}}},
+        // Moves of any count saturate at the canvas's edges.
+        {E + "[2147483647CX" + E + "[3;2H" + E + "[2147483647DY" + E + "[2147483647BW" + E + "[2147483647AZ",
+         {{80, 1, 'X', 7}, {1, 3, 'Y', 7}, {2, 100, 'W', 7}, {3, 1, 'Z', 7}}},
+        {E + "[2147483647;2147483647HX" + E + "[-2147483648;-5HY", {{80, 100, 'X', 7}, {1, 1, 'Y', 7}}},
     };
     for (const auto& c : cases) {
         const std::string file = "@#MAIN\r\n" + c.body;
@@ -119,20 +125,44 @@ TEST(MenuLoader, BlinkAndBrightFollowTheParametersInForce) {
     }
 }
 
-TEST(MenuLoader, FindsOnlyTheHeaderOfTheWholeNameInCapitals) {
+TEST(MenuLoader, FindsTheHeaderOfTheWholeNameInAnyCaseAndTheOccurrenceAsked) {
     const std::string file =
-        "@#Main\r\nlower\r\n@#LONGINTRO\r\nfirst\r\n@#LONGINTRO\r\nsecond\r\n@#LONGMENU\r\nshort\r\n"s;
-    bool found = true;
-    EXPECT_EQ(Differences(Loaded(file, "Main", &found), MenuCanvas{}), "");
-    EXPECT_FALSE(found);
+        "@#Main\r\nlower\r\n@#LONGINTRO\r\nfirst\r\n@#LongIntro\r\nsecond\r\n@#LONGMENU\r\nshort\r\n"s;
+    bool found = false;
+    EXPECT_EQ(Loaded(file, "MAIN", &found).At(1, 1).Character, 'l');
+    EXPECT_TRUE(found);
     EXPECT_EQ(Differences(Loaded(file, "LONGMENUNAME", &found), MenuCanvas{}), "");
     EXPECT_FALSE(found);
-    const MenuCanvas intro = Loaded(file, "longintro", &found);
-    EXPECT_TRUE(found);
-    EXPECT_EQ(intro.At(1, 1).Character, 'f');
+    EXPECT_EQ(Loaded(file, "longintro", &found).At(1, 1).Character, 'f');
     EXPECT_EQ(Loaded(file, "LONGMENU").At(1, 1).Character, 's');
+    MenuCanvas canvas;
+    LoaderState state;
+    EXPECT_TRUE(LoadMenuText(canvas, state, file, "LONGINTRO", 1));
+    EXPECT_EQ(canvas.At(1, 1).Character, 's');
+    EXPECT_FALSE(LoadMenuText(canvas, state, file, "LONGINTRO", 2));
     // A header cut by Ctrl-Z is no header.
     EXPECT_EQ(Differences(Loaded("@#MA\x1AIN\r\nx"s, "MAIN", &found), MenuCanvas{}), "");
+}
+
+// What fell below the canvas is known, so that a save can ask before it cuts.
+TEST(MenuLoader, TellsWhetherCharactersFellBelowTheCanvas) {
+    const struct {
+        std::string body;
+        bool dropped;
+    } cases[] = {
+        {std::string(99, '\n') + "last line", false},
+        {std::string(150, '\n') + "\r\n@#NEXT\r\n", false},  // empty lines only
+        {std::string(100, '\n') + "x", true},
+        {E + "[100;80Hab", true},
+        {E + "[100;80Ha" + E + "[1;1Hb", false},
+    };
+    for (const auto& c : cases) {
+        MenuCanvas canvas;
+        LoaderState state;
+        state.LinesDropped = !c.dropped;  // every load starts afresh
+        ASSERT_TRUE(LoadMenuText(canvas, state, "@#M\r\n" + c.body, "M"));
+        EXPECT_EQ(state.LinesDropped, c.dropped) << testing::PrintToString(c.body);
+    }
 }
 
 TEST(MenuLoader, StartsAtTheCallersPositionWithEverythingElseFresh) {

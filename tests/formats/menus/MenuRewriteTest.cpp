@@ -30,46 +30,59 @@ MenuCanvas Greeting() {
     return canvas;
 }
 
-std::string SavedSection(std::string_view header, SaveFormat format, int lastLine) {
-    const std::string body =
-        format == SaveFormat::Ansi ? AnsiBody(Greeting(), lastLine) : ColourCodeBody(Greeting(), lastLine);
-    return std::string(header) + "\r\n" + body + "\r\n" + std::string(kTrailerLine);
+// The saved section as the rewrite writes it, without the trailer.
+std::string Section(std::string_view header, SaveFormat format, int lastLine) {
+    return std::string(header) + "\r\n" + SectionBody(format, Greeting(), lastLine) + "\r\n";
 }
 
-TEST(MenuRewrite, CopiesEveryOtherSectionByteForByteAndPutsTheSavedOneLast) {
+const std::string kTrailer(kTrailerLine);
+
+TEST(MenuRewrite, TheSavedSectionTakesThePlaceOfItsOwnAndEveryOtherLineStays) {
+    const std::string kept = kLead + kAlpha + kBeta + "@#\r\n" + kGamma + kAlphaAgain + kDelta;
     const struct {
         std::string name;
-        std::string kept;
-        std::string header;
+        int occurrence;
+        std::string file;  // with "<saved>" where the saved section goes
     } cases[] = {
-        {"GAMMA", kLead + kAlpha + kBeta + kAlphaAgain + kDelta, "@#GAMMA"},
-        {"alpha", kLead + kBeta + kGamma + kDelta, "@#ALPHA"},  // every section of the name
-        {"DELTA", kLead + kAlpha + kBeta + kGamma + kAlphaAgain, "@#DELTA"},
-        // A lower-case header is never matched: it stays, and the capitals come new.
-        {"beta", kLead + kAlpha + kBeta + kGamma + kAlphaAgain + kDelta, "@#BETA"},
+        {"GAMMA", 0, kLead + kAlpha + kBeta + "@#\r\n" + "<saved>" + kAlphaAgain + kDelta},
+        {"alpha", 0, kLead + "<saved>" + kBeta + "@#\r\n" + kGamma + kAlphaAgain + kDelta},  // the first of the name
+        {"ALPHA", 1, kLead + kAlpha + kBeta + "@#\r\n" + kGamma + "<saved>" + kDelta},       // the one chosen
+        {"DELTA", 0, kLead + kAlpha + kBeta + "@#\r\n" + kGamma + kAlphaAgain + "<saved>"},
+        {"BETA", 0, kLead + kAlpha + "<saved>" + "@#\r\n" + kGamma + kAlphaAgain + kDelta},  // its header as spelled
+        {"ZETA", 0, kept + "<saved>"},                                                       // a new one comes last
     };
     for (const SaveFormat format : {SaveFormat::ColourCodes, SaveFormat::Ansi})
-        for (const auto& c : cases)
-            EXPECT_EQ(RewrittenMenuFile(kFixture, c.name, format, Greeting(), 3),
-                      c.kept + SavedSection(c.header, format, 3))
-                << c.name;
+        for (const auto& c : cases) {
+            const MenuFileIndex index = IndexMenuFile(kFixture);
+            const MenuSection* section = FindSection(index, c.name, c.occurrence);
+            const std::string header = "@#" + (section ? std::string(section->Name) : c.name);
+            std::string expected = c.file;
+            expected.replace(expected.find("<saved>"), 7, Section(header, format, 3));
+            EXPECT_EQ(RewrittenMenuFile(kFixture, c.name, format, Greeting(), 3, c.occurrence), expected + kTrailer)
+                << c.name << c.occurrence;
+        }
 }
 
 TEST(MenuRewrite, SavingAgainKeepsOneTrailerAndTheOrder) {
     std::string file = RewrittenMenuFile("@#A\r\na\r\n@#B\r\nb\r\n@#C\r\nc\r\n", "B", SaveFormat::Ansi, Greeting(), 1);
     file = RewrittenMenuFile(file, "B", SaveFormat::ColourCodes, Greeting(), 2);
-    EXPECT_EQ(file, "@#A\r\na\r\n@#C\r\nc\r\n" + SavedSection("@#B", SaveFormat::ColourCodes, 2));
-    EXPECT_EQ(SectionNames(file), (std::vector<std::string>{"A", "C", "B"}));
+    EXPECT_EQ(file, "@#A\r\na\r\n" + Section("@#B", SaveFormat::ColourCodes, 2) + "@#C\r\nc\r\n" + kTrailer);
+    file = RewrittenMenuFile(file, "C", SaveFormat::Ansi, Greeting(), 2);
+    EXPECT_EQ(SectionNames(file), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_TRUE(file.ends_with(Section("@#C", SaveFormat::Ansi, 2) + kTrailer));
 }
 
 TEST(MenuRewrite, ALastLineWithoutLineEndGetsOneAndTheSavedSectionLoadsBack) {
     const std::string file = RewrittenMenuFile("@#A\r\nno end", "Z", SaveFormat::Ansi, Greeting(), 0);
-    EXPECT_EQ(file, "@#A\r\nno end\r\n" + SavedSection("@#Z", SaveFormat::Ansi, 0));
-    const std::string saved = RewrittenMenuFile("@#A\r\na\r\n", "A", SaveFormat::Ansi, Greeting(), 100);
+    EXPECT_EQ(file, "@#A\r\nno end\r\n" + Section("@#Z", SaveFormat::Ansi, 0) + kTrailer);
+    const std::string saved = RewrittenMenuFile("@#A\r\na\r\n@#B\r\nb", "A", SaveFormat::Ansi, Greeting(), 100);
     MenuCanvas canvas;
     LoaderState state;
     ASSERT_TRUE(LoadMenuText(canvas, state, saved, "A"));
     EXPECT_EQ(canvas, Greeting());
+    state = LoaderState{};
+    ASSERT_TRUE(LoadMenuText(canvas, state, saved, "B"));
+    EXPECT_EQ(canvas.At(1, 1).Character, 'b');
 }
 
 class MenuFilesOnDisk : public testing::Test {
@@ -82,6 +95,12 @@ protected:
         const std::vector<uint8_t> bytes = dir_.Read(name);
         return {bytes.begin(), bytes.end()};
     }
+    // The file read once and rewritten around the greeting.
+    void Save(const MenuEntry& entry, SaveFormat format, int lastLine) const {
+        const std::vector<uint8_t> now = ReadMenuFile(Files(), entry);
+        WriteMenuSection(Files(), entry, AsText(now), IndexMenuFile(AsText(now)),
+                         SectionBody(format, Greeting(), lastLine));
+    }
     TestDirectory dir_;
 };
 
@@ -91,6 +110,7 @@ TEST_F(MenuFilesOnDisk, AnExtEntryIsWrittenBackIntoItsOwnFileUnderItsOwnName) {
     chmod((dir_ / "lordext.dat").c_str(), 0604);
     const std::vector<MenuEntry> list = ReadMenuList(Files());
     ASSERT_EQ(list.size(), 7u);
+    EXPECT_EQ(list[3], (MenuEntry{"ALPHA", MenuSource::Txt, 1}));
     const MenuEntry& extra = list[5];
     ASSERT_EQ(extra, (MenuEntry{"EXTRA", MenuSource::Ext}));
 
@@ -99,9 +119,9 @@ TEST_F(MenuFilesOnDisk, AnExtEntryIsWrittenBackIntoItsOwnFileUnderItsOwnName) {
     EXPECT_TRUE(LoadMenu(canvas, state, Files(), extra).found);
     EXPECT_EQ(canvas.At(1, 1).Character, 'x');
 
-    WriteMenuSection(Files(), extra, SaveFormat::ColourCodes, Greeting(), 1);
+    Save(extra, SaveFormat::ColourCodes, 1);
     EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"lordext.dat", "lordtxt.dat"}));
-    EXPECT_EQ(Read("lordext.dat"), "@#MORE\r\ny\r\n" + SavedSection("@#EXTRA", SaveFormat::ColourCodes, 1));
+    EXPECT_EQ(Read("lordext.dat"), Section("@#EXTRA", SaveFormat::ColourCodes, 1) + "@#MORE\r\ny\r\n" + kTrailer);
     EXPECT_EQ(Read("lordtxt.dat"), kFixture);
     struct stat st {};
     stat((dir_ / "lordext.dat").c_str(), &st);
@@ -118,7 +138,21 @@ TEST_F(MenuFilesOnDisk, AReadOnlyFileIsNotReplaced) {
     Write("LORDTXT.DAT", kFixture);
     chmod((dir_ / "LORDTXT.DAT").c_str(), 0444);
     const MenuEntry gamma{"GAMMA", MenuSource::Txt};
-    EXPECT_THROW(WriteMenuSection(Files(), gamma, SaveFormat::Ansi, Greeting(), 5), RunTimeError);
+    EXPECT_THROW(Save(gamma, SaveFormat::Ansi, 5), RunTimeError);
+    EXPECT_EQ(Read("LORDTXT.DAT"), kFixture);
+    EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"LORDTXT.DAT"}));
+}
+
+// A save never writes a file that the tools would refuse to read.
+TEST_F(MenuFilesOnDisk, AFileThatWouldGrowPastTheReadLimitIsNotWritten) {
+    Write("LORDTXT.DAT", kFixture);
+    const std::string large = "@#BIG\r\nb\r\n@#PAD\r\n" + std::string(kMenuFileLimit - 1000, 'x') + "\r\n";
+    const MenuFileIndex index = IndexMenuFile(large);
+    const MenuEntry big{"BIG", MenuSource::Txt};
+    const std::string body = SectionBody(SaveFormat::Ansi, Greeting(), 1);
+    const size_t room = kMenuFileLimit - RewrittenMenuFile(large, index, "BIG", 0, body).size();
+    EXPECT_EQ(RewrittenMenuFile(large, index, "BIG", 0, body + std::string(room, 'y')).size(), kMenuFileLimit);
+    EXPECT_FALSE(WriteMenuSection(Files(), big, large, index, body + std::string(room + 1, 'y')));
     EXPECT_EQ(Read("LORDTXT.DAT"), kFixture);
     EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"LORDTXT.DAT"}));
 }

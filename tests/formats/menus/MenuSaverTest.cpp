@@ -79,14 +79,42 @@ TEST(AnsiBody, BreaksAfterTwoHundredAndComesBackBehindTheLastCharacter) {
     EXPECT_EQ(AnsiBody(MenuCanvas{}, 0), E + "[40m" + E + "[2J");
 }
 
-TEST(AnsiBody, ABreakAtColumn80MovesNoColumnsAcross) {
+// A terminal wraps only when the next character comes, a DOS display at
+// once: a break right behind column 80 would go up a different line on each.
+TEST(AnsiBody, TheBreakNeverComesRightBehindColumn80) {
     MenuCanvas canvas;
     // A run of 72 cells (estimate 86), then a new colour in every cell (15
     // each): the estimate passes 200 on column 80.
     for (int column = 1; column <= 80; ++column)
         canvas.At(column, 1) = {'x', uint8_t(column <= 72 ? 1 : column % 2 + 2)};
-    const std::string body = AnsiBody(canvas, 1);
-    EXPECT_TRUE(body.ends_with("x" + E + "[0m\r\n" + E + "[A" + E + "[0;32;40m")) << body;
+    canvas.At(1, 2) = {'y', 7};
+    const std::string twoLines = AnsiBody(canvas, 2);
+    const std::string lineEnd = "x" + E + "[0;37;40my" + E + "[0m\r\n" + E + "[A" + E + "[1C" + E + "[0;37;40m ";
+    EXPECT_NE(twoLines.find(lineEnd), std::string::npos) << testing::PrintToString(twoLines);
+    EXPECT_EQ(twoLines.find("\r\n"), twoLines.find(lineEnd) + lineEnd.find("\r\n")) << "no break before it";
+    EXPECT_TRUE(AnsiBody(canvas, 1).ends_with(E + "[0;32;40mx")) << "nothing follows the last cell";
+}
+
+// Black on black has no sequence of its own to change to: a line that
+// starts with it, and the colour after a break, still name it.
+TEST(AnsiBody, NamesBlackOnBlackWhereALineStartsWithIt) {
+    MenuCanvas canvas;
+    canvas.At(80, 1) = {'a', 0x1F};
+    canvas.At(1, 2) = {'b', 0x00};
+    const std::string body = AnsiBody(canvas, 2);
+    EXPECT_NE(body.find(E + "[0;1;37;44ma" + E + "[0;30;40mb" + E + "[0;37;40m "), std::string::npos)
+        << testing::PrintToString(body);
+}
+
+// Typed "@#" would end the section where it stands, and Ctrl-Z the file.
+TEST(MenuBodies, AnAtBeforeAHashGetsItsColourAgainBetweenThemAndCtrlZIsABlank) {
+    MenuCanvas canvas;
+    const std::string typed = "@#x@@#\x1A";
+    for (size_t i = 0; i < typed.size(); ++i)
+        canvas.At(static_cast<int>(i) + 1, 1) = {static_cast<uint8_t>(typed[i]), uint8_t(i < 3 ? 0x0C : 0x1A)};
+    EXPECT_EQ(ColourCodeBody(canvas, 1).substr(0, 21), "`2`c`.`@@`@#x`0@@`0# ");
+    EXPECT_EQ(AnsiBody(canvas, 1).substr(9, 55),
+              E + "[0;1;31;40m@" + E + "[0;1;31;40m#x" + E + "[0;1;32;44m@@" + E + "[0;1;32;44m# ");
 }
 
 TEST(MenuBodies, ALiteralBackquoteIsWrittenAsAPairAndATypedOneAsItself) {
@@ -98,19 +126,19 @@ TEST(MenuBodies, ALiteralBackquoteIsWrittenAsAPairAndATypedOneAsItself) {
 }
 
 // Characters that a body can carry: not the ones that move the cursor, end
-// the file or start a code or a sequence, and never "@" before "#".
+// the file or start a code or a sequence (a save asks before it writes
+// those). Many "@" and "#", to meet as pairs.
 MenuCanvas RandomCanvas(std::mt19937& random) {
     constexpr std::string_view kExcluded = "\b\n\r\x1A\x1B`";
     MenuCanvas canvas;
-    uint8_t attribute = 7, previous = 0;
+    uint8_t attribute = 7;
     for (int line = 1; line <= kCanvasLines; ++line)
         for (int column = 1; column <= kCanvasColumns; ++column) {
             if (random() % 4 == 0) attribute = static_cast<uint8_t>(random());
             uint8_t character;
-            do character = static_cast<uint8_t>(random());
-            while (kExcluded.find(char(character)) != std::string_view::npos || (previous == '@' && character == '#'));
+            do character = random() % 3 ? static_cast<uint8_t>(random()) : "@#"[random() % 2];
+            while (kExcluded.find(char(character)) != std::string_view::npos);
             canvas.At(column, line) = {character, attribute};
-            previous = character;
         }
     return canvas;
 }
@@ -132,11 +160,7 @@ TEST(MenuBodies, AnyCanvasSavedAsAnsiLoadsBackToTheSameCells) {
             for (int column = 1; column <= kCanvasColumns; ++column) {
                 const CanvasCell want = line <= lastLine ? canvas.At(column, line) : CanvasCell{};
                 const CanvasCell got = back.At(column, line);
-                ASSERT_EQ(got.Character, want.Character) << round << ": " << column << "," << line;
-                // Black on black writes no sequence, so it may come back in another colour.
-                if (want.Attribute != 0) {
-                    ASSERT_EQ(got.Attribute, want.Attribute) << round << ": " << column << "," << line;
-                }
+                ASSERT_EQ(got, want) << round << ": " << column << "," << line;
             }
     }
 }
