@@ -1,11 +1,11 @@
 // LORDTXT.DAT of any bytes: the chooser's list builds, a section loads onto
 // the canvas exactly when its header is there, and the rewrite with any
 // canvas in either encoding keeps the file's shape: every other section
-// still loads as before and in its order, the saved one comes last and
-// loads, and the trailer closes the file.
+// still loads as before and in its order, the saved one keeps its place (or
+// comes last when it was not there) and loads back as drawn where the save
+// says it will, and the trailer closes the file.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "formats/menus/MenuCanvas.h"
 #include "formats/menus/MenuFileText.h"
 #include "formats/menus/MenuLoader.h"
+#include "formats/menus/MenuSaveChecks.h"
 #include "formats/menus/MenuSaver.h"
 #include "fuzz/FuzzCheck.h"
 
@@ -25,30 +26,14 @@ struct Loaded {
     MenuCanvas canvas;
 };
 
-Loaded Load(std::string_view file, std::string_view name, int screenRows) {
+Loaded Load(std::string_view file, std::string_view name, int occurrence, int screenRows) {
     Loaded loaded;
     LoaderState state;
     state.ScreenRows = screenRows;
-    loaded.found = LoadMenuText(loaded.canvas, state, file, name);
-    FuzzCheck(state.Column >= 1 && state.Column <= kCanvasColumns && state.Line >= 1 && state.Line <= kBelowCanvas,
-              kTarget, "the loader's position left the canvas");
+    loaded.found = LoadMenuText(loaded.canvas, state, file, name, occurrence);
+    FuzzCheck(state.Column >= 1 && state.Column <= kCanvasColumns && state.Line >= 1, kTarget,
+              "the loader's position left the canvas");
     return loaded;
-}
-
-bool HasHeaderLine(std::string_view file, const std::string& header) {
-    const std::vector<MenuFileLine> lines = MenuFileLines(file);
-    return std::any_of(lines.begin(), lines.end(), [&](const MenuFileLine& l) { return l.Text == header; });
-}
-
-// A bare "@#" line with more lines behind it. It ends the section above it
-// for the loader, and the rewrite drops every bare "@#" (the old trailer
-// among them), so what followed it joins that section. LORD's own files
-// have one only as their last line.
-bool BareMarkInside(std::string_view file) {
-    const std::vector<MenuFileLine> lines = MenuFileLines(file);
-    for (size_t i = 0; i + 1 < lines.size(); ++i)
-        if (lines[i].Text == kHeaderMark) return true;
-    return false;
 }
 
 // Cells the drawer can put on a canvas: anything but the bytes that end a
@@ -63,6 +48,21 @@ void Draw(FuzzedDataProvider& in, MenuCanvas& canvas) {
             cell.Character = ' ';
         cell.Attribute = in.ConsumeIntegral<uint8_t>();
     }
+}
+
+// Where the save says nothing, the saved lines come back as drawn: every
+// cell in ANSI, characters and foregrounds of columns 1 to 79 in colour codes.
+bool LoadsBackAsDrawn(const MenuCanvas& drawn, const MenuCanvas& back, SaveFormat format, int lastLine) {
+    for (int line = 1; line <= ClampedLastLine(lastLine); ++line)
+        for (int column = 1; column <= kCanvasColumns; ++column) {
+            const CanvasCell want = drawn.At(column, line), got = back.At(column, line);
+            if (format == SaveFormat::Ansi && got != want) return false;
+            if (format == SaveFormat::ColourCodes && column < kCanvasColumns &&
+                (got.Character != want.Character ||
+                 ((want.Attribute & 0x0F) != 0 && got.Attribute != (want.Attribute & 0x0F))))
+                return false;
+        }
+    return true;
 }
 
 }  // namespace
@@ -81,31 +81,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t pick = in.ConsumeIntegral<uint8_t>();
 
     const std::vector<MenuEntry> list = BuildMenuList(file, ext);
-    const std::vector<std::string> names = SectionNames(file);
-    FuzzCheck(list.size() == names.size() + SectionNames(ext).size(), kTarget, "the list is not every section");
-    const std::string name = pickListed && !names.empty() ? names[pick % names.size()] : other;
+    const std::vector<MenuEntry> listed = BuildMenuList(file, "");
+    FuzzCheck(list.size() == listed.size() + BuildMenuList(ext, "").size(), kTarget, "the list is not every section");
+    const MenuEntry entry = pickListed && !listed.empty() ? listed[pick % listed.size()] : MenuEntry{other};
     // The drawer saves only a loaded menu, whose name a header can hold.
-    if (name.empty() || name.find_first_of("\r\n\x1a") != std::string::npos) return 0;
-    const std::string header = HeaderFor(name);
+    if (entry.Name.empty() || entry.Name.find_first_of("\r\n\x1a") != std::string::npos) return 0;
 
-    Loaded loaded = Load(file, name, screenRows);
-    FuzzCheck(loaded.found == HasHeaderLine(file, header), kTarget, "found without its header, or not found with it");
+    const MenuFileIndex index = IndexMenuFile(file);
+    const MenuSection* section = FindSection(index, entry.Name, entry.Occurrence);
+    Loaded loaded = Load(file, entry.Name, entry.Occurrence, screenRows);
+    FuzzCheck(loaded.found == (section != nullptr), kTarget, "found without its header, or not found with it");
     Draw(in, loaded.canvas);
-    const std::string rewritten = RewrittenMenuFile(file, name, format, loaded.canvas, lastLine);
+    const std::string rewritten =
+        RewrittenMenuFile(file, entry.Name, format, loaded.canvas, lastLine, entry.Occurrence);
 
     FuzzCheck(rewritten.ends_with(kTrailerLine), kTarget, "no trailer at the end");
-    std::vector<std::string> kept;
-    for (const std::string& n : names)
-        if ("@#" + n != header) kept.push_back(n);
-    std::vector<std::string> expected = kept;
-    expected.push_back(header.substr(kHeaderMark.size()));
-    FuzzCheck(SectionNames(rewritten) == expected, kTarget, "sections lost, gained or moved");
-    for (const std::string& n : kept) {
-        if (HeaderFor(n) == header) continue;  // "@#Main" is kept, but loading "Main" finds the saved "@#MAIN"
-        const Loaded before = Load(file, n, screenRows), after = Load(rewritten, n, screenRows);
-        FuzzCheck(before.found == after.found, kTarget, "another section lost or found");
-        FuzzCheck(before.canvas == after.canvas || BareMarkInside(file), kTarget, "another section changed");
+    std::vector<MenuEntry> expected = listed;
+    if (section == nullptr) expected.push_back(entry);
+    FuzzCheck(BuildMenuList(rewritten, "") == expected, kTarget, "sections lost, gained or moved");
+    for (const MenuEntry& kept : listed) {
+        if (SameName(kept.Name, entry.Name) && kept.Occurrence == entry.Occurrence) continue;
+        const Loaded before = Load(file, kept.Name, kept.Occurrence, screenRows);
+        const Loaded after = Load(rewritten, kept.Name, kept.Occurrence, screenRows);
+        FuzzCheck(before.found && after.found, kTarget, "another section lost");
+        FuzzCheck(before.canvas == after.canvas, kTarget, "another section changed");
     }
-    FuzzCheck(Load(rewritten, name, screenRows).found, kTarget, "the saved section is not found");
+    const Loaded back = Load(rewritten, entry.Name, entry.Occurrence, screenRows);
+    FuzzCheck(back.found, kTarget, "the saved section is not found");
+    if (!ProblemsLoadingBack(loaded.canvas, format, lastLine).Any())
+        FuzzCheck(LoadsBackAsDrawn(loaded.canvas, back.canvas, format, lastLine), kTarget,
+                  "the saved section does not load back as drawn");
     return 0;
 }

@@ -57,11 +57,13 @@ MenuFileIndex IndexMenuFile(std::string_view file) {
         const std::string_view name = text.substr(start + kHeaderMark.size(), stop - start - kHeaderMark.size());
         index.Sections.push_back({name, start, next, text.size(), seen[UpperText(name)]++});
     });
-    // Behind the Ctrl-Z, whose own place counts as a line start.
+    // Behind the Ctrl-Z, whose own place counts as a line start; another
+    // trailer there is no section.
     if (text.size() < file.size()) {
-        const std::string_view rest = file.substr(text.size() + 1);
-        ForEachMarkedLine(std::string("\n").append(rest), [&](size_t start, size_t stop, size_t) {
-            if (stop - start > kHeaderMark.size()) ++index.SectionsBehindEnd;
+        const std::string rest = std::string("\n").append(file.substr(text.size() + 1));
+        ForEachMarkedLine(rest, [&](size_t start, size_t stop, size_t) {
+            if (stop - start > kHeaderMark.size() && rest[start + kHeaderMark.size()] != kEndOfFile)
+                ++index.SectionsBehindEnd;
         });
     }
     return index;

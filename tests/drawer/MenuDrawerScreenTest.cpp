@@ -1,31 +1,18 @@
-// The drawer on the headless host: scripted keys, a LORD directory of our
-// own menu files, and the screen and files checked afterwards.
-#include "drawer/MenuDrawer.h"
-
-#include <gtest/gtest.h>
-
+// The drawer's screens, its loading and its saving.
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "console/KeyCodes.h"
-#include "console/KeyReader.h"
-#include "console/Startup.h"
-#include "console/VideoControl.h"
 #include "console/core/Console.h"
-#include "console/host/headless/HeadlessHost.h"
-#include "files/LordDirectory.h"
 #include "formats/menus/MenuFileText.h"
 #include "formats/menus/MenuLoader.h"
 #include "formats/menus/MenuSaver.h"
-#include "tests/support/TestDirectory.h"
+#include "tests/drawer/DrawerScreenTest.h"
 
 namespace {
 
 constexpr uint8_t kF7 = kScanF1 + 6;
-
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 const std::string kTxtFile =
     "@#MAIN\r\n`4Hello\r\n"
@@ -33,50 +20,7 @@ const std::string kTxtFile =
     "@#Lower\r\nnever found\r\n"
     "@#\r\n";
 
-class MenuDrawerScreen : public testing::Test {
-protected:
-    void SetUp() override {
-        editorFont_.fill(0x11);
-        standardFont_.fill(0x22);
-    }
-    void Start(int rows = 25) {
-        host_ = std::make_unique<HeadlessHost>(HeadlessOptions{rows, true, 0});
-        StartProgramConsole(*host_);
-        SetLordDirectory(dir_.Path() + "/");
-        LoadFont(standardFont_.data(), 4095);
-    }
-    void WriteTxt(const std::string& text) const { dir_.Write("LORDTXT.DAT", Bytes(text)); }
-    std::string File(const std::string& name) const {
-        const std::vector<uint8_t> bytes = dir_.Read(name);
-        return {bytes.begin(), bytes.end()};
-    }
-    void Keys(std::initializer_list<PcKey> keys) {
-        for (const PcKey& key : keys) {
-            if (key.extended)
-                host_->AddExtended(key.code);
-            else
-                host_->AddKey(key.code);
-        }
-    }
-    DrawerFonts Fonts() const { return {&editorFont_, &standardFont_}; }
-    void RunDrawer() {
-        MenuDrawer drawer;
-        drawer.Init(Fonts());
-        drawer.Run();
-    }
-    // Runs until the script is used up, to look at the screen in the middle of a run.
-    void RunUntilScriptEnds() { EXPECT_THROW(RunDrawer(), ScriptExhausted); }
-    std::string Text(int x, int y, size_t length) const {
-        return host_->RowText(y).substr(static_cast<size_t>(x - 1), length);
-    }
-
-    TestDirectory dir_;
-    std::unique_ptr<HeadlessHost> host_;
-    FontGlyphs editorFont_{}, standardFont_{};
-};
-
-PcKey Ext(uint8_t scan) { return {scan, true}; }
-PcKey Ch(uint8_t ch) { return {ch, false}; }
+class MenuDrawerScreen : public DrawerScreenTest {};
 
 TEST_F(MenuDrawerScreen, WithoutLordtxtSaysSoAndDoesNotRun) {
     Start();

@@ -161,7 +161,7 @@ void SaveMenu(PtyRunner& run) {
     ASSERT_TRUE(run.WaitForText("Save With")) << run.Screen().Text();
     Key(run, "l");
     ASSERT_TRUE(run.WaitForText("Save From Line")) << run.Screen().Text();
-    Key(run, "2\r");
+    Key(run, "\r");  // down to the last line that holds anything
     if (!Gone(run, "Save From Line")) return;
     Key(run, "\x1bx");
     QuitFromLine(run, 2);

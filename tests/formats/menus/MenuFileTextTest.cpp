@@ -36,8 +36,12 @@ TEST(MenuFileIndex, FindsEachSectionAndWhereItEndsInOneScan) {
          {"A@0,5,8/0"},
          10,
          0},
-        {"@#A\r\na\x1A\r\n@#B\r\nb\r\n@#C\r\n@#\r\n", {"A@0,5,6/0"}, 6, 2},  // a stray Ctrl-Z hides B and C
-        {"@#A\r\n\x1A@#B\r\n", {"A@0,5,5/0"}, 5, 1},                         // the mark's place starts a line
+        {"@#A\r\na\x1A\r\n@#B\r\nb\r\n@#C\r\n@#\x1A"
+         "Edited\r\n",
+         {"A@0,5,6/0"},
+         6,
+         2},                                          // a stray Ctrl-Z hides B and C
+        {"@#A\r\n\x1A@#B\r\n", {"A@0,5,5/0"}, 5, 1},  // the mark's place starts a line
         {"\x1A"
          "a\r\n",
          {},

@@ -1,0 +1,190 @@
+// The questions a save asks before it would lose anything, and the question
+// before changes are left unsaved: each answer and what the file holds after.
+#include <string>
+#include <vector>
+
+#include "console/KeyCodes.h"
+#include "formats/menus/MenuLoader.h"
+#include "formats/menus/MenuSaver.h"
+#include "tests/drawer/DrawerScreenTest.h"
+
+namespace {
+
+// A section of the given number of lines, each "`2row n".
+std::string Rows(const std::string& name, int count) {
+    std::string section = "@#" + name + "\r\n";
+    for (int line = 1; line <= count; ++line) section += "`2row " + std::to_string(line) + "\r\n";
+    return section;
+}
+
+class SaveGuards : public DrawerScreenTest {
+protected:
+    // The file as the drawer writes it with the section loaded, cell (1, 1)
+    // made edit, and lastLine lines saved as colour codes.
+    static std::string Saved(const std::string& file, const std::string& name, int lastLine, char edit = 0,
+                             int occurrence = 0) {
+        MenuCanvas canvas;
+        LoaderState state;
+        LoadMenuText(canvas, state, file, name, occurrence);
+        if (edit) canvas.At(1, 1) = {static_cast<uint8_t>(edit), kBlankAttribute};
+        return RewrittenMenuFile(file, name, SaveFormat::ColourCodes, canvas, lastLine, occurrence);
+    }
+    // How the keys leave the drawer: they do, or Alt-X follows them, and "n"
+    // for the changes left unsaved.
+    enum Ending { kLeft, kAltX, kAltXUnsaved };
+    // Loads the first section, and keys after it.
+    std::string Run(const std::string& file, std::initializer_list<PcKey> keys, Ending ending = kAltX) {
+        Start();
+        WriteTxt(file);
+        Keys({Ext(kScanAltL), Ch(13)});
+        Keys(keys);
+        if (ending != kLeft) Keys({Ext(kScanAltX)});
+        if (ending == kAltXUnsaved) Keys({Ch('n')});
+        RunDrawer();
+        EXPECT_EQ(host_->ScriptLeft(), 0u);
+        return File("LORDTXT.DAT");
+    }
+    // The question box's title row, as shown at the moment the script ends.
+    std::string BoxTitle() const { return host_->RowText(9); }
+};
+
+const PcKey kSave = Ext(kScanAltS);
+
+TEST_F(SaveGuards, TheLineQuestionOffersTheLastLineThatHoldsAnything) {
+    const std::string file = Rows("DEMON", 44) + Rows("HINTS", 61) + "@#\r\n";
+    Start();
+    WriteTxt(file);
+    Keys({Ext(kScanAltL), Ch(13), kSave, Ch('l')});
+    RunUntilScriptEnds();
+    EXPECT_EQ(Text(3, 24, 29), "Save From Line 1 To Line: 44\xB1");
+
+    EXPECT_EQ(Run(file, {kSave, Ch('l'), Ch(13)}), Saved(file, "DEMON", 44)) << "Enter keeps every line";
+    EXPECT_EQ(Run(file, {kSave, Ch('l'), Ch(27)}), Saved(file, "DEMON", 44)) << "so does Esc";
+}
+
+TEST_F(SaveGuards, LinesThatASaveWouldLeaveOutAreNamedFirst) {
+    const std::string file = Rows("DEMON", 44) + "@#\r\n";
+    Start();
+    WriteTxt(file);
+    Keys({Ext(kScanAltL), Ch(13), kSave, Ch('l'), Ch('2'), Ch('4'), Ch(13)});
+    RunUntilScriptEnds();
+    EXPECT_NE(BoxTitle().find("Lines Left Out"), std::string::npos) << BoxTitle();
+    EXPECT_NE(host_->RowText(10).find("The drawing goes down to line 44, but this save"), std::string::npos);
+
+    const struct {
+        char answer;
+        bool saved;
+    } cases[] = {{13, false}, {27, false}, {'b', false}, {'x', false}, {'s', true}};
+    for (const auto& c : cases) {
+        std::vector<PcKey> keys = {kSave, Ch('l'), Ch('2'), Ch('4'), Ch(13), Ch(static_cast<uint8_t>(c.answer))};
+        if (c.answer == 'x') keys.push_back(Ch('B'));  // no answer, then Back
+        Start();
+        WriteTxt(file);
+        Keys({Ext(kScanAltL), Ch(13)});
+        for (const PcKey& key : keys) Keys({key});
+        Keys({Ext(kScanAltX)});
+        RunDrawer();
+        EXPECT_EQ(File("LORDTXT.DAT"), c.saved ? Saved(file, "DEMON", 24) : file) << int(c.answer);
+    }
+}
+
+TEST_F(SaveGuards, ASectionTallerThanTheCanvasIsKeptUnlessTheSysopSaysCut) {
+    const std::string file = Rows("LONGINTRO", 130) + Rows("LONGINTRO", 3) + "@#\r\n";
+    Start();
+    WriteTxt(file);
+    Keys({Ext(kScanAltL), Ch(13), kSave});
+    RunUntilScriptEnds();
+    EXPECT_NE(BoxTitle().find("Taller Than The Canvas"), std::string::npos) << BoxTitle();
+
+    EXPECT_EQ(Run(file, {kSave, Ch(13)}), file) << "Enter keeps the file as it is";
+    EXPECT_EQ(Run(file, {kSave, Ch('k')}), file);
+    // Cut: the first LONGINTRO holds its 100 lines, the second stays whole;
+    // saved once, the section is the drawer's and the next save asks nothing.
+    const std::string cut = Saved(file, "LONGINTRO", 100);
+    EXPECT_EQ(Run(file, {kSave, Ch('s'), Ch('l'), Ch(13), kSave, Ch('l'), Ch(13)}), cut);
+    EXPECT_EQ(cut.find(Rows("LONGINTRO", 3)), cut.size() - Rows("LONGINTRO", 3).size() - kTrailerLine.size());
+}
+
+TEST_F(SaveGuards, CharactersThatWouldNotLoadBackAreNamedFirst) {
+    const std::string file = "@#MAIN\r\nplain\r\n@#\r\n";
+    Start();
+    WriteTxt(file);
+    Keys({Ext(kScanAltL), Ch(13), Ch('`'), Ch('4'), Ext(kScanDown), Ch(10), kSave, Ch('l'), Ch(13)});
+    RunUntilScriptEnds();
+    EXPECT_NE(BoxTitle().find("Not As Drawn"), std::string::npos) << BoxTitle();
+    EXPECT_NE(host_->RowText(10).find("Lines 1 and 2 will not load back as drawn:"), std::string::npos)
+        << host_->RowText(10);
+    EXPECT_NE(host_->RowText(11).find("a back-quote turns into a colour code"), std::string::npos);
+
+    EXPECT_EQ(Run(file, {Ch('`'), Ch('4'), kSave, Ch('l'), Ch(13), Ch(13)}, kAltXUnsaved), file);
+    MenuCanvas typed;
+    LoaderState state;
+    LoadMenuText(typed, state, file, "MAIN");
+    typed.At(1, 1).Character = '`';
+    typed.At(2, 1).Character = '4';
+    EXPECT_EQ(Run(file, {Ch('`'), Ch('4'), kSave, Ch('a'), Ch(13), Ch('s')}),
+              RewrittenMenuFile(file, "MAIN", SaveFormat::Ansi, typed, 1));
+}
+
+TEST_F(SaveGuards, SectionsBehindAStrayEndOfFileMarkAreKeptUnlessTheSysopSaysRemove) {
+    const std::string file =
+        "@#MAIN\r\nhello\r\n\x1A\r\n@#AFTER\r\nserved by other readers\r\n@#\x1A"
+        "Edited Using Vexillum 1.6\r\n";
+    Start();
+    WriteTxt(file);
+    Keys({Ext(kScanAltL), Ch(13), Ch('J'), kSave, Ch('l'), Ch(13)});
+    RunUntilScriptEnds();
+    EXPECT_NE(BoxTitle().find("End Of File Mark"), std::string::npos) << BoxTitle();
+    EXPECT_NE(host_->RowText(10).find("LORDTXT.DAT has an end-of-file mark (Ctrl-Z) with 1 section behind it."),
+              std::string::npos)
+        << host_->RowText(10);
+
+    EXPECT_EQ(Run(file, {Ch('J'), kSave, Ch('l'), Ch(13), Ch(13)}, kAltXUnsaved), file);
+    EXPECT_EQ(Run(file, {Ch('J'), kSave, Ch('l'), Ch(13), Ch('s')}), Saved(file, "MAIN", 1, 'J'));
+}
+
+TEST_F(SaveGuards, LeavingOrLoadingOverChangesAsksFirst) {
+    const std::string file = "@#MAIN\r\nhello\r\n@#NEXT\r\nnext\r\n@#\r\n";
+    Start();
+    WriteTxt(file);
+    Keys({Ext(kScanAltL), Ch(13), Ch('J'), Ext(kScanAltX)});
+    RunUntilScriptEnds();
+    EXPECT_NE(BoxTitle().find("Unsaved Changes"), std::string::npos) << BoxTitle();
+    EXPECT_NE(host_->RowText(10).find("The changes to MAIN are not saved yet."), std::string::npos);
+
+    // Yes saves (the dialog runs) and leaves; No leaves; Stay (or Esc) stays.
+    EXPECT_EQ(Run(file, {Ch('J'), Ext(kScanAltX), Ch('y'), Ch('l'), Ch(13)}, kLeft), Saved(file, "MAIN", 1, 'J'));
+    EXPECT_EQ(Run(file, {Ch('J'), Ext(kScanAltX), Ch(13), Ch('l'), Ch(13)}, kLeft), Saved(file, "MAIN", 1, 'J'));
+    EXPECT_EQ(Run(file, {Ch('J'), Ext(kScanAltX), Ch('n')}, kLeft), file);
+    EXPECT_EQ(Run(file, {Ch('J'), Ext(kScanAltX), Ch(27), Ext(kScanAltX), Ch('s')}, kAltXUnsaved), file);
+    // A save given up at its first question stays in the drawer too.
+    EXPECT_EQ(Run(file, {Ch('J'), Ext(kScanAltX), Ch('y'), Ch(27)}, kAltXUnsaved), file);
+    // Alt-L: No loads the next section over the changes, unsaved.
+    EXPECT_EQ(Run(file, {Ch('J'), Ext(kScanAltL), Ch('n'), Ext(kScanRight), Ch(13)}), file);
+    EXPECT_EQ(Text(1, 1, 4), "    ") << "the exit clears the screen";
+    // Nothing changed, or changes saved: no question.
+    EXPECT_EQ(Run(file, {Ext(kScanRight), Ext(kScanAltL), Ext(kScanRight), Ch(13)}), file);
+    EXPECT_EQ(Run(file, {Ch('J'), kSave, Ch('l'), Ch(13)}), Saved(file, "MAIN", 1, 'J'));
+}
+
+TEST_F(SaveGuards, ADrawingWithNoMenuToSaveToAsksBeforeItIsLost) {
+    Start();
+    WriteTxt("@#MAIN\r\nhello\r\n");
+    Keys({Ch('J'), Ext(kScanAltX), Ch('s'), Ext(kScanAltX)});
+    RunUntilScriptEnds();
+    EXPECT_NE(BoxTitle().find("Unsaved Drawing"), std::string::npos) << BoxTitle();
+    Start();
+    Keys({Ch('J'), Ext(kScanAltX), Ch('l')});
+    RunDrawer();
+    EXPECT_EQ(host_->ScriptLeft(), 0u);
+}
+
+TEST_F(SaveGuards, ALaterSectionOfANameIsLoadedAndSavedInItsOwnPlace) {
+    const std::string file = "@#MAIN\r\nfirst\r\n@#OTHER\r\nx\r\n@#main\r\nsecond\r\n@#\r\n";
+    // The list: MAIN, OTHER, main (2); Left from the first goes to the last.
+    EXPECT_EQ(Run(file, {Ext(kScanAltL), Ext(kScanLeft), Ch(13), Ch('J'), kSave, Ch('l'), Ch(13)}),
+              Saved(file, "main", 1, 'J', 1));
+    EXPECT_EQ(Saved(file, "main", 1, 'J', 1).find("@#MAIN\r\nfirst\r\n@#OTHER\r\nx\r\n@#main\r\n`2`c`.`7Jecond"), 0u);
+}
+
+}  // namespace
