@@ -1,20 +1,22 @@
-// Loading and saving the menus of a menu file as large as LORD's own; the
-// loader against libvterm reading the same bytes.
+// Menu files as the drawer meets them: a generated file as large as LORD's
+// own, and one of 16 MB. Each figure is the drawer's own path from the disk
+// (the chooser's list, finding and drawing a section, a save), set beside
+// libvterm reading the same bytes where there is a peer.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 #include <vterm.h>
 
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "files/FileReplace.h"
 #include "formats/menus/MenuFileDisk.h"
+#include "tests/support/TestDirectory.h"
 
 namespace {
 
 constexpr size_t kLordTxtSize = 207306;
+constexpr size_t kLargeSize = 16 << 20;
 
 // A drawing of the given height: runs of characters in changing colours.
 MenuCanvas Drawing(std::mt19937& random, int lines) {
@@ -28,124 +30,150 @@ MenuCanvas Drawing(std::mt19937& random, int lines) {
     return canvas;
 }
 
-// Sections named MENU1, MENU2, ... until the file is as large as LORD's,
-// two in three of them ANSI, the rest colour codes.
-std::string GeneratedMenuFile() {
+// Sections named MENU1, MENU2, ... until the file has the given size, two
+// in three of them ANSI, the rest colour codes.
+std::string GeneratedMenuFile(size_t size) {
     std::mt19937 random(407);
     std::string file;
-    for (int section = 1; file.size() < kLordTxtSize; ++section) {
+    for (int section = 1; file.size() < size; ++section) {
         const MenuCanvas canvas = Drawing(random, 10 + section % 15);
         file += "@#MENU" + std::to_string(section) + "\r\n";
         file += section % 3 ? AnsiBody(canvas, 24) : ColourCodeBody(canvas, 24);
         file += "\r\n";
     }
-    return file.substr(0, kLordTxtSize) + "\r\n@#\r\n";
+    return file.substr(0, size) + "\r\n@#\r\n";
 }
 
-const std::string& MenuFileText() {
-    static const std::string file = GeneratedMenuFile();
-    return file;
-}
-
-// The last section: the loader reads past every other one to find it.
-std::string LastSectionName() { return SectionNames(MenuFileText()).back(); }
-
-void LoadLastMenu(benchmark::State& state) {
-    const std::string name = LastSectionName();
-    MenuCanvas canvas;
-    for (auto _ : state) {
-        LoaderState loader;
-        benchmark::DoNotOptimize(LoadMenuText(canvas, loader, MenuFileText(), name));
+// A LORD directory holding the file as LORDTXT.DAT.
+struct MenuDirectory {
+    explicit MenuDirectory(size_t size) : text(GeneratedMenuFile(size)) {
+        dir.Write("LORDTXT.DAT", {text.begin(), text.end()});
+        files = {dir / "LORDTXT.DAT", dir / "LORDEXT.DAT", dir / "LORDTXT.DXT"};
+        entries = ReadMenuList(files);
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * MenuFileText().size()));
-}
-BENCHMARK(LoadLastMenu)->Unit(benchmark::kMicrosecond);
-
-// Every section loaded in turn, each found from the top of the file as the
-// drawer finds it: the whole file drawn once, its headers read many times.
-void LoadEveryMenu(benchmark::State& state) {
-    const std::vector<std::string> names = SectionNames(MenuFileText());
-    MenuCanvas canvas;
-    for (auto _ : state) {
-        for (const std::string& name : names) {
-            LoaderState loader;
-            benchmark::DoNotOptimize(LoadMenuText(canvas, loader, MenuFileText(), name));
-        }
+    // The last section: the file is searched through to find it.
+    const MenuEntry& Last() const { return entries.back(); }
+    std::string_view BodyOf(const MenuEntry& entry) const {
+        const MenuFileIndex index = IndexMenuFile(text);
+        const MenuSection& section = *FindSection(index, entry.Name, entry.Occurrence);
+        return std::string_view(text).substr(section.Body, section.End - section.Body);
     }
-    state.counters["sections"] = static_cast<double>(names.size());
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * MenuFileText().size()));
-}
-BENCHMARK(LoadEveryMenu)->Unit(benchmark::kMillisecond);
+    TestDirectory dir;
+    std::string text;
+    MenuFilePaths files;
+    std::vector<MenuEntry> entries;
+};
 
-// Every section's body drawn, found beforehand: the bytes libvterm reads
-// below, drawn once each.
-void DrawEveryMenuBody(benchmark::State& state) {
-    std::vector<std::string_view> bodies;
-    const std::string_view text = MenuFileText();
-    for (const MenuSection& section : IndexMenuFile(text).Sections)
-        bodies.push_back(text.substr(section.Body, section.End - section.Body));
-    MenuCanvas canvas;
-    for (auto _ : state) {
-        for (std::string_view body : bodies) {
-            LoaderState loader;
-            canvas.Clear();
-            LoadBody(canvas, loader, body);
-            FinishBody(canvas, loader);
-        }
-    }
-    benchmark::DoNotOptimize(canvas);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * MenuFileText().size()));
+const MenuDirectory& LordSized() {
+    static const MenuDirectory directory(kLordTxtSize);
+    return directory;
 }
-BENCHMARK(DrawEveryMenuBody)->Unit(benchmark::kMillisecond);
 
-// The same bytes through a terminal emulator's screen, 8-bit characters as
-// the loader takes them.
-void VtermReadsTheFile(benchmark::State& state) {
+const MenuDirectory& Large() {
+    static const MenuDirectory directory(kLargeSize);
+    return directory;
+}
+
+// libvterm's screen reading bytes as 8-bit characters, as the loader takes them.
+void VtermReads(benchmark::State& state, std::string_view bytes) {
     VTerm* vt = vterm_new(25, 80);
     vterm_set_utf8(vt, 0);
     VTermScreen* screen = vterm_obtain_screen(vt);
     vterm_screen_reset(screen, 1);
     for (auto _ : state) {
-        vterm_input_write(vt, MenuFileText().data(), MenuFileText().size());
+        vterm_input_write(vt, bytes.data(), bytes.size());
         vterm_screen_flush_damage(screen);
     }
     vterm_free(vt);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * MenuFileText().size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
+
+// Chooser Enter to canvas: the file read, the section found, its body drawn.
+void LoadOneMenu(benchmark::State& state, const MenuDirectory& directory) {
+    MenuCanvas canvas;
+    for (auto _ : state) {
+        LoaderState loader;
+        benchmark::DoNotOptimize(LoadMenu(canvas, loader, directory.files, directory.Last()));
+    }
+    state.counters["section bytes"] = static_cast<double>(directory.BodyOf(directory.Last()).size());
+}
+
+void LoadOneMenu(benchmark::State& state) { LoadOneMenu(state, LordSized()); }
+BENCHMARK(LoadOneMenu)->Unit(benchmark::kMicrosecond);
+
+void VtermReadsThatMenu(benchmark::State& state) { VtermReads(state, LordSized().BodyOf(LordSized().Last())); }
+BENCHMARK(VtermReadsThatMenu)->Unit(benchmark::kMicrosecond);
+
+// Every section in turn, each as the drawer loads it.
+void LoadEveryMenu(benchmark::State& state) {
+    const MenuDirectory& directory = LordSized();
+    MenuCanvas canvas;
+    for (auto _ : state) {
+        for (const MenuEntry& entry : directory.entries) {
+            LoaderState loader;
+            benchmark::DoNotOptimize(LoadMenu(canvas, loader, directory.files, entry));
+        }
+    }
+    state.counters["sections"] = static_cast<double>(directory.entries.size());
+}
+BENCHMARK(LoadEveryMenu)->Unit(benchmark::kMillisecond);
+
+void VtermReadsTheFile(benchmark::State& state) { VtermReads(state, LordSized().text); }
 BENCHMARK(VtermReadsTheFile)->Unit(benchmark::kMillisecond);
 
 void RewriteFile(benchmark::State& state) {
     const auto format = static_cast<SaveFormat>(state.range(0));
+    const std::string& text = LordSized().text;
     MenuCanvas canvas;
     LoaderState loader;
-    LoadMenuText(canvas, loader, MenuFileText(), "MENU2");
-    for (auto _ : state) benchmark::DoNotOptimize(RewrittenMenuFile(MenuFileText(), "MENU2", format, canvas, 24));
+    LoadMenuText(canvas, loader, text, "MENU2");
+    for (auto _ : state) benchmark::DoNotOptimize(RewrittenMenuFile(text, "MENU2", format, canvas, 24));
 }
 BENCHMARK(RewriteFile)
     ->Arg(static_cast<int>(SaveFormat::ColourCodes))
     ->Arg(static_cast<int>(SaveFormat::Ansi))
     ->Unit(benchmark::kMicrosecond);
 
-// What the sysop waits for: reading the file and loading, or rewriting it on disk.
-void LoadAndSaveOnDisk(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vex-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        state.SkipWithError("no temporary directory");
-        return;
-    }
-    const std::filesystem::path dir = pattern;
-    const MenuFilePaths files{dir / "LORDTXT.DAT", dir / "LORDEXT.DAT", dir / "LORDTXT.DXT"};
-    std::ofstream(files.Txt, std::ios::binary) << MenuFileText();
-    const MenuEntry entry{LastSectionName(), MenuSource::Txt};
+// A save as the drawer makes it: the file read once and compared with what
+// was loaded, its end-of-file mark checked, rewritten around the section,
+// and replaced on disk (flushed). WriteOnly is the replacing alone.
+void SaveMenu(benchmark::State& state, const MenuDirectory& directory) {
+    const MenuEntry& entry = directory.Last();
     MenuCanvas canvas;
+    LoaderState loader;
+    std::vector<uint8_t> read = LoadMenu(canvas, loader, directory.files, entry).file;
     for (auto _ : state) {
-        LoaderState loader;
-        LoadMenu(canvas, loader, files, entry);
-        const std::vector<uint8_t> now = ReadMenuFile(files, entry);
-        WriteMenuSection(files, entry, AsText(now), IndexMenuFile(AsText(now)), AnsiBody(canvas, 24));
+        const std::vector<uint8_t> now = ReadMenuFile(directory.files, entry);
+        if (now != read) state.SkipWithError("the file changed");
+        const MenuFileIndex index = IndexMenuFile(AsText(now));
+        benchmark::DoNotOptimize(index.SectionsBehindEnd);
+        read = *WriteMenuSection(directory.files, entry, AsText(now), index, AnsiBody(canvas, 24));
     }
-    std::filesystem::remove_all(dir);
 }
-BENCHMARK(LoadAndSaveOnDisk)->Unit(benchmark::kMillisecond);
+
+void WriteOnly(benchmark::State& state, const MenuDirectory& directory) {
+    const std::vector<uint8_t> bytes(directory.text.begin(), directory.text.end());
+    for (auto _ : state) ReplaceFileThrough(directory.files.Txt, directory.files.Scratch, bytes);
+}
+
+void SaveMenu(benchmark::State& state) { SaveMenu(state, LordSized()); }
+BENCHMARK(SaveMenu)->Unit(benchmark::kMillisecond);
+
+// The 16 MB file: the chooser's list, a load and a save, and the disk's
+// own share of the save.
+void LargeFileList(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ReadMenuList(Large().files));
+    state.counters["sections"] = static_cast<double>(Large().entries.size());
+}
+BENCHMARK(LargeFileList)->Unit(benchmark::kMillisecond);
+
+void LargeFileLoad(benchmark::State& state) { LoadOneMenu(state, Large()); }
+BENCHMARK(LargeFileLoad)->Unit(benchmark::kMillisecond);
+
+void LargeFileSave(benchmark::State& state) { SaveMenu(state, Large()); }
+BENCHMARK(LargeFileSave)->Unit(benchmark::kMillisecond);
+
+void LargeFileWriteOnly(benchmark::State& state) { WriteOnly(state, Large()); }
+BENCHMARK(LargeFileWriteOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -42,6 +42,7 @@ void ForEachMarkedLine(std::string_view text, Found found) {
 }  // namespace
 
 std::string_view ReadableText(std::string_view file) {
+    if (file.empty()) return file;  // no bytes, maybe no pointer for memchr
     const void* end = std::memchr(file.data(), kEndOfFile, file.size());
     return file.substr(0, end ? static_cast<size_t>(static_cast<const char*>(end) - file.data()) : file.size());
 }
