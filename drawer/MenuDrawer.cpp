@@ -119,7 +119,7 @@ private:
                 ImportArtDialog(session_, screenRows);
                 break;
             case EditorCommand::Export:
-                ExportArtDialog(session_, menu_ ? menu_->Name : "", screenRows);
+                ExportArtDialog(session_, menu_.Entry.Name, screenRows);
                 break;
             case EditorCommand::Preview:
                 PreviewDialog(canvas, screenRows);

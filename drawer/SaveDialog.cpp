@@ -7,28 +7,19 @@
 #include "console/ChangedFileBox.h"
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
-#include "console/core/NumberText.h"
 #include "console/ProblemBox.h"
 #include "console/QuestionBox.h"
 #include "console/Screen.h"
-#include "console/Teletype.h"
+#include "console/core/NumberText.h"
+#include "drawer/BottomQuestion.h"
 #include "formats/menus/MenuSaveChecks.h"
 
 namespace {
 
-void Question(int screenRows, std::string_view text) {
-    Screen::ShowCursor(false);
-    Screen::SetColors(9, 1);
-    Screen::Box(1, screenRows - 2, 80, screenRows, 1);
-    Screen::SetColors(15, 1);
-    MoveCursor(3, screenRows - 1);
-    PutText(text);
-}
-
 // Nothing on Esc. The second code of an extended key counts as a character
 // too, so F7 (0x41) answers "A".
 std::optional<SaveFormat> AskFormat(int screenRows) {
-    Question(screenRows, "Save With (L)ORD Colour Codes, Or In (A)NSI: ");
+    ShowQuestion(screenRows, "Save With (L)ORD Colour Codes, Or In (A)NSI: ");
     for (;;) {
         switch (ReadPcKey().code) {
             case kKeyEnter:
@@ -47,7 +38,7 @@ std::optional<SaveFormat> AskFormat(int screenRows) {
 }
 
 int AskLastLine(int screenRows, int suggested) {
-    Question(screenRows, "Save From Line 1 To Line: ");
+    ShowQuestion(screenRows, "Save From Line 1 To Line: ");
     std::string text = NumberText(suggested);
     Screen::InputField(text, ' ', '\xB1', 3, 15, 1, 9);
     return NumberValue(text);

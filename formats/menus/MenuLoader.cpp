@@ -136,6 +136,7 @@ void StartLoad(LoaderState& state) {
     fresh.Column = state.Column;
     fresh.Line = state.Line;
     fresh.ScreenRows = state.ScreenRows;
+    fresh.Width = state.Width;
     state = fresh;
 }
 
@@ -148,11 +149,13 @@ void PlaceText(MenuCanvas& canvas, LoaderState& state, std::string_view text) {
         } else if (ch == '\b') {
             state.Column = std::max(state.Column - 1, 1);
         } else {
-            if (state.Line <= kCanvasLines)
+            if (state.Column > kCanvasColumns)
+                state.Clipped = true;
+            else if (state.Line <= kCanvasLines)
                 canvas.At(state.Column, state.Line) = {static_cast<uint8_t>(ch), state.Colour};
             else
                 state.LinesDropped = true;
-            if (++state.Column > kCanvasColumns) {
+            if (++state.Column > state.Width) {
                 state.Column = 1;
                 NextLine(state);
             }
@@ -178,10 +181,10 @@ void ApplySequence(MenuCanvas& canvas, LoaderState& state, std::string_view sequ
             if (state.Line < state.ScreenRows) state.Line = Moved(state.Line, count, 1, kCanvasLines);
             return;
         case 'C':
-            if (state.Column < kCanvasColumns) state.Column = Moved(state.Column, count, 1, kCanvasColumns);
+            if (state.Column < state.Width) state.Column = Moved(state.Column, count, 1, state.Width);
             return;
         case 'D':
-            if (state.Column > 1) state.Column = Moved(state.Column, -int64_t{count}, 1, kCanvasColumns);
+            if (state.Column > 1) state.Column = Moved(state.Column, -int64_t{count}, 1, state.Width);
             return;
         case 'H':
         case 'f':
@@ -191,7 +194,7 @@ void ApplySequence(MenuCanvas& canvas, LoaderState& state, std::string_view sequ
                 const std::vector<std::string_view> numbers = Parameters(text);
                 state.Line = numbers[0].empty() ? 1 : Moved(NumberValue(numbers[0]), 0, 1, kCanvasLines);
                 state.Column =
-                    numbers.size() < 2 || numbers[1].empty() ? 1 : Moved(NumberValue(numbers[1]), 0, 1, kCanvasColumns);
+                    numbers.size() < 2 || numbers[1].empty() ? 1 : Moved(NumberValue(numbers[1]), 0, 1, state.Width);
             }
             return;
         case 'J':
