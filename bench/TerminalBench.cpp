@@ -36,7 +36,8 @@ void FullRepaint(benchmark::State& state) {
         flip = !flip;
         benchmark::DoNotOptimize(out);
     }
-    state.counters["bytes/frame"] = benchmark::Counter(static_cast<double>(bytes) / state.iterations());
+    state.counters["bytes/frame"] =
+        benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(FullRepaint)->Arg(0)->Arg(1)->Arg(2);
 
@@ -55,7 +56,8 @@ void MovingHighlight(benchmark::State& state) {
         bytes += out.size();
         benchmark::DoNotOptimize(out);
     }
-    state.counters["bytes/frame"] = benchmark::Counter(static_cast<double>(bytes) / state.iterations());
+    state.counters["bytes/frame"] =
+        benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(MovingHighlight);
 

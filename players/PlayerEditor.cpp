@@ -48,7 +48,7 @@ void ShowPlayer(int slot) {
     PageWriteColoured(fields[0].ValueColumn(), fields[0].row, FieldValueText(record, fields[0], editor.table));
     Screen::SetColors(11, 3);
     for (const EditorField& field : fields) {
-        if (&field == &fields[0]) continue;
+        if (&field == fields.data()) continue;
         std::string value = FieldValueText(record, field, editor.table);
         if (field.form == ValueForm::Spouse) {
             PageWriteColoured(field.ValueColumn(), field.row, value);

@@ -130,7 +130,7 @@ void WriteLine(int line, int fore, int back) {
     WriteColoured(menu.lines[static_cast<size_t>(line - 1)]);
 }
 
-void ShowEditorFont() { LoadFont(&ResourceImage().EditorFont[0], 4095); }
+void ShowEditorFont() { LoadFont(ResourceImage().EditorFont.data(), 4095); }
 
 void ShowConfiguredPalette() { Screen::SetPalette(Configuration().Palette.data(), 0, 256); }
 
@@ -140,7 +140,7 @@ void ClearToUserDisplay() {
     ClearTextWindow();
     if (menu.startedWith9DotCells) Screen::Set9DotCells();
     Screen::SetPalette(menu.startupPalette.data(), 0, 256);
-    LoadFont(&ResourceImage().StandardFont[0], 4095);
+    LoadFont(ResourceImage().StandardFont.data(), 4095);
 }
 
 // And back: the editor's own.

@@ -43,6 +43,7 @@ using Entry = std::pair<char32_t, uint8_t>;
 
 std::vector<Entry> BuildReverse() {
     std::vector<Entry> entries;
+    entries.reserve(256);
     for (int b = 0; b < 256; ++b) {
         entries.emplace_back(Cp437ToUnicode(static_cast<uint8_t>(b)), static_cast<uint8_t>(b));
     }

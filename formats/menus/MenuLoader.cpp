@@ -34,7 +34,7 @@ void SetBackground(LoaderState& state, int value) {
 void ApplyGraphicRendition(LoaderState& state, std::string_view parameter) {
     // An empty parameter is a missing number, read as 0 (ESC "[m" resets).
     const char first = parameter.empty() ? '0' : parameter[0];
-    const char second = parameter.size() > 1 ? parameter[1] : 0;
+    const char second = parameter.size() > 1 ? parameter[1] : '\0';
     const bool colourDigit = second >= '0' && second <= '7';
     if (first == '0') {
         state.Colour = kBlankAttribute;

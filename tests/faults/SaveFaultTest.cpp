@@ -231,7 +231,7 @@ public:
         save_.drive(run);
         EXPECT_TRUE(run.WaitForExit()) << run.Screen().Text();
         EXPECT_EQ(run.ExitCode(), 0) << run.Screen().Text();
-        const auto saved = *Contents(scratch / save_.file);
+        auto saved = *Contents(scratch / save_.file);
         savedFolder_ = Snapshot((scratch / save_.file).parent_path());
         fs::remove_all(scratch);
         return saved;

@@ -84,6 +84,7 @@ PtyRunner::PtyRunner(const std::string& program, const PtyOptions& options)
     env.insert(env.end(), options.environment.begin(), options.environment.end());
     auto pointers = [](std::vector<std::string>& strings) {
         std::vector<char*> out;
+        out.reserve(strings.size() + 1);
         for (std::string& s : strings) out.push_back(s.data());
         out.push_back(nullptr);
         return out;

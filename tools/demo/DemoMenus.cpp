@@ -61,6 +61,7 @@ std::vector<uint8_t> DemoLordTxt() {
         U"  ╚════════════════════════════════════════════════════════════════════╝",
         U"",
         U"`7  Colour codes `1███`2███`3███`4███`5███`6███`7███`8███`9███`0███`!███`@███`#███`$███`%███",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): long lines are split on purpose.
         U"\x1b[0;37m  Backgrounds  \x1b[1;37;40m black \x1b[41m red \x1b[42m green \x1b[43m brown \x1b[44m blue "
         U"\x1b[45m magenta \x1b[46m cyan \x1b[0;30;47m grey \x1b[0m",
         U"\x1b[0;37m  Blinking     \x1b[0;5;1;31m♥ ♦ ♣ ♠\x1b[0m  \x1b[0;5;1;37;44m on blue \x1b[0m  "

@@ -6,6 +6,7 @@
 namespace {
 
 // tigetstr's answer for a name that is not a string capability.
+// NOLINTNEXTLINE(performance-no-int-to-ptr): the marker is curses' own.
 const char* const kNotAString = reinterpret_cast<const char*>(-1);
 
 bool Flag(const char* name) { return tigetflag(name) > 0; }

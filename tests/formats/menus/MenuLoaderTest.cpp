@@ -49,6 +49,7 @@ const std::string E = "\x1B";
 TEST(MenuLoader, DrawsBodiesAsTheRulesSay) {
     const std::string line85(85, 'x');
     std::vector<Cell> wrapped;
+    wrapped.reserve(86);
     for (int i = 0; i < 85; ++i) wrapped.push_back({i % 80 + 1, i / 80 + 1, 'x', 7});
     wrapped.push_back({1, 3, 'Z', 7});
     const struct {
