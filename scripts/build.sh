@@ -1,4 +1,11 @@
-# Configures and builds into VEX_BUILD_DIR (build/ unless set). Sourced by the
-# other scripts; VEX_CMAKE_ARGS adds configure options.
-cmake -S . -B "${VEX_BUILD_DIR:-build}" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${VEX_CMAKE_ARGS:-} >/dev/null
-cmake --build "${VEX_BUILD_DIR:-build}"
+# Configures and builds one of the builds of CMakePresets.json: VEX_PRESET
+# (plain unless set), into the preset's folder or into VEX_BUILD_DIR when set.
+# Sourced by the other scripts; VEX_CMAKE_ARGS adds configure options.
+vex_preset="${VEX_PRESET:-plain}"
+if [ -n "${VEX_BUILD_DIR:-}" ]; then
+  cmake --preset "$vex_preset" -B "$VEX_BUILD_DIR" ${VEX_CMAKE_ARGS:-} >/dev/null
+  cmake --build "$VEX_BUILD_DIR"
+else
+  cmake --preset "$vex_preset" ${VEX_CMAKE_ARGS:-} >/dev/null
+  cmake --build --preset "$vex_preset"
+fi
