@@ -3,6 +3,7 @@
 // and an edited text or number changes only its own bytes.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -38,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> live;
     for (size_t at = 0; at < file.size(); at += PlayerRecord::kSize) {
         const bool deleted = file[at] == 1 && file[at + 1] == 'X';
-        if (!deleted) live.insert(live.end(), file.begin() + at, file.begin() + at + PlayerRecord::kSize);
+        const auto record = file.begin() + static_cast<std::ptrdiff_t>(at);
+        if (!deleted) live.insert(live.end(), record, record + PlayerRecord::kSize);
     }
     FuzzCheck(PlayerFileBytes(table) == live, kTarget, "the saved file is not the live records");
     if (!table.slots.empty() && in.remaining_bytes() > 0) {
