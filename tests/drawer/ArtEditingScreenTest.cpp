@@ -35,11 +35,7 @@ const ScriptCase kCases[] = {
     {"delete and backspace", "del rt rt bs", {"elo World", "Line two", "Third line here", "", ""}},
     {"clear", "a-c", {"", "", "", "", ""}},
     {"insert and remove lines", "a-i dn dn a-r", {"", "Hello World", "Third line here", "", ""}},
-    {"a set's character",
-     "f6",
-     {"\xB3"
-      "ello World",
-      "Line two", "Third line here", "", ""}},
+    {"a set's character", "f6", {"\263ello World", "Line two", "Third line here", "", ""}},
     {"copy and paste",
      "a-m rt rt rt rt dn a-m a-k dn dn dn home a-p a-m",
      {"Hello World", "Line two", "Third line here", "", "Hello"},
