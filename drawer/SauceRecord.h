@@ -34,4 +34,4 @@ struct ArtFile {
 };
 ArtFile SplitArtFile(std::string_view file);
 // The 128 bytes of the record, texts padded with blanks, the font with 0.
-std::string SauceBytes(const SauceRecord& record);
+std::string SauceBytes(const SauceRecord& sauce);

@@ -25,7 +25,7 @@ std::optional<std::vector<EditedRecord>> EditedPlayers(const std::vector<uint8_t
 // The live players read that the sysop deleted.
 PositionsGone DeletedPlayers(const std::vector<uint8_t>& read, const PlayerTable& table);
 // A record of the game's with its spouse reference moved past the gone positions.
-RecordBytes WithPositionsGone(RecordBytes record, const PositionsGone& gone);
+RecordBytes WithPositionsGone(RecordBytes bytes, const PositionsGone& gone);
 
 // The merge of the table with PLAYER.DAT as it is now (see MergeRecords). A
 // player the sysop deleted stays deleted whatever the game did to it: the
