@@ -43,7 +43,8 @@ void FileFailHost(int error, int fallback, const std::string& name, std::string_
 }
 
 void FileFailWrite(const std::string& name, const WriteFailure& failure, std::string_view where) {
-    throw RunTimeError(kErrorWrite, name + ": " + WithReason(std::string(failure.what) + std::string(where), failure.error),
+    throw RunTimeError(kErrorWrite,
+                       name + ": " + WithReason(std::string(failure.what) + std::string(where), failure.error),
                        failure.error);
 }
 
