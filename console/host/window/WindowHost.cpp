@@ -210,6 +210,7 @@ void WindowHost::Redraw() {
     }
     if (stale_) return Show();
     std::vector<SDL_Rect> shownAt;
+    shownAt.reserve(changed.size());
     for (const SDL_Rect& cells : changed) shownAt.push_back(ShowPart(cells));
     if (!shownAt.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), shownAt.data(), static_cast<int>(shownAt.size()));
 }
