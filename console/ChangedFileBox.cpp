@@ -1,7 +1,7 @@
 #include "console/ChangedFileBox.h"
 
-#include "files/FileIo.h"
 #include "console/QuestionBox.h"
+#include "files/FileIo.h"
 
 bool MayWriteOver(const std::string& path, const std::vector<uint8_t>& read, std::string_view name) {
     return FileStillHolds(path, read) || SysopWritesOver(name);
