@@ -48,7 +48,7 @@ std::string GeneratedMenuFile(size_t size) {
 struct MenuDirectory {
     explicit MenuDirectory(size_t size) : text(GeneratedMenuFile(size)) {
         dir.Write("LORDTXT.DAT", {text.begin(), text.end()});
-        files = {dir / "LORDTXT.DAT", dir / "LORDEXT.DAT", dir / "LORDTXT.DXT"};
+        files = {dir / "LORDTXT.DAT", dir / "LORDEXT.DAT"};
         entries = ReadMenuList(files);
     }
     // The last section: the file is searched through to find it.
@@ -153,7 +153,7 @@ void SaveMenu(benchmark::State& state, const MenuDirectory& directory) {
 
 void WriteOnly(benchmark::State& state, const MenuDirectory& directory) {
     const std::vector<uint8_t> bytes(directory.text.begin(), directory.text.end());
-    for (auto _ : state) ReplaceFileThrough(directory.files.Txt, directory.files.Scratch, bytes);
+    for (auto _ : state) ReplaceFile(directory.files.Txt, bytes);
 }
 
 void SaveMenu(benchmark::State& state) { SaveMenu(state, LordSized()); }

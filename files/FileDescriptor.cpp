@@ -99,6 +99,19 @@ std::optional<WriteFailure> WriteAllAt(int fd, const uint8_t* bytes, size_t size
     return std::nullopt;
 }
 
+std::optional<WriteFailure> WriteOver(int fd, const std::vector<uint8_t>& bytes) {
+    if (const std::optional<WriteFailure> failure = WriteAllAt(fd, bytes.data(), bytes.size(), 0)) return failure;
+    if (ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return WriteFailure{"truncate failed", errno};
+    if (fsync(fd) != 0) return WriteFailure{"flush failed", errno};
+    return std::nullopt;
+}
+
+bool FlushDirectory(const std::string& directory) {
+    int error = 0;
+    const Descriptor opened = Descriptor::TryOpen(directory, O_RDONLY | O_DIRECTORY, 0, error);
+    return opened.IsOpen() && fsync(opened.Get()) == 0;
+}
+
 std::vector<uint8_t> ReadUpTo(const Descriptor& file, const std::string& name, size_t count) {
     std::vector<uint8_t> bytes;
     uint8_t chunk[65536];

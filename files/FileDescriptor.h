@@ -64,3 +64,7 @@ private:
 std::vector<uint8_t> ReadUpTo(const Descriptor& file, const std::string& name, size_t count);
 // Writes all of bytes at offset (pwrite, so the file position does not matter).
 std::optional<WriteFailure> WriteAllAt(int fd, const uint8_t* bytes, size_t size, off_t offset);
+// Makes the whole file hold bytes (written, cut to their length, flushed).
+std::optional<WriteFailure> WriteOver(int fd, const std::vector<uint8_t>& bytes);
+// Flushes a directory, so the names made or removed in it last; false on failure.
+bool FlushDirectory(const std::string& directory);

@@ -22,10 +22,13 @@ inline constexpr int kErrorWrite = 101;
 std::vector<uint8_t> ReadFilePrefix(const std::string& path, size_t count);
 // Reads the whole file; one of more than limit bytes is refused before it is read.
 std::vector<uint8_t> ReadWholeFile(const std::string& path, size_t limit);
-// True when the file holds exactly these bytes now (false when it is gone).
+// True when the file holds exactly these bytes now and is the very file
+// last read or saved (false when it is gone, a link, or another file).
 bool FileStillHolds(const std::string& path, const std::vector<uint8_t>& bytes);
 
-// Appends bytes with one write, flushed to disk, creating the file when
-// missing. A failed write or flush cuts the file back to its old length.
-// Anything but a regular file, or a read-only one, is refused.
+// Appends bytes, flushed to disk, creating the file when missing, with the
+// file locked against other writers that lock. A failed write or flush
+// takes exactly these bytes out again (what another program appended stays)
+// and removes a file the append created. A symbolic link, anything but a
+// regular file, or a read-only one is refused.
 void AppendFile(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -15,7 +15,7 @@ std::vector<uint8_t> ReadIfPresent(const std::string& path) {
 }  // namespace
 
 MenuFilePaths LordMenuFiles() {
-    return {LordFile(kMenuTxtFileName), LordFile(kMenuExtFileName), LordFile(kMenuScratchFileName)};
+    return {LordFile(kMenuTxtFileName), LordFile(kMenuExtFileName)};
 }
 
 std::vector<MenuEntry> ReadMenuList(const MenuFilePaths& files) {
@@ -41,6 +41,6 @@ std::optional<std::vector<uint8_t>> WriteMenuSection(const MenuFilePaths& files,
     const std::string rewritten = RewrittenMenuFile(file, index, entry.Name, entry.Occurrence, body);
     if (rewritten.size() > kMenuFileLimit) return std::nullopt;
     std::vector<uint8_t> bytes(rewritten.begin(), rewritten.end());
-    ReplaceFileThrough(files.Of(entry.EntrySource), files.Scratch, bytes);
+    ReplaceFile(files.Of(entry.EntrySource), bytes);
     return bytes;
 }

@@ -15,19 +15,17 @@
 
 inline constexpr const char* kMenuTxtFileName = "LORDTXT.DAT";
 inline constexpr const char* kMenuExtFileName = "LORDEXT.DAT";
-inline constexpr const char* kMenuScratchFileName = "LORDTXT.DXT";
 // LORD's own menu files are a few hundred kilobytes: a file beyond this is
 // refused before it is read, and a save never writes one.
 inline constexpr size_t kMenuFileLimit = 32 << 20;
 
-// Host paths of the three files.
+// Host paths of the two files.
 struct MenuFilePaths {
     std::string Txt;
     std::string Ext;
-    std::string Scratch;
     const std::string& Of(MenuSource source) const { return source == MenuSource::Ext ? Ext : Txt; }
 };
-// The three files in the configured LORD directory.
+// The two files in the configured LORD directory.
 MenuFilePaths LordMenuFiles();
 
 // The chooser's list; empty when LORDTXT.DAT is missing. A missing
@@ -47,12 +45,11 @@ struct MenuLoad {
 // Loads the entry's section onto the canvas (blank when it is not found).
 MenuLoad LoadMenu(MenuCanvas& canvas, LoaderState& state, const MenuFilePaths& files, const MenuEntry& entry);
 // Rewrites the entry's file, whose bytes now are file and their index, with
-// body as the entry's section: LORDTXT.DXT is written whole, flushed, given
-// the source's permissions and renamed over the source under the source's
-// own name. A failure before the rename leaves the source as it was; a
-// failed rename leaves LORDTXT.DXT. Returns the bytes the file now holds,
-// or nothing, the file untouched, when they would be more than the tools
-// read.
+// body as the entry's section, in one step (ReplaceFile: each save under a
+// scratch name of its own, so two saves at once never rename a half-written
+// file over the source). A failure leaves the source as it was. Returns the
+// bytes the file now holds, or nothing, the file untouched, when they would
+// be more than the tools read.
 std::optional<std::vector<uint8_t>> WriteMenuSection(const MenuFilePaths& files, const MenuEntry& entry,
                                                      std::string_view file, const MenuFileIndex& index,
                                                      std::string_view body);

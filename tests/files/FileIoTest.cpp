@@ -15,6 +15,7 @@
 #include "files/FileIo.h"
 #include "files/FileReplace.h"
 #include "tests/support/ErrorNumber.h"
+#include "tests/support/OtherUser.h"
 #include "tests/support/TestDirectory.h"
 
 namespace {
@@ -44,31 +45,16 @@ std::string ErrorTextOf(const std::function<void()>& action) {
     return "";
 }
 
-// Runs action in a child process that may write the folder's files (those
-// open to all) but not add a name to it, as a sysop whose LORD folder
-// belongs to another user: as an unprivileged user when the tests run as
-// root, otherwise with the folder made read-only. Returns what action
-// returns, in the low eight bits.
+// Runs action as a sysop whose LORD folder belongs to another user: the
+// folder's files open to all may be written, but no name added to it. As an
+// unprivileged user when the tests run as root, otherwise with the folder
+// made read-only. Returns what action returns, in the low eight bits.
 int InFolderTakingNoNewFile(const TestDirectory& dir, const std::function<int()>& action) {
     const bool root = geteuid() == 0;
     chmod(dir.Path().c_str(), root ? 0755 : 0555);
-    const pid_t child = fork();
-    if (child == 0) {
-        if (root && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(254);
-        _exit(action() & 0xFF);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
+    const int result = root ? AsOtherUser(action) : action();
     chmod(dir.Path().c_str(), 0700);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
-}
-
-// A process number that no longer runs: a child that has ended.
-pid_t EndedProcess() {
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    waitpid(child, nullptr, 0);
-    return child;
+    return result;
 }
 
 TEST(FileRead, PrefixNeedsTheWholeRecordAndIgnoresTheRest) {
@@ -167,15 +153,6 @@ TEST(FileReplace, CreatesAMissingFileWithTheSpeltName) {
     EXPECT_EQ(dir.Read("VEX.CFG"), kNew);
 }
 
-TEST(FileReplace, ReplacesALinkedFileAtItsTarget) {
-    TestDirectory dir;
-    dir.Write("real.cfg", kOld);
-    std::filesystem::create_symlink("real.cfg", dir / "VEX.CFG");
-    ReplaceFile(dir / "VEX.CFG", kNew);
-    EXPECT_TRUE(std::filesystem::is_symlink(dir / "VEX.CFG"));
-    EXPECT_EQ(dir.Read("real.cfg"), kNew);
-}
-
 TEST(FileReplace, AFailureLeavesTheOriginalAsItWas) {
     TestDirectory dir;
     dir.Write("READONLY.DAT", kOld);
@@ -215,24 +192,6 @@ TEST(FileReplace, WhyCannotSaveNamesWhatAReplaceWouldRefuse) {
     for (const auto& c : cases) EXPECT_EQ(WhyCannotSave(dir / c.name), c.why) << c.name;
 }
 
-TEST(FileReplace, RemovesWhatAKilledSaveOfTheSameFileLeft) {
-    TestDirectory dir;
-    dir.Write("PLAYER.DAT", kOld);
-    const std::string ended = std::to_string(EndedProcess());
-    const std::string running = std::to_string(getppid());
-    const std::string own = std::to_string(getpid());
-    for (const std::string& name :
-         {".PLAYER.DAT." + ended + ".0.tmp", ".PLAYER.DAT." + own + ".3.tmp", ".PLAYER.DAT." + running + ".0.tmp",
-          ".LENEMY.DAT." + ended + ".0.tmp", std::string(".PLAYER.DAT.x.0.tmp"), "PLAYER.DAT." + ended + ".0.tmp"})
-        dir.Write(name, kOld);
-    ReplaceFile(dir / "PLAYER.DAT", kNew);
-    EXPECT_EQ(dir.Read("PLAYER.DAT"), kNew);
-    // Another file's, a running process's and names of other shapes stay.
-    EXPECT_EQ(dir.Names(),
-              std::vector<std::string>({".LENEMY.DAT." + ended + ".0.tmp", ".PLAYER.DAT." + running + ".0.tmp",
-                                        ".PLAYER.DAT.x.0.tmp", "PLAYER.DAT", "PLAYER.DAT." + ended + ".0.tmp"}));
-}
-
 TEST(FileReplace, AWritableFileInAFolderThatTakesNoNewFileIsRewrittenInPlace) {
     TestDirectory dir;
     dir.Write("PLAYER.DAT", kOld);
@@ -244,7 +203,7 @@ TEST(FileReplace, AWritableFileInAFolderThatTakesNoNewFileIsRewrittenInPlace) {
                                       [&] {
                                           return ErrorNumberOf([&] {
                                               ReplaceFile(dir / "player.dat", kNew);
-                                              ReplaceFileThrough(dir / "LORDTXT.DAT", dir / "LORDTXT.DXT", kNew);
+                                              ReplaceFile(dir / "LORDTXT.DAT", kNew);
                                           });
                                       }),
               0);
@@ -285,43 +244,12 @@ TEST(FileReplace, WhyCannotSaveInAFolderThatTakesNoNewFile) {
     } cases[] = {
         {"OPEN.DAT", std::nullopt},  // rewritten in place
         {"NEW.DAT", "is in a write-protected folder"},
-        {"SHUT.DAT", geteuid() == 0 ? "and its folder are write-protected" : "is read-only"},
+        {"SHUT.DAT", geteuid() == 0 ? "may not be written by this user" : "is read-only"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(InFolderTakingNoNewFile(dir, [&] { return WhyCannotSave(dir / c.name) == c.why ? 0 : 1; }), 0)
             << c.name;
     }
-}
-
-TEST(FileReplaceThrough, RenamesTheScratchFileOverTheSourceUnderItsOwnName) {
-    TestDirectory dir;
-    dir.Write("lordext.dat", kOld);
-    chmod((dir / "lordext.dat").c_str(), 0640);
-    dir.Write("outside", kOld);
-    // A scratch file left behind, here a link, is replaced, not written through.
-    std::filesystem::create_symlink("outside", dir / "LORDTXT.DXT");
-    ReplaceFileThrough(dir / "LORDEXT.DAT", dir / "LORDTXT.DXT", kNew);
-    EXPECT_EQ(dir.Names(), std::vector<std::string>({"lordext.dat", "outside"}));
-    EXPECT_EQ(dir.Read("lordext.dat"), kNew);
-    EXPECT_EQ(ModeOf(dir / "lordext.dat"), 0640u);
-    EXPECT_EQ(dir.Read("outside"), kOld);
-}
-
-TEST(FileReplaceThrough, AFailedRenameLeavesTheNewVersionInTheScratchFile) {
-    TestDirectory dir;
-    dir.MakeDirectory("LORDTXT.DAT/inside");
-    EXPECT_NE(ErrorNumberOf([&] { ReplaceFileThrough(dir / "LORDTXT.DAT", dir / "LORDTXT.DXT", kNew); }), 0);
-    EXPECT_EQ(dir.Read("LORDTXT.DXT"), kNew);
-    EXPECT_TRUE(std::filesystem::is_directory(dir / "LORDTXT.DAT/inside"));
-}
-
-TEST(FileReplaceThrough, AReadOnlySourceIsLeftAsItWasWithNoScratchFile) {
-    TestDirectory dir;
-    dir.Write("LORDTXT.DAT", kOld);
-    chmod((dir / "LORDTXT.DAT").c_str(), 0444);
-    EXPECT_EQ(ErrorNumberOf([&] { ReplaceFileThrough(dir / "LORDTXT.DAT", dir / "LORDTXT.DXT", kNew); }), EACCES);
-    EXPECT_EQ(dir.Read("LORDTXT.DAT"), kOld);
-    EXPECT_EQ(dir.Names(), std::vector<std::string>({"LORDTXT.DAT"}));
 }
 
 TEST(FileAppend, AddsToTheEndAndCreatesWhenMissing) {

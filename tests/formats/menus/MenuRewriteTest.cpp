@@ -87,7 +87,7 @@ TEST(MenuRewrite, ALastLineWithoutLineEndGetsOneAndTheSavedSectionLoadsBack) {
 
 class MenuFilesOnDisk : public testing::Test {
 protected:
-    MenuFilePaths Files() const { return {dir_ / "LORDTXT.DAT", dir_ / "LORDEXT.DAT", dir_ / "LORDTXT.DXT"}; }
+    MenuFilePaths Files() const { return {dir_ / "LORDTXT.DAT", dir_ / "LORDEXT.DAT"}; }
     void Write(const std::string& name, const std::string& text) const {
         dir_.Write(name, std::vector<uint8_t>(text.begin(), text.end()));
     }

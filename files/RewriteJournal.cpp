@@ -1,0 +1,174 @@
+#include "files/RewriteJournal.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string_view>
+
+#include "files/FileIdentity.h"
+#include "files/TemporaryNames.h"
+
+namespace {
+
+constexpr std::string_view kMagic = "VEXRWJ1\n";
+constexpr std::string_view kPrefix = ".vex-rewrite-";
+constexpr std::string_view kSuffix = ".journal";
+// Larger than any file a tool writes, with room for the header.
+constexpr size_t kJournalLimit = (64u << 20) + 8192;
+
+void PutNumber(std::vector<uint8_t>& out, uint64_t value) {
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+uint64_t Fnv1a(const uint8_t* bytes, size_t size) {
+    uint64_t hash = 1469598103934665603ull;
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    return hash;
+}
+
+std::vector<uint8_t> JournalBytes(const std::string& hostPath, const struct stat& status,
+                                  const std::vector<uint8_t>& original) {
+    std::vector<uint8_t> out(kMagic.begin(), kMagic.end());
+    PutNumber(out, status.st_dev);
+    PutNumber(out, status.st_ino);
+    PutNumber(out, hostPath.size());
+    out.insert(out.end(), hostPath.begin(), hostPath.end());
+    PutNumber(out, original.size());
+    out.insert(out.end(), original.begin(), original.end());
+    PutNumber(out, Fnv1a(out.data(), out.size()));
+    return out;
+}
+
+struct JournalEntry {
+    std::string path;
+    FileIdentity identity;
+    std::vector<uint8_t> original;
+};
+
+// Reads a number at `at`, moving on; false past the end.
+bool TakeNumber(const std::vector<uint8_t>& in, size_t& at, uint64_t& value) {
+    if (in.size() - at < 8) return false;
+    value = 0;
+    for (int i = 7; i >= 0; --i) value = (value << 8) | in[at + static_cast<size_t>(i)];
+    at += 8;
+    return true;
+}
+
+// Nothing for a journal that was not written to its end: its rewrite never began.
+std::optional<JournalEntry> Parse(const std::vector<uint8_t>& in) {
+    if (in.size() < kMagic.size() + 8 || std::memcmp(in.data(), kMagic.data(), kMagic.size()) != 0) return std::nullopt;
+    size_t at = kMagic.size();
+    uint64_t device = 0, inode = 0, length = 0, size = 0, hash = 0;
+    if (!TakeNumber(in, at, device) || !TakeNumber(in, at, inode) || !TakeNumber(in, at, length)) return std::nullopt;
+    if (in.size() - at < length) return std::nullopt;
+    JournalEntry entry;
+    entry.path.assign(in.begin() + static_cast<std::ptrdiff_t>(at),
+                      in.begin() + static_cast<std::ptrdiff_t>(at + length));
+    at += length;
+    if (!TakeNumber(in, at, size) || in.size() - at < size) return std::nullopt;
+    entry.original.assign(in.begin() + static_cast<std::ptrdiff_t>(at),
+                          in.begin() + static_cast<std::ptrdiff_t>(at + size));
+    at += size;
+    const size_t hashed = at;
+    if (!TakeNumber(in, at, hash) || at != in.size() || hash != Fnv1a(in.data(), hashed)) return std::nullopt;
+    entry.identity = {static_cast<dev_t>(device), static_cast<ino_t>(inode)};
+    return entry;
+}
+
+std::vector<uint8_t> ReadAll(int fd) {
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[65536];
+    for (;;) {
+        const ssize_t got = read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0 || bytes.size() + static_cast<size_t>(got) > kJournalLimit) break;
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    return bytes;
+}
+
+bool IsJournalName(std::string_view name) {
+    return name.size() > kPrefix.size() + kSuffix.size() && name.starts_with(kPrefix) && name.ends_with(kSuffix);
+}
+
+// Puts the file back as the journal holds it; the line for the sysop.
+std::string Undo(const std::string& journal, const JournalEntry& entry) {
+    int error = 0;
+    const Descriptor file = Descriptor::TryOpen(entry.path, O_RDWR | O_NONBLOCK | O_NOFOLLOW, 0, error);
+    struct stat status {};
+    const bool same = file.IsOpen() && fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode) &&
+                      IdentityOf(status) == entry.identity;
+    if (same && !WriteOver(file.Get(), entry.original)) {
+        unlink(journal.c_str());
+        FlushDirectory(".");
+        return entry.path + ": a save was interrupted; the file is back as it was before that save.";
+    }
+    // Not the file it wrote, or it takes no write: keep the old bytes for the sysop.
+    const std::string kept = journal.substr(0, journal.size() - kSuffix.size()) + ".kept";
+    rename(journal.c_str(), kept.c_str());
+    return entry.path + ": a save was interrupted and the file could not be put back; its earlier content is in " +
+           kept + ".";
+}
+
+}  // namespace
+
+std::optional<RewriteJournal> RewriteJournal::Begin(const std::string& hostPath, const struct stat& status,
+                                                    const std::vector<uint8_t>& original, int& error) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = std::string(kPrefix) + UniqueSuffix() + std::string(kSuffix);
+        Descriptor file = Descriptor::TryOpen(name, O_RDWR | O_CREAT | O_EXCL, 0600, error);
+        if (!file.IsOpen() && error == EEXIST) continue;
+        if (!file.IsOpen()) return std::nullopt;
+        RewriteJournal journal(std::move(file), name);
+        const std::vector<uint8_t> bytes = JournalBytes(hostPath, status, original);
+        if (flock(journal.file_.Get(), LOCK_EX) != 0)
+            error = errno;
+        else if (const auto failure = WriteAllAt(journal.file_.Get(), bytes.data(), bytes.size(), 0))
+            error = failure->error != 0 ? failure->error : EIO;
+        else if (fsync(journal.file_.Get()) != 0)
+            error = errno;
+        else if (!FlushDirectory("."))
+            error = errno != 0 ? errno : EIO;
+        else
+            return journal;
+        unlink(name.c_str());
+        return std::nullopt;
+    }
+    error = EEXIST;
+    return std::nullopt;
+}
+
+void RewriteJournal::End() {
+    unlink(name_.c_str());
+    FlushDirectory(".");
+    file_.Close();
+}
+
+std::vector<std::string> UndoInterruptedRewrites() {
+    std::vector<std::string> lines;
+    DIR* dir = opendir(".");
+    if (dir == nullptr) return lines;
+    std::vector<std::string> journals;
+    while (const dirent* entry = readdir(dir))
+        if (IsJournalName(entry->d_name)) journals.emplace_back(entry->d_name);
+    closedir(dir);
+    for (const std::string& name : journals) {
+        int error = 0;
+        const Descriptor file = Descriptor::TryOpen(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0, error);
+        struct stat status {};
+        if (!file.IsOpen() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid())
+            continue;                                             // only our own journals
+        if (flock(file.Get(), LOCK_EX | LOCK_NB) != 0) continue;  // a save in progress
+        const std::optional<JournalEntry> entry = Parse(ReadAll(file.Get()));
+        if (!entry) {
+            unlink(name.c_str());  // cut short before its file was touched
+            continue;
+        }
+        lines.push_back(Undo(name, *entry));
+    }
+    return lines;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// A file rewritten in place (its folder takes no new file) could be torn by
+// a kill half-way. Before it is touched, its old bytes go durably into a
+// journal in the editor's own folder; the journal goes once the file is
+// whole again. A journal found at the next start, held by no running save,
+// means the rewrite never finished: the file is put back as it was.
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "files/FileDescriptor.h"
+
+class RewriteJournal {
+public:
+    // The journal of a rewrite of the file at hostPath (as it was opened:
+    // status) that holds original now; nothing when the editor's folder
+    // takes no journal, with the host's reason in error.
+    static std::optional<RewriteJournal> Begin(const std::string& hostPath, const struct stat& status,
+                                               const std::vector<uint8_t>& original, int& error);
+    RewriteJournal(RewriteJournal&&) = default;
+    RewriteJournal(const RewriteJournal&) = delete;
+    RewriteJournal& operator=(const RewriteJournal&) = delete;
+    RewriteJournal& operator=(RewriteJournal&&) = delete;
+    ~RewriteJournal() = default;  // left for the next start, unless ended
+
+    // The file is whole again: the journal goes.
+    void End();
+
+private:
+    RewriteJournal(Descriptor file, std::string name) : file_(std::move(file)), name_(std::move(name)) {}
+    Descriptor file_;  // locked while the rewrite runs, so no other start undoes it
+    std::string name_;
+};
+
+// Undoes every interrupted rewrite whose journal lies in the editor's
+// folder; one line for the sysop per file it concerned.
+std::vector<std::string> UndoInterruptedRewrites();
