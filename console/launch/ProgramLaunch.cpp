@@ -9,8 +9,10 @@
 
 #include "console/Startup.h"
 #include "console/core/ProgramEnd.h"
+#include "console/core/VisibleText.h"
 #include "console/host/terminal/TerminalHost.h"
 #include "console/launch/WindowLoader.h"
+#include "files/RewriteJournal.h"
 
 namespace {
 
@@ -41,6 +43,9 @@ std::unique_ptr<Host> MakeHost(const ProgramUsage& usage, const CommandLine& lin
 int LaunchProgram(const ProgramUsage& usage, int argc, char** argv, const std::function<int()>& body) {
     const CommandLine line = ReadCommandLine(usage, argc, argv);
     if (line.exitCode) return PrintReply(line);
+    // Before anything else may read a file that a killed save left half rewritten.
+    for (const std::string& told : UndoInterruptedRewrites()) std::printf("%s\n", VisibleText(told).c_str());
+    std::fflush(stdout);
     std::unique_ptr<Host> host;
     try {
         host = MakeHost(usage, line);

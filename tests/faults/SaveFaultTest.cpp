@@ -182,21 +182,23 @@ struct SavePath {
     const char* program;
     const char* file;  // relative to the directory, in the watched folder
     Drive drive;
-    // Left holding the new version when the final rename fails, by design.
-    const char* scratch = nullptr;
     // A failed save shows the box and the program goes on; otherwise it
     // ends with the run-time error report.
     bool retryBox = false;
     // Mail files of the second and third players, so a delete moves them.
     bool moreMail = false;
+    // The file lies in the editor's own folder and the save shortens it: where
+    // that folder takes no new file, no journal can make a rewrite in place
+    // safe against a kill, so the save is refused.
+    bool unjournaled = false;
 };
 
-const SavePath kPlayers{"PlayerFile", "VEX", "LORD/PLAYER.DAT", EditPlayers, nullptr, true};
-const SavePath kDelete{"PlayerDelete", "VEX", "LORD/PLAYER.DAT", DeletePlayer, nullptr, true, true};
-const SavePath kMonsters{"EnemyFile", "VEX", "LORD/LENEMY.DAT", EditMonsters, nullptr, true};
+const SavePath kPlayers{"PlayerFile", "VEX", "LORD/PLAYER.DAT", EditPlayers, true};
+const SavePath kDelete{"PlayerDelete", "VEX", "LORD/PLAYER.DAT", DeletePlayer, true, true};
+const SavePath kMonsters{"EnemyFile", "VEX", "LORD/LENEMY.DAT", EditMonsters, true};
 const SavePath kMail{"MailAppend", "VEX", "LORD/mail0.dat", SendMail};
-const SavePath kMenu{"MenuRewrite", "VEX", "LORD/LORDTXT.DAT", SaveMenu, "LORDTXT.DXT"};
-const SavePath kSetup{"SetupConfig", "setup", "VEX.CFG", LeaveSetup};
+const SavePath kMenu{"MenuRewrite", "VEX", "LORD/LORDTXT.DAT", SaveMenu};
+const SavePath kSetup{"SetupConfig", "setup", "VEX.CFG", LeaveSetup, false, false, true};
 const SavePath kUpgrade{"UpgradeConfig", "upgrade", "VEX.CFG", Nothing};
 
 // How the n-th call of a save goes wrong.
@@ -264,12 +266,12 @@ public:
         return text;
     }
 
-    // The same program saving with nothing going wrong.
-    void RunClean() const {
+    // The same program saving with nothing going wrong, or driven otherwise.
+    void RunClean(const Drive& drive = nullptr) const {
         PtyOptions options;
         options.workingDirectory = dir_.string();
         PtyRunner run(save_.program, options);
-        save_.drive(run);
+        (drive ? drive : save_.drive)(run);
         EXPECT_TRUE(run.WaitForExit()) << run.Screen().Text();
         EXPECT_EQ(run.ExitCode(), 0) << run.Screen().Text();
     }
@@ -325,7 +327,8 @@ int ExpectedExit(const std::string& call, int error) {
 
 // Failures the save may live with: the owner of the new file, removing a
 // scratch file that is not there, the directory's own flush after the
-// rename, and closing a file rewritten in place once it was flushed.
+// rename, and closing a file written in place (rewritten or appended to)
+// whose new content was flushed already.
 bool Harmless(const std::string& call, const std::string& kind, bool inPlace) {
     return call == "fchown" || call == "unlink" || kind == "directory" || (inPlace && call == "close");
 }
@@ -342,6 +345,14 @@ TEST_P(SaveFaults, EachFailingCallLeavesTheOldFileOrTheNewOne) {
     const std::vector<uint8_t> saved = runs.CleanSave();
     ASSERT_NE(saved, old) << "the save must change the file";
 
+    if (c.refuseNewFiles && c.save.unjournaled) {
+        std::optional<PtyRunner> run;
+        runs.Run(0, Fault{std::to_string(c.error), true}, run);
+        EXPECT_EQ(run->ExitCode(), EACCES) << run->Screen().Text();
+        EXPECT_EQ(Contents(file), old);
+        EXPECT_EQ(Names(file.parent_path()), names);
+        return;
+    }
     int failures = 0;
     for (int n = 1; n < 60; ++n) {
         SCOPED_TRACE("call " + std::to_string(n));
@@ -360,16 +371,13 @@ TEST_P(SaveFaults, EachFailingCallLeavesTheOldFileOrTheNewOne) {
         const auto now = Contents(file);
         ASSERT_TRUE(now == old || now == saved) << "a torn file";
         const std::string call = failed.substr(0, failed.find(' '));
-        std::set<std::string> left = Names(file.parent_path());
-        if (c.save.scratch != nullptr && call == "rename") left.erase(c.save.scratch);
         if (c.save.moreMail) {
             // The mail files moved with the delete, or all stayed where they were.
             const auto folder = Snapshot(file.parent_path());
             EXPECT_TRUE(folder == oldFolder || folder == runs.SavedFolder()) << "mail moved only in part";
             if (now == saved) continue;
         }
-        EXPECT_EQ(left, names) << "debris or a lost file";
-        fs::remove(file.parent_path() / (c.save.scratch != nullptr ? c.save.scratch : "none"));
+        EXPECT_EQ(Names(file.parent_path()), names) << "debris or a lost file";
         EXPECT_TRUE(run->TermiosRestored());
         EXPECT_FALSE(run->Screen().AltScreen());
         EXPECT_TRUE(run->Screen().CursorVisible());
@@ -385,7 +393,8 @@ TEST_P(SaveFaults, EachFailingCallLeavesTheOldFileOrTheNewOne) {
         }
         ++failures;
         const std::string kind = failed.substr(failed.find(' ') + 1);
-        if (run->ExitCode() == 0 && Harmless(call, kind, c.refuseNewFiles) && now == saved) continue;
+        if (run->ExitCode() == 0 && Harmless(call, kind, c.refuseNewFiles || c.save.file == kMail.file) && now == saved)
+            continue;
         if (c.save.retryBox) {
             // The box named the file and the sysop left: nothing was saved, the program went on.
             EXPECT_EQ(run->ExitCode(), 0) << run->Screen().Text();
@@ -414,26 +423,42 @@ std::vector<Case> AllCases() {
 
 INSTANTIATE_TEST_SUITE_P(Saves, SaveFaults, testing::ValuesIn(AllCases()), CaseName);
 
-class SaveKills : public testing::TestWithParam<SavePath> {};
+// A start that goes straight back out: VEX from its main menu, setup with Esc.
+void StartAndQuit(PtyRunner& run) {
+    ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
+    Key(run, kUpKey);
+    Key(run, "\r");
+}
 
-TEST_P(SaveKills, AKilledSaveLeavesTheOldFileOrTheNewOneAndTheNextSaveClearsUp) {
-    const SaveRuns runs(GetParam());
+struct KillCase {
+    SavePath save;
+    bool inPlace;  // the folder takes no new file: the rewrite is journaled
+};
+
+class SaveKills : public testing::TestWithParam<KillCase> {};
+
+TEST_P(SaveKills, AKilledSaveLeavesTheOldFileOrTheNewOneAfterTheNextStartAndTheNextSaveClearsUp) {
+    const SaveRuns runs(GetParam().save);
+    const bool inPlace = GetParam().inPlace;
     const fs::path file = runs.File();
     const auto old = *Contents(file);
     const std::set<std::string> names = Names(file.parent_path());
+    const std::set<std::string> editorNames = Names(file.parent_path().parent_path());
     const std::vector<uint8_t> saved = runs.CleanSave();
     int kills = 0;
     for (int n = 1; n < 60; ++n) {
         SCOPED_TRACE("call " + std::to_string(n));
         Write(file, old);
         std::optional<PtyRunner> run;
-        const std::string killed = runs.Run(n, Fault{"KILL"}, run);
+        const std::string killed = runs.Run(n, Fault{"KILL", inPlace}, run);
         if (killed.empty()) break;
         ++kills;
         SCOPED_TRACE("killed at: " + killed);
         EXPECT_EQ(run->TermSignal(), SIGKILL);
+        if (inPlace) runs.RunClean(StartAndQuit);  // the next start finishes or undoes the rewrite
         const auto now = Contents(file);
         ASSERT_TRUE(now == old || now == saved) << "a torn file";
+        EXPECT_EQ(Names(file.parent_path().parent_path()), editorNames) << "a journal left after the next start";
         Write(file, old);  // the keys of the next save expect the old content
         runs.RunClean();
         EXPECT_EQ(Names(file.parent_path()), names) << "debris after the next save";
@@ -441,9 +466,13 @@ TEST_P(SaveKills, AKilledSaveLeavesTheOldFileOrTheNewOneAndTheNextSaveClearsUp) 
     EXPECT_GE(kills, 3) << "the save made too few calls: is the right folder watched?";
 }
 
-void PrintTo(const SavePath& save, std::ostream* out) { *out << save.name; }
+std::string Describe(const KillCase& c) { return std::string(c.save.name) + (c.inPlace ? "_InPlace" : ""); }
+void PrintTo(const KillCase& c, std::ostream* out) { *out << Describe(c); }
+std::string KillCaseName(const testing::TestParamInfo<KillCase>& info) { return Describe(info.param); }
 
-INSTANTIATE_TEST_SUITE_P(Saves, SaveKills, testing::Values(kPlayers, kMenu),
-                         [](const testing::TestParamInfo<SavePath>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Saves, SaveKills,
+                         testing::Values(KillCase{kPlayers, false}, KillCase{kMenu, false}, KillCase{kPlayers, true},
+                                         KillCase{kMonsters, true}, KillCase{kMenu, true}),
+                         KillCaseName);
 
 }  // namespace

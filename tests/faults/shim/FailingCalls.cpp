@@ -85,7 +85,10 @@ int KindOfPath(int dirfd, const char* path) {
         if (getcwd(cwd, sizeof cwd) == nullptr) return 0;
         snprintf(absolute, sizeof absolute, "%s/%s", cwd, path);
     }
+    // "./NAME" and "dir/." name what "NAME" and "dir" do.
+    for (char* dot; (dot = strstr(absolute, "/./")) != nullptr;) memmove(dot, dot + 2, strlen(dot + 2) + 1);
     size_t length = strlen(absolute);
+    if (length > 2 && strcmp(absolute + length - 2, "/.") == 0) absolute[length -= 2] = '\0';
     while (length > 1 && absolute[length - 1] == '/') absolute[--length] = '\0';
     if (strcmp(absolute, settings.directory) == 0) return 2;
     char* slash = strrchr(absolute, '/');
