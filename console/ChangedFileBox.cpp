@@ -1,14 +1,21 @@
 #include "console/ChangedFileBox.h"
 
+#include <string>
+
 #include "console/QuestionBox.h"
-#include "files/FileIo.h"
 
-bool MayWriteOver(const std::string& path, const std::vector<uint8_t>& read, std::string_view name) {
-    return FileStillHolds(path, read) || SysopWritesOver(name);
-}
-
-bool SysopWritesOver(std::string_view name) {
-    return AskInBox("File Changed",
-                    {std::string(name) + " was changed by another program,", "perhaps the game, since you opened it."},
-                    {{'W', "Write your edits over it"}, {'K', "Keep it as it is now: your edits are lost"}}) == 'W';
+ChangedFileChoice AskAboutChangedFile(std::string_view name) {
+    switch (AskInBox("File Changed",
+                     {std::string(name) + " was changed by another program,", "perhaps the game, since you opened it."},
+                     {{'W', "Write your edits over it"},
+                      {'K', "Keep it as it is now: your edits are lost"},
+                      {'B', "Back to your edits"}},
+                     0, 'B')) {
+        case 'W':
+            return ChangedFileChoice::WriteOver;
+        case 'K':
+            return ChangedFileChoice::KeepTheirs;
+        default:
+            return ChangedFileChoice::BackToTool;
+    }
 }

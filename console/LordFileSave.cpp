@@ -12,21 +12,23 @@
 namespace {
 
 // The bytes to write, from the file as it is now; nothing when the sysop
-// keeps the game's file as it is.
-std::optional<std::vector<uint8_t>> BytesToWrite(const LordFileSave& save) {
+// keeps the game's file as it is or goes back to the tool, which declined says.
+std::optional<std::vector<uint8_t>> BytesToWrite(const LordFileSave& save, SaveOutcome& declined) {
     // A file removed meanwhile is written anew.
     if (!FileTools::Exists(save.path)) return save.mine;
     const std::vector<uint8_t> now = ReadWholeFile(save.path, save.limit);
     if (now == save.read) return save.mine;
     std::optional<std::vector<MergedRecord>> merged = save.merge ? save.merge(now) : std::nullopt;
     if (!merged) {
-        if (!MayWriteOver(save.path, save.read, save.name)) return std::nullopt;
-        return save.mine;
+        const ChangedFileChoice choice = AskAboutChangedFile(save.name);
+        if (choice == ChangedFileChoice::WriteOver) return save.mine;
+        declined = choice == ChangedFileChoice::KeepTheirs ? SaveOutcome::KeptTheirs : SaveOutcome::BackToTool;
+        return std::nullopt;
     }
     ResolveConflicts(*merged, save.name, save.recordName);
     std::vector<uint8_t> bytes = save.join(*merged, now);
     // The game may have written again while the sysop chose: merge once more.
-    if (!FileStillHolds(save.path, now)) return BytesToWrite(save);
+    if (!FileStillHolds(save.path, now)) return BytesToWrite(save, declined);
     return bytes;
 }
 
@@ -52,11 +54,8 @@ SaveOutcome SaveLordFile(const LordFileSave& save) {
     if (!save.edited) return SaveOutcome::NothingEdited;
     SaveOutcome outcome = SaveOutcome::Saved;
     const bool saved = SaveOrLeave(save.name, [&] {
-        const std::optional<std::vector<uint8_t>> bytes = BytesToWrite(save);
-        if (!bytes) {
-            outcome = SaveOutcome::KeptTheirs;
-            return;
-        }
+        const std::optional<std::vector<uint8_t>> bytes = BytesToWrite(save, outcome);
+        if (!bytes) return;
         KeepVersionOrSay(save.path, save.name);
         if (save.write)
             save.write(*bytes);

@@ -28,7 +28,7 @@ struct LordFileSave {
     std::function<void(const std::vector<uint8_t>&)> write;
 };
 
-enum class SaveOutcome { Saved, NothingEdited, KeptTheirs, LeftUnsaved };
+enum class SaveOutcome { Saved, NothingEdited, KeptTheirs, LeftUnsaved, BackToTool };
 SaveOutcome SaveLordFile(const LordFileSave& save);
 
 // The version before the save is kept (see KeepVersion); when it cannot be,

@@ -113,7 +113,7 @@ bool AskAndWrite(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas&
     if (!MayLeaveOutLines(canvas, lastLine) || !MaySaveWhatWillNotLoadBack(canvas, *format, lastLine)) return false;
     // The file is read once, as late as possible, and compared in memory.
     const std::vector<uint8_t> now = ReadMenuFile(files, entry);
-    if (now != menu.Read && !SysopWritesOver(MenuFileName(entry))) return false;
+    if (now != menu.Read && AskAboutChangedFile(MenuFileName(entry)) != ChangedFileChoice::WriteOver) return false;
     const MenuFileIndex index = IndexMenuFile(AsText(now));
     if (!MayDropSectionsBehindEndMark(entry, index)) return false;
     std::optional<std::vector<uint8_t>> written =

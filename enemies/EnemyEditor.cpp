@@ -205,25 +205,26 @@ void EnemyEditor::Run() {
     SetTextWindow(1, 1, 80, Screen::Rows());
     editor.browse.field = 1;
     editor.previousButtons = Mouse::HeldButtons();
-    editor.redraw = true;
-    bool leave = false;
-    while (!leave) {
-        if (editor.redraw) {
-            Draw();
-            editor.redraw = false;
+    do {
+        editor.redraw = true;
+        bool leave = false;
+        while (!leave) {
+            if (editor.redraw) {
+                Draw();
+                editor.redraw = false;
+            }
+            if (MousePresent) MouseStep();
+            if (KeyWaiting()) {
+                editor.redraw = true;
+                leave = ActOnKey();
+            }
         }
-        if (MousePresent) MouseStep();
-        if (KeyWaiting()) {
-            editor.redraw = true;
-            leave = ActOnKey();
-        }
-    }
+    } while (SaveEnemyEdits(editor.table, editor.readFile) == SaveOutcome::BackToTool);
 }
 
 // The main menu gives the pointer its area back; it goes to the editor's line.
 void EnemyEditor::Done() {
     if (!editor.ready) return;
-    SaveEnemyEdits(editor.table, editor.readFile);
     editor = {};
     if (MousePresent) {
         Mouse::Hide();

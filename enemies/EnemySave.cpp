@@ -16,7 +16,7 @@ std::string NameOf(const RecordBytes& bytes) {
 
 }  // namespace
 
-void SaveEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& read) {
+SaveOutcome SaveEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& read) {
     LordFileSave save;
     save.path = LordFile(kEnemyFileName);
     save.name = kEnemyFileName;
@@ -27,5 +27,5 @@ void SaveEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& read) {
     save.merge = [&](const std::vector<uint8_t>& now) { return MergeEnemies(read, table, now); };
     save.join = MergedEnemyFile;
     save.recordName = NameOf;
-    SaveLordFile(save);
+    return SaveLordFile(save);
 }

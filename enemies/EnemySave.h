@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "console/LordFileSave.h"
 #include "formats/enemies/EnemyFile.h"
 
 // Writes the monsters back to LENEMY.DAT as read (the bytes read given):
 // nothing when nothing was edited, merged monster by monster with what the
 // game changed meanwhile; a failure offers to try again or to leave without saving.
-void SaveEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& read);
+SaveOutcome SaveEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& read);

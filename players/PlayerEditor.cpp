@@ -194,20 +194,21 @@ void PlayerEditor::Run() {
     SetTextWindow(1, 1, 80, editor.rows);
     editor.browse = {1, 0, editor.table.LastUsedSlot()};
     editor.previousButtons = Mouse::HeldButtons();
-    editor.leave = false;
-    editor.redraw = true;
-    while (!editor.leave) {
-        if (editor.redraw) {
-            Redraw();
-            editor.redraw = false;
+    do {
+        editor.leave = false;
+        editor.redraw = true;
+        while (!editor.leave) {
+            if (editor.redraw) {
+                Redraw();
+                editor.redraw = false;
+            }
+            if (MousePresent) MouseStep();
+            if (KeyWaiting()) {
+                ActOnKey();
+                editor.redraw = true;
+            }
         }
-        if (MousePresent) MouseStep();
-        if (KeyWaiting()) {
-            ActOnKey();
-            editor.redraw = true;
-        }
-    }
-    SavePlayerEdits(editor.table, editor.readFile);
+    } while (SavePlayerEdits(editor.table, editor.readFile) == SaveOutcome::BackToTool);
 }
 
 // The main menu gives the pointer its area back; it goes to the editor's line.

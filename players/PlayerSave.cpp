@@ -25,7 +25,7 @@ std::string HandleOf(const RecordBytes& bytes) {
 
 }  // namespace
 
-void SavePlayerEdits(const PlayerTable& table, const std::vector<uint8_t>& read) {
+SaveOutcome SavePlayerEdits(const PlayerTable& table, const std::vector<uint8_t>& read) {
     const auto edited = EditedPlayers(read, table);
     const PositionsGone gone = DeletedPlayers(read, table);
     LordFileSave save;
@@ -43,5 +43,5 @@ void SavePlayerEdits(const PlayerTable& table, const std::vector<uint8_t>& read)
     save.write = [&](const std::vector<uint8_t>& bytes) {
         ReplacePlayersMovingMail(save.path, bytes, gone, TimeStamp());
     };
-    SaveLordFile(save);
+    return SaveLordFile(save);
 }

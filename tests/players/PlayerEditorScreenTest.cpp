@@ -192,6 +192,24 @@ TEST_F(PlayerEditorScreen, AFileTheGameCutShortIsWrittenOverOnlyWhenTheSysopSays
     }
 }
 
+TEST_F(PlayerEditorScreen, EscInTheChangedFileBoxGoesBackToTheEditorWithTheEditsKept) {
+    Start();
+    WritePlayers({Bob(), Ann()});
+    host_->AddAction([&] { dir_.Write("PLAYER.DAT", FileOf({Ann()})); });
+    host_->AddKeys("*");
+    host_->AddKey(kKeyEsc);
+    host_->AddKey(kKeyEsc);  // in the box: back to the editor
+    host_->AddKeys("+*");    // Ann's new day too
+    host_->AddKey(kKeyEsc);
+    host_->AddKeys("w");
+    RunEditor();
+    PlayerRecord bob = Shown(Bob());
+    PlayerRecord ann = Shown(Ann());
+    NewDay(bob);
+    NewDay(ann);
+    EXPECT_EQ(Players(), FileOf({bob, ann}));
+}
+
 struct EditCase {
     const char* name;
     std::function<void(HeadlessHost&)> script;  // Esc to leave is added
