@@ -14,9 +14,7 @@ std::vector<uint8_t> ReadIfPresent(const std::string& path) {
 
 }  // namespace
 
-MenuFilePaths LordMenuFiles() {
-    return {LordFile(kMenuTxtFileName), LordFile(kMenuExtFileName)};
-}
+MenuFilePaths LordMenuFiles() { return {LordFile(kMenuTxtFileName), LordFile(kMenuExtFileName)}; }
 
 std::vector<MenuEntry> ReadMenuList(const MenuFilePaths& files) {
     if (!FileTools::Exists(files.Txt)) return {};
