@@ -32,7 +32,7 @@ constexpr Depth kDepths[] = {
 };
 
 // Read before ncurses starts: reading terminfo replaces its current terminal.
-TerminalTraits TraitsOf(const Depth& depth) { return TraitsOf(depth.term, "", ReadTerminfo(depth.term)); }
+TerminalTraits TraitsOf(const Depth& depth) { return TraitsOf({.term = depth.term}, ReadTerminfo(depth.term)); }
 
 FrameWriter NewWriter(const TerminalTraits& traits) {
     FrameWriter writer(traits);

@@ -393,6 +393,36 @@ TEST_P(FrameWriterTest, FirstFrameOnABlankScreenSendsNoResetOrClear) {
     EXPECT_NE(Show(d).find("\x1b[2J"), std::string::npos);
 }
 
+// A terminal grown past the mode shows colour 0 outside its cells, as a
+// VGA's border does, where erasing takes the background; nothing stale.
+TEST_P(FrameWriterTest, ATerminalLargerThanTheModeShowsColourZeroOutside) {
+    Display d = StandardDisplay();
+    Put(d, 1, 1, "Main menu", 0x07);
+    for (auto contents : {FrameWriter::Contents::Blank, FrameWriter::Contents::Unknown}) {
+        VtermScreen screen(30, 90);
+        if (contents == FrameWriter::Contents::Unknown) screen.Feed("\x1b[29;85Hstale");
+        FrameWriter writer(GetParam().traits);
+        writer.SetTerminalSize(90, 30);
+        writer.Invalidate(contents);
+        screen.Feed(writer.Frame(d));
+        const TermColour inside = screen.Cell(1, 1).background;
+        for (auto [column, row] : {std::pair{85, 29}, {40, 28}, {85, 3}}) {
+            SCOPED_TRACE(testing::Message() << column << "," << row);
+            TermCell outside = screen.Cell(column, row);
+            EXPECT_EQ(outside.glyph, U' ');
+            if (!GetParam().traits.eraseCharacters) {
+                EXPECT_TRUE(outside.background.isDefault);
+                continue;
+            }
+            EXPECT_EQ(outside.background.red, inside.red);
+            EXPECT_EQ(outside.background.indexed, inside.indexed);
+            EXPECT_EQ(outside.background.index, inside.index);
+            EXPECT_FALSE(outside.background.isDefault);
+        }
+        EXPECT_EQ(screen.RowText(1).substr(0, 9), "Main menu");
+    }
+}
+
 TEST(FrameWriter256Test, FieldHighlightAndLabelStayApart) {
     // The player editor's label background and its highlight: one cube colour
     // is nearest to both.

@@ -38,7 +38,7 @@ TEST(TerminalModesTest, ModesSetAreSavedBeforeAndRestoredAfterTheirSwitchOff) {
     constexpr int kAltScreen = 1049;  // has its own way back
     constexpr int kCursor = 25;       // hidden and shown by the frames
     for (ModeSet modes : {ModeSet{}, ModeSet{.mouse = true}, ModeSet{.mouse = true, .kittyKeyboard = true},
-                          ModeSet{.modifyOtherKeys = true}}) {
+                          ModeSet{.modifyOtherKeys = true}, ModeSet{.mouse = true, .metaSendsEscape = true}}) {
         SCOPED_TRACE(testing::Message() << "mouse " << modes.mouse << " kitty " << modes.kittyKeyboard);
         std::string on = ModesOn(modes), off = ModesOff(modes);
         ModeList set = Modes(on, 'h'), saved = Modes(on, 's');

@@ -102,9 +102,10 @@ TEST(TerminalPaletteTest, TheSwitchOffsGiveTheSlotsBackWhereTheyWereProgrammed) 
 
 TEST(TerminalPaletteTest, TheQueriesAskSlotsZeroToFifteen) {
     std::string queries = PaletteSlotQueries();
-    EXPECT_TRUE(queries.starts_with("\x1b]4;0;?\x1b\\\x1b]4;1;?\x1b\\")) << Printable(queries);
-    EXPECT_TRUE(queries.ends_with("\x1b]4;15;?\x1b\\")) << Printable(queries);
-    EXPECT_EQ(queries.size(), 10 * 9 + 6 * 10u);
+    // BEL, not ST: rxvt-unicode answers an ST-ended query with a bare ESC.
+    EXPECT_TRUE(queries.starts_with("\x1b]4;0;?\a\x1b]4;1;?\a")) << Printable(queries);
+    EXPECT_TRUE(queries.ends_with("\x1b]4;15;?\a")) << Printable(queries);
+    EXPECT_EQ(queries.size(), 10 * 8 + 6 * 9u);
 }
 
 }  // namespace

@@ -191,7 +191,10 @@ TEST(TerminalRestoreTest, KittyKeyboardIsPushedOnTheAlternateScreenAndPoppedBefo
     ASSERT_TRUE(run.WaitForExit());
     EXPECT_EQ(run.ExitCode(), 27);
     const std::string& out = run.Output();
-    EXPECT_NE(out.find("\x1b[?1049h\x1b[>1u"), std::string::npos) << Printable(out);
+    // Pushed once the answers are in, on the alternate screen.
+    size_t alternate = out.find("\x1b[?1049h"), push = out.find("\x1b[c\x1b[>1u");
+    ASSERT_NE(push, std::string::npos) << Printable(out);
+    EXPECT_LT(alternate, push) << Printable(out);
     EXPECT_NE(out.find("\x1b[<u\x1b[?1049l"), std::string::npos) << Printable(out);
     EXPECT_EQ(out.find("\x1b[>4;2m"), std::string::npos) << "modifyOtherKeys as well as kitty";
     EXPECT_TRUE(run.TermiosRestored());

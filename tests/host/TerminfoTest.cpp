@@ -26,6 +26,8 @@ vex-locator|a mouse key of another protocol,
 	colors#8, kmous=\E[&w,
 vex-plain|no colours and no mouse key,
 	cols#80,
+vex-rep|xterm's repeat,
+	colors#8, rep=%p1%c\E[%p2%{1}%-%db,
 )";
 
 // Points TERMINFO at a directory of the entries above while the test runs.
@@ -68,6 +70,7 @@ TEST_F(TerminfoTest, ColoursDirectColourAndTheMouseKeyAreRead) {
         {"vex-direct", {.colours = 1 << 24, .directColour = true}},
         {"vex-locator", {.colours = 8, .xtermMouse = false}},
         {"vex-plain", {}},
+        {"vex-rep", {.colours = 8, .repeat = true}},
         {"vex-no-such-terminal", {}},
         {"", {}},
     };
@@ -77,6 +80,7 @@ TEST_F(TerminfoTest, ColoursDirectColourAndTheMouseKeyAreRead) {
         EXPECT_EQ(read.colours, c.facts.colours);
         EXPECT_EQ(read.directColour, c.facts.directColour);
         EXPECT_EQ(read.xtermMouse, c.facts.xtermMouse);
+        EXPECT_EQ(read.repeat, c.facts.repeat);
     }
 }
 

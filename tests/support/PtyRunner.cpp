@@ -129,9 +129,10 @@ bool PtyRunner::ReadSome(int timeoutMs) {
     std::string before;
     if (kittyKeyboard_ && bytes.find("\x1b[?u") != std::string_view::npos) before += "\x1b[?0u";
     for (size_t slot = 0; slot < paletteSlots_.size(); ++slot) {
-        std::string query = "\x1b]4;" + std::to_string(slot) + ";?\x1b\\";
+        // Answered with the query's own ending, as xterm does.
+        std::string query = "\x1b]4;" + std::to_string(slot) + ";?\a";
         if (bytes.find(query) != std::string_view::npos) {
-            before += "\x1b]4;" + std::to_string(slot) + ";" + paletteSlots_[slot] + "\x1b\\";
+            before += "\x1b]4;" + std::to_string(slot) + ";" + paletteSlots_[slot] + "\a";
         }
     }
     replies.insert(0, before);

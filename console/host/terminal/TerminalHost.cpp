@@ -1,7 +1,6 @@
 #include "console/host/terminal/TerminalHost.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -51,10 +50,18 @@ termios RawFrom(const termios& original) {
     return raw;
 }
 
+TerminalPlace PlaceFromEnvironment() {
+    return {.term = Env("TERM"),
+            .colorterm = Env("COLORTERM"),
+            .insideTmux = !Env("TMUX").empty(),
+            .insideScreen = !Env("STY").empty(),
+            .mouseAsked = Env("VEX_MOUSE") == "1"};
+}
+
 }  // namespace
 
 TerminalHost::TerminalHost()
-    : traits_(TraitsOf(Env("TERM"), Env("COLORTERM"), ReadTerminfo(std::string(Env("TERM"))))),
+    : traits_(TraitsOf(PlaceFromEnvironment(), ReadTerminfo(std::string(Env("TERM"))))),
       writer_(traits_),
       palette_(traits_.palette) {
     ReadSize();
@@ -84,6 +91,7 @@ void TerminalHost::ReadSize() {
         columns_ = Display::kColumns;
         terminalRows_ = rows_;
     }
+    writer_.SetTerminalSize(columns_, terminalRows_);
 }
 
 void TerminalHost::EnterScreenMode() {
@@ -93,22 +101,30 @@ void TerminalHost::EnterScreenMode() {
     raw_ = RawFrom(original_);
     modes_ = ModeSet{.mouse = traits_.mouseButtons > 0,
                      .modifyOtherKeys = traits_.modifyOtherKeys,
+                     .metaSendsEscape = traits_.metaSendsEscape,
                      .linuxConsole = traits_.linuxConsole,
                      .palette = traits_.palette};
 
     TerminalSignals::Install();
     TerminalSignals::Arm(out_, ModesOff(modes_), in_, haveTermios_ ? &original_ : nullptr);
     if (haveTermios_) tcsetattr(in_, TCSANOW, &raw_);
-    if (haveTermios_ && (traits_.askKittyKeyboard || traits_.askPaletteSlots)) {
-        Answers answers = AskTerminal();
-        if (answers.kittyKeyboard) {
+    Write(ScreenOn(modes_));
+    const StartupQuestions questions{.kittyKeyboard = traits_.askKittyKeyboard,
+                                     .paletteSlots = traits_.askPaletteSlots,
+                                     .repeat = traits_.repeatCharacter};
+    if (haveTermios_ && (questions.kittyKeyboard || questions.paletteSlots || questions.repeat)) {
+        StartupAnswers answers = AskTerminal(questions);
+        if (answers.KittyKeyboard()) {
             modes_.kittyKeyboard = true;
             modes_.modifyOtherKeys = false;
         }
-        if (answers.slots) TakeSlots(*answers.slots);
-        if (answers.kittyKeyboard || answers.slots) TerminalSignals::Arm(out_, ModesOff(modes_), in_, &original_);
+        std::optional<SlotColours> slots = answers.Slots();
+        if (slots) TakeSlots(*slots);
+        if (!answers.Repeats()) traits_.repeatCharacter = false;
+        writer_ = FrameWriter(traits_);
+        if (answers.KittyKeyboard() || slots) TerminalSignals::Arm(out_, ModesOff(modes_), in_, &original_);
     }
-    Write(ModesOn(modes_));
+    Write(InputModesOn(modes_));
     ReadSize();
     // The Linux console has no alternate screen: the shell's text is still there.
     writer_.Invalidate(modes_.linuxConsole ? FrameWriter::Contents::Unknown : FrameWriter::Contents::Blank);
@@ -116,45 +132,27 @@ void TerminalHost::EnterScreenMode() {
     noticeShown_ = false;
 }
 
-TerminalHost::Answers TerminalHost::AskTerminal() {
-    std::string queries = traits_.askKittyKeyboard ? "\x1b[?u" : "";
-    if (traits_.askPaletteSlots) queries += PaletteSlotQueries();
-    // Terminals answer in order, so the device attributes come last.
-    Write(queries + "\x1b[c");
+StartupAnswers TerminalHost::AskTerminal(const StartupQuestions& questions) {
+    if (questions.repeat) decoder_.ExpectCursorPosition(true);
+    Write(StartupQueryBytes(questions));
     auto until = Clock::now() + std::chrono::milliseconds(kQueryTimeoutMs);
-    Answers answers;
-    SlotColours slots{};
-    std::bitset<16> answered;
-    auto done = [&] {
-        if (answered.all()) answers.slots = slots;
-        return answers;
-    };
-    while (true) {
+    StartupAnswers answers;
+    while (!answers.Complete()) {
         pollfd p{in_, POLLIN, 0};
         int ready = poll(&p, 1, MillisecondsLeft(until));
         if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) return done();
         std::vector<InputEvent> events;
-        if (!ReadInput(events)) return done();
+        if (ready <= 0 || !ReadInput(events)) break;
         for (const InputEvent& e : events) {
-            if (e.kind == InputEvent::Kind::DeviceAttributes) return done();
-            if (e.kind == InputEvent::Kind::KittyFlags) {
-                answers.kittyKeyboard = true;
-            } else if (e.kind == InputEvent::Kind::PaletteSlot) {
-                if (e.value < 16) {
-                    slots[static_cast<size_t>(e.value)] = e.slot;
-                    answered.set(static_cast<size_t>(e.value));
-                }
-            } else {
-                early_.push_back(e);
-            }
+            if (!answers.Take(e)) early_.push_back(e);
         }
     }
+    decoder_.ExpectCursorPosition(false);
+    return answers;
 }
 
 void TerminalHost::TakeSlots(const SlotColours& slots) {
     traits_ = WithSlotsAnswered(traits_);
-    writer_ = FrameWriter(traits_);
     palette_ = PaletteWriter(traits_.palette);
     modes_.palette = traits_.palette;
     modes_.answeredSlots = slots;

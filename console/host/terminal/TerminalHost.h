@@ -12,6 +12,7 @@
 #include "console/host/terminal/ConsoleScreenCopy.h"
 #include "console/host/vt/FrameWriter.h"
 #include "console/host/vt/KeyDecoder.h"
+#include "console/host/vt/StartupQueries.h"
 #include "console/host/vt/TerminalModes.h"
 #include "console/host/vt/TerminalPalette.h"
 #include "console/host/vt/TerminalTraits.h"
@@ -40,11 +41,7 @@ private:
     void ReadSize();
     void SetUpAgain();
     // What the start-up queries found out, in one round trip.
-    struct Answers {
-        bool kittyKeyboard = false;
-        std::optional<SlotColours> slots;  // all 16 answered
-    };
-    Answers AskTerminal();
+    StartupAnswers AskTerminal(const StartupQuestions& questions);
     // The terminal takes OSC 4: its slots show the text colours exactly and get these back.
     void TakeSlots(const SlotColours& slots);
     void Drain();

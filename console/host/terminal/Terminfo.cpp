@@ -32,6 +32,7 @@ TerminfoFacts ReadTerminfo(const std::string& term) {
     // ncurses writes RGB as a flag, a number or a string; tmux's Tc is a flag.
     facts.directColour =
         Flag("RGB") || Number("RGB") > 0 || String("RGB") != nullptr || Flag("Tc") || count >= (1 << 24);
+    facts.repeat = String("rep") != nullptr;
     if (const char* mouse = String("kmous")) {
         // X10 / normal reports start ESC [ M, SGR reports ESC [ <.
         std::string_view key(mouse);

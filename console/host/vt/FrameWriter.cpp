@@ -58,13 +58,27 @@ void FrameWriter::Invalidate(Contents contents) {
     contents_ = contents;
 }
 
+void FrameWriter::SetTerminalSize(int columns, int rows) {
+    terminalColumns_ = columns;
+    terminalRows_ = rows;
+}
+
 void FrameWriter::StartOver(std::string& out, int rows) {
-    // A frame draws every cell but not what lies outside them.
-    if (contents_ == Contents::Unknown || (valid_ && rows != rows_)) out += "\x1b[0m\x1b[2J";
+    // A frame draws every cell but not what lies outside them. Where the
+    // terminal is larger than the mode, the rest shows colour 0, as a VGA's
+    // border does, where erasing takes the background (ECH says so).
+    const bool larger = terminalRows_ > rows || terminalColumns_ > kColumns;
+    pen_.reset();
+    if (larger && eraseCharacters_) {
+        SetPen(out, Pen{colours_[7], colours_[0], false});
+        out += "\x1b[2J";
+    } else if (contents_ == Contents::Unknown || (valid_ && rows != rows_)) {
+        out += "\x1b[0m\x1b[2J";
+        pen_.reset();
+    }
     contents_ = Contents::Unknown;
     rows_ = rows;
     shown_.assign(static_cast<size_t>(rows) * kColumns, ShownCell{kUnknownGlyph, {}});
-    pen_.reset();
     place_ = {};
     cursorVisible_.reset();
     cursorShape_.reset();
@@ -373,10 +387,11 @@ std::string FrameWriter::Frame(const Display& display, std::optional<CellPositio
     if (Unchanged(display, pointer)) return out;
     int rows = std::clamp(display.rows, 1, Display::kCellBufferBytes / (kColumns * 2));
     const bool fresh = !valid_ || rows != rows_;
+    const bool coloursChanged = colours_.Update(display);
     if (fresh) StartOver(out, rows);
     // Only rows whose bytes changed need resolving again: every other cell
     // shows what the last frame made of it.
-    const bool everyRow = colours_.Update(display) || fresh || display.brightBackgrounds != last_.brightBackgrounds;
+    const bool everyRow = coloursChanged || fresh || display.brightBackgrounds != last_.brightBackgrounds;
     want_.resize(shown_.size());
     resolvedRows_.assign(static_cast<size_t>(rows_), everyRow);
     for (int row = 1; row <= rows_; ++row) {

@@ -34,6 +34,9 @@ public:
         Blank,    // just cleared in its own colours (the alternate screen entered)
     };
     void Invalidate(Contents contents = Contents::Unknown);
+    // The terminal's size; what lies outside the mode's cells is filled
+    // when a frame starts over.
+    void SetTerminalSize(int columns, int rows);
 
 private:
     struct Pen {
@@ -100,6 +103,8 @@ private:
     bool valid_ = false;
     Contents contents_ = Contents::Unknown;
     int rows_ = 0;
+    int terminalColumns_ = Display::kColumns;
+    int terminalRows_ = 0;
     std::vector<ShownCell> shown_;    // what the terminal shows, row by row
     std::vector<ShownCell> want_;     // what this frame shows
     std::vector<bool> resolvedRows_;  // rows of want_ worked out again this frame

@@ -12,6 +12,7 @@ namespace {
 
 constexpr uint8_t kEsc = 0x1B;
 constexpr uint8_t kBel = 0x07;
+constexpr uint8_t kSt8 = 0x9C;
 // Longer than anything a terminal sends for one key or reply: a sequence that
 // runs on past this without ending is garbage.
 constexpr size_t kMaxSequence = 64;
@@ -199,22 +200,27 @@ private:
         return SingleKey(at + 1, true);
     }
 
-    // The body of an OSC string from `body` to its BEL or ST. A control byte
-    // or a new ESC sequence cuts it off; what was read of it is dropped and
-    // so is the rest, however late it comes, so no reply turns into keys.
+    // The body of an OSC string from `body` to its end: BEL, ST (ESC \\ or
+    // the 8-bit 0x9C), or a bare ESC, which rxvt-unicode sends for ST; that
+    // one is known by the ESC of the next reply after it.
+    // Another control byte or a new ESC sequence cuts it off; what was read
+    // of it is dropped and so is the rest, however late it comes, so no
+    // reply turns into keys.
     Step OscString(size_t body) {
         size_t q = body;
         for (; q < in_.size(); ++q) {
             uint8_t b = in_[q];
-            if (b == kBel) {
+            if (b == kBel || b == kSt8) {
                 OscReply(in_.subspan(body, q - body));
                 return Done(q + 1);
             }
             if (b == kEsc) {
                 if (q + 1 == in_.size()) break;
-                if (in_[q + 1] != '\\') return Done(q);
+                bool st = in_[q + 1] == '\\';
+                bool bare = in_[q + 1] == kEsc;
+                if (!st && !bare) return Done(q);
                 OscReply(in_.subspan(body, q - body));
-                return Done(q + 2);
+                return Done(q + (st ? 2 : 1));
             }
             if (b < 0x20) return Done(q);
         }
@@ -233,13 +239,17 @@ private:
         }
         for (; pos < in_.size(); ++pos) {
             uint8_t b = in_[pos];
-            if (b >= 0x20 && b != kEsc) continue;
+            if (b >= 0x20 && b != kEsc && b != kSt8) continue;
             if (b == kEsc && pos + 1 == in_.size()) {
                 if (!flush_) return kNeedMore;
                 state_.skippedEsc = true;
                 return Done(pos + 1);
             }
-            if (b == kBel || (b == kEsc && in_[pos + 1] == '\\')) pos += b == kBel ? 1 : 2;
+            if (b == kBel || b == kSt8) {
+                pos += 1;
+            } else if (b == kEsc && (in_[pos + 1] == '\\' || in_[pos + 1] == kEsc)) {
+                pos += in_[pos + 1] == '\\' ? 2 : 1;
+            }
             state_.skippingString = false;
             return Done(pos);
         }

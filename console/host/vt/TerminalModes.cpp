@@ -1,5 +1,8 @@
 #include "console/host/vt/TerminalModes.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "console/host/vt/TerminalPalette.h"
 
 namespace {
@@ -14,28 +17,43 @@ constexpr const char* kKittyPush = "\x1b[>1u";
 constexpr const char* kKittyPop = "\x1b[<u";
 constexpr const char* kModifyOtherKeysOn = "\x1b[>4;2m";
 constexpr const char* kModifyOtherKeysOff = "\x1b[>4m";
+// xterm sends Alt-x as ESC x instead of an 8-bit character.
+constexpr const char* kMetaSendsEscapeOn = "\x1b[?1036h";
+
 // xterm keeps a private mode's earlier value for us (XTSAVE / XTRESTORE);
 // terminals without them ignore both and are left with the modes off.
-constexpr const char* kSaveModes = "\x1b[?25s";
-constexpr const char* kSaveModesWithMouse = "\x1b[?25;1002;1003;1006s";
-constexpr const char* kRestoreModes = "\x1b[?25r";
-constexpr const char* kRestoreModesWithMouse = "\x1b[?1006;1003;1002;25r";
+// The list is the modes we change, restored in reverse.
+std::string SavedModes(const ModeSet& modes, bool reverse) {
+    std::vector<const char*> list = {"25"};
+    if (modes.mouse) list.insert(list.end(), {"1002", "1003", "1006"});
+    if (modes.metaSendsEscape) list.push_back("1036");
+    if (reverse) std::reverse(list.begin(), list.end());
+    std::string out = "\x1b[?";
+    for (size_t i = 0; i < list.size(); ++i) out += (i ? ";" : "") + std::string(list[i]);
+    return out + (reverse ? 'r' : 's');
+}
 
 }  // namespace
 
-std::string ModesOn(const ModeSet& modes) {
-    std::string out;
+std::string ScreenOn(const ModeSet& modes) {
     // The Linux console keeps no such values: it gets plain switch-offs.
-    if (!modes.linuxConsole) out += modes.mouse ? kSaveModesWithMouse : kSaveModes;
-    out += kAltScreenOn;
+    std::string out = modes.linuxConsole ? "" : SavedModes(modes, false);
+    return out + kAltScreenOn;
+}
+
+std::string InputModesOn(const ModeSet& modes) {
+    std::string out;
     if (modes.kittyKeyboard) {
         out += kKittyPush;
     } else if (modes.modifyOtherKeys) {
         out += kModifyOtherKeysOn;
     }
     if (modes.mouse) out += kMouseOn;
+    if (modes.metaSendsEscape) out += kMetaSendsEscapeOn;
     return out;
 }
+
+std::string ModesOn(const ModeSet& modes) { return ScreenOn(modes) + InputModesOn(modes); }
 
 std::string ModesOff(const ModeSet& modes) {
     // The slots go back while our screen is still shown, so the shell's
@@ -45,7 +63,7 @@ std::string ModesOff(const ModeSet& modes) {
     out += modes.linuxConsole ? "\x1b[?0c" : "\x1b[0 q";
     out += "\x1b[?25h";
     if (modes.mouse) out += kMouseOff;
-    if (!modes.linuxConsole) out += modes.mouse ? kRestoreModesWithMouse : kRestoreModes;
+    if (!modes.linuxConsole) out += SavedModes(modes, true);
     if (modes.kittyKeyboard) {
         out += kKittyPop;
     } else if (modes.modifyOtherKeys) {

@@ -43,7 +43,8 @@ std::string PaletteSlotBytes(PaletteControl control, int slot, Rgb rgb) {
 
 std::string PaletteSlotQueries() {
     std::string out;
-    for (int slot = 0; slot < 16; ++slot) out += "\x1b]4;" + std::to_string(slot) + ";?\x1b\\";
+    // Ended with BEL: rxvt-unicode answers an ST-ended query with a bare ESC.
+    for (int slot = 0; slot < 16; ++slot) out += "\x1b]4;" + std::to_string(slot) + ";?\a";
     return out;
 }
 

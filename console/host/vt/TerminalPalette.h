@@ -12,7 +12,7 @@
 
 // Sets ANSI slot 0..15 to rgb.
 std::string PaletteSlotBytes(PaletteControl control, int slot, Rgb rgb);
-// Asks the colours of slots 0..15 (OSC 4 queries).
+// Asks the colours of slots 0..15 (OSC 4 queries, each ended with BEL).
 std::string PaletteSlotQueries();
 // Gives the terminal all its own slot colours back: the ones it answered
 // when asked, which keep a theme set at run time; else its defaults.

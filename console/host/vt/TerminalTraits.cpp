@@ -12,34 +12,20 @@ struct Family {
     bool mouse;
     bool modifyOtherKeys;
     bool eraseCharacters;
-    bool repeatCharacter;
 };
 
 constexpr Family kFamilies[] = {
-    // TERM=xterm* promises REP (its terminfo has rep), so terminals that
-    // claim to be xterm get the same bytes a terminfo program sends them.
-    {"xterm", true, true, true, true},
-    {"tmux", true, true, true, true},
-    {"screen", true, false, false, false},
-    {"linux", false, false, true, false},  // no mouse reports without a mouse service
-    {"rxvt", true, false, true, false},
-    {"kitty", true, false, true, true},
-    {"foot", true, false, true, true},
-    {"alacritty", true, false, true, false},
-    {"wezterm", true, false, true, false},
-    {"vte", true, false, true, false},
-    {"gnome", true, false, true, false},
-    {"konsole", true, false, true, false},
-    {"putty", true, false, true, false},
-    {"st-", true, false, true, false},
-    {"mlterm", true, false, false, false},
-    {"contour", true, false, true, false},
-    {"ghostty", true, false, true, false},
-    {"iterm", true, false, true, false},
+    {"xterm", true, true, true},      {"tmux", true, true, true},     {"screen", true, false, false},
+    {"linux", false, false, true},  // no mouse reports without a mouse service
+    {"rxvt", true, false, true},      {"kitty", true, false, true},   {"foot", true, false, true},
+    {"alacritty", true, false, true}, {"wezterm", true, false, true}, {"vte", true, false, true},
+    {"gnome", true, false, true},     {"konsole", true, false, true}, {"putty", true, false, true},
+    {"st-", true, false, true},       {"mlterm", true, false, false}, {"contour", true, false, true},
+    {"ghostty", true, false, true},   {"iterm", true, false, true},
 };
 
 const Family* FamilyOf(std::string_view term) {
-    static constexpr Family kSt{"st", true, false, true, false};
+    static constexpr Family kSt{"st", true, false, true};
     if (term == "st") return &kSt;
     for (const Family& family : kFamilies) {
         if (term.substr(0, family.prefix.size()) == family.prefix) return &family;
@@ -59,7 +45,8 @@ ColourDepth DepthOf(std::string_view term, std::string_view colorterm, const Ter
 
 }  // namespace
 
-TerminalTraits TraitsOf(std::string_view term, std::string_view colorterm, const TerminfoFacts& terminfo) {
+TerminalTraits TraitsOf(const TerminalPlace& place, const TerminfoFacts& terminfo) {
+    const std::string_view term = place.term, colorterm = place.colorterm;
     TerminalTraits t;
     if (term.empty() || term == "dumb") return t;
     // An entry without "colors" (vt100) is taken by its name, as before.
@@ -68,18 +55,26 @@ TerminalTraits TraitsOf(std::string_view term, std::string_view colorterm, const
     const Family* family = FamilyOf(term);
     t.linuxConsole = family && family->prefix == "linux";
     t.depth = DepthOf(term, colorterm, terminfo);
+    // tmux shows 256 colours as the nearest of its own, but takes OSC 4 for
+    // its 16 slots and shows those exactly, whatever TERM says inside it.
+    if (place.insideTmux && t.depth == ColourDepth::Xterm256) t.depth = ColourDepth::Ansi16;
     if (t.depth == ColourDepth::Ansi16) {
         t.palette = t.linuxConsole ? PaletteControl::LinuxConsole : PaletteControl::Osc4;
     }
     // The Linux console's entry names a mouse key, but it reports only
     // through a mouse service and only in the old X10 form.
     bool mouse = !t.linuxConsole && terminfo.xtermMouse.value_or(family && family->mouse);
+    // GNU screen holds a lone Esc back while mouse reporting is on, until
+    // the next key, which it swallows.
+    if (place.insideScreen && !place.mouseAsked) mouse = false;
     t.mouseButtons = mouse ? 3 : 0;
     if (family) {
         t.modifyOtherKeys = family->modifyOtherKeys;
         t.eraseCharacters = family->eraseCharacters;
-        t.repeatCharacter = family->repeatCharacter;
     }
+    t.repeatCharacter = terminfo.repeat && !t.linuxConsole;
+    // Behind tmux or screen the mode would reach the multiplexer, not xterm.
+    t.metaSendsEscape = family && family->prefix == "xterm" && !place.insideTmux && !place.insideScreen;
     // The Linux console would take the queries' final bytes for its own
     // cursor commands,
     t.askKittyKeyboard = !t.linuxConsole;

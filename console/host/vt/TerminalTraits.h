@@ -21,6 +21,16 @@ struct TerminfoFacts {
     bool directColour = false;  // "RGB" or "Tc", or colours enough for 24 bits
     // "kmous" given: is it xterm's report? Not given: the name decides.
     std::optional<bool> xtermMouse = std::nullopt;
+    bool repeat = false;  // "rep"
+};
+
+// What the environment says about where the program runs, besides TERM.
+struct TerminalPlace {
+    std::string_view term = {};
+    std::string_view colorterm = {};
+    bool insideTmux = false;    // TMUX set
+    bool insideScreen = false;  // STY set: GNU screen
+    bool mouseAsked = false;    // the sysop wants the mouse even where it costs keys
 };
 
 struct TerminalTraits {
@@ -31,7 +41,10 @@ struct TerminalTraits {
     bool askKittyKeyboard = false;  // worth sending the kitty keyboard query
     bool modifyOtherKeys = false;   // accepts xterm's modifyOtherKeys
     bool eraseCharacters = false;   // ECH, erasing to the current background
-    bool repeatCharacter = false;   // REP repeats the glyph just written
+    // REP repeats the glyph just written: terminfo says so and the start-up
+    // probe has not shown otherwise (terminals claim xterm without it).
+    bool repeatCharacter = false;
+    bool metaSendsEscape = false;  // xterm itself: ask it to send Alt as ESC
     // Set where the terminal shows only its 16 slots, so the palette's text
     // colours are programmed into them.
     PaletteControl palette = PaletteControl::None;
@@ -40,7 +53,7 @@ struct TerminalTraits {
     bool askPaletteSlots = false;
 };
 
-TerminalTraits TraitsOf(std::string_view term, std::string_view colorterm, const TerminfoFacts& terminfo);
+TerminalTraits TraitsOf(const TerminalPlace& place, const TerminfoFacts& terminfo);
 // A terminal that answered the slot queries takes OSC 4: with 256 colours it
 // is shown in its 16 slots instead, programmed exactly.
 TerminalTraits WithSlotsAnswered(TerminalTraits traits);
