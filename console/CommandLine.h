@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 inline constexpr int kExitUsage = 2;
@@ -12,12 +13,16 @@ inline constexpr int kExitUsage = 2;
 struct ProgramOption {
     std::string_view name;  // as typed: "--window"
     std::string_view help;  // one line for --help
+    // The value's name for one that takes a value ("DIR"), given as the
+    // next argument or after "=".
+    std::string_view value = {};
 };
 
 struct ProgramUsage {
     std::string_view command;                     // "VEX"
     std::string_view purpose;                     // what the program does, for --help; lines end in "\n"
     std::span<const ProgramOption> options = {};  // its own, besides --help and --version
+    std::string_view manual = {};                 // its manual page, when not named as the command
 };
 
 struct CommandLine {
@@ -26,8 +31,11 @@ struct CommandLine {
     std::optional<int> exitCode;
     std::string reply;                     // for standard output after 0, standard error otherwise
     std::vector<std::string_view> chosen;  // the program's own options given
+    // The values of those that take one, in the order of chosen; the last one counts.
+    std::vector<std::pair<std::string_view, std::string>> values;
 
     bool Has(std::string_view option) const;
+    std::optional<std::string> Value(std::string_view option) const;
 };
 
 // argv as main has it; its first element is the program's name.

@@ -93,12 +93,27 @@ void ClearTextWindow() {
     MoveCursor(1, 1);
 }
 
-void PutText(std::string_view text) {
+namespace {
+
+void PutTextAs(std::string_view text, bool failure) {
     Console::CheckBreak();
-    bool screenMode = Console::CurrentHost().InScreenMode();
+    Host& host = Console::CurrentHost();
+    bool screenMode = host.InScreenMode();
     // Start-up lines also reach the user's own screen as plain output.
-    if (!screenMode && !text.empty()) Console::CurrentHost().LineOutput(text);
+    if (!screenMode && !text.empty()) {
+        if (failure) {
+            host.FailureOutput(text);
+        } else {
+            host.LineOutput(text);
+        }
+    }
     for (char ch : text) Teletype(static_cast<uint8_t>(ch), screenMode);
 }
+
+}  // namespace
+
+void PutText(std::string_view text) { PutTextAs(text, false); }
+
+void PutFailureText(std::string_view text) { PutTextAs(text, true); }
 
 void SetForeground(int colour) { CurrentAttr = static_cast<uint8_t>((CurrentAttr & 0x70) | (colour & 0x0F)); }

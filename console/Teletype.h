@@ -15,4 +15,6 @@ int CursorRow();
 void ClearTextWindow();
 // 7 beeps, 8 back, 13 left edge, 10 down (scrolling); others drawn.
 void PutText(std::string_view text);
+// PutText for the lines that report a failure before the screen is used.
+void PutFailureText(std::string_view text);
 void SetForeground(int colour);

@@ -14,5 +14,9 @@ bool IsVGA();
 
 }  // namespace Screen
 
+// The exit code of a program that refuses to run without a VGA (the
+// operating system sees 174).
+inline constexpr int kExitNoVga = 942;
+
 // size is the glyph byte count less one (4095 for a full set).
 void LoadFont(const uint8_t* glyphs, int size);

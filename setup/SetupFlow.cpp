@@ -5,6 +5,7 @@
 
 #include "console/Screen.h"
 #include "console/Teletype.h"
+#include "console/VideoControl.h"
 #include "console/core/ProgramEnd.h"
 #include "files/FileReplace.h"
 #include "files/FileTools.h"
@@ -43,6 +44,12 @@ void AddSetupMenus() {
 }
 
 int RunSetup() {
+    // Without a terminal (output redirected) the screen's escape codes would
+    // go into a file: refuse as the editor does.
+    if (!Screen::IsVGA()) {
+        PutFailureText("You must have a VGA monitor to run this program.\r\n");
+        return kExitNoVga;
+    }
     PaletteBytes startupPalette{};
     Screen::GetPalette(startupPalette.data(), 0, 256);
     const bool narrowCells = !Screen::Is9DotCells();

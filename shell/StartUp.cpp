@@ -1,29 +1,45 @@
 #include "shell/StartUp.h"
 
+#include <cstdio>
+#include <optional>
+#include <string>
+
 #include "console/Screen.h"
 #include "console/Teletype.h"
+#include "console/core/VisibleText.h"
 #include "files/FileTools.h"
 #include "formats/config/ConfigRecord.h"
 #include "formats/vexdat/ResourceImage.h"
 #include "shell/MainMenu.h"
+#include "shell/ResourceSearch.h"
 
 namespace {
 
-// 0 when the editor may go on, else the exit code; the display is untouched.
-int CheckStartUp() {
-    if (!FileTools::Exists(kResourceFileName)) {
-        PutText("VEX.DAT not found, this is essential for VEX. Please restore from\r\n");
-        PutText("the original archive.\r\n");
+void SayWhereVexDatWasLookedFor() {
+    std::string folders;
+    for (const std::string& folder : ResourceFolders()) folders += (folders.empty() ? "" : ", ") + VisibleText(folder);
+    std::fprintf(stderr, "VEX: VEX.DAT was looked for in %s\n", folders.c_str());
+}
+
+// The exit code when the editor cannot go on, with VEX.DAT's path when it
+// can; the display is untouched.
+int CheckStartUp(std::string& resourceFile) {
+    const std::optional<std::string> found = FindResourceFile();
+    if (!found) {
+        PutFailureText("VEX.DAT not found, this is essential for VEX. Please restore from\r\n");
+        PutFailureText("the original archive.\r\n");
+        SayWhereVexDatWasLookedFor();
         return kExitMissingFile;
     }
+    resourceFile = *found;
     if (!FileTools::Exists(kConfigFileName)) {
-        PutText("VEX.CFG not found, please run SETUP.EXE to create.\r\n");
+        PutFailureText("VEX.CFG not found, please run SETUP.EXE to create.\r\n");
         return kExitMissingFile;
     }
     PutText("Testing for vga monitor...");
     if (!Screen::IsVGA()) {
-        PutText("Failed.\r\n");
-        PutText("You must have a VGA monitor to run this program.\r\n");
+        PutFailureText("Failed.\r\n");
+        PutFailureText("You must have a VGA monitor to run this program.\r\n");
         return kExitNoVga;
     }
     PutText("Passed.\r\n");
@@ -33,9 +49,10 @@ int CheckStartUp() {
 }  // namespace
 
 int RunEditor() {
-    if (const int code = CheckStartUp(); code != 0) return code;
+    std::string resourceFile;
+    if (const int code = CheckStartUp(resourceFile); code != 0) return code;
     Screen::SetBrightBackgrounds(true);
-    ReadResourceImage();
+    ReadResourceImage(resourceFile);
     MainMenu::Init();
     MainMenu::Run();
     MainMenu::Done();

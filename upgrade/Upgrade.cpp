@@ -29,7 +29,8 @@ ConfigRecord UpgradedRecord(const LegacyConfigRecord& old) {
 
 int RunUpgrade() {
     if (!FileTools::Exists(kConfigFileName)) {
-        PutText("VEX.CFG don't exist! Run setup to perform new install\r\n");
+        // Nothing was converted: said on standard error.
+        PutFailureText("VEX.CFG don't exist! Run setup to perform new install\r\n");
         return 1;
     }
     if (AlreadyCurrent()) {

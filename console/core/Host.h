@@ -25,6 +25,9 @@ public:
     // Teletype text written before the first full-screen operation, with the
     // program's own line ends ("\r\n" and "\n"); the host writes its own.
     virtual void LineOutput(std::string_view text) = 0;
+    // The same, for lines that say why the program cannot go on: a terminal
+    // puts them on standard error.
+    virtual void FailureOutput(std::string_view text) { LineOutput(text); }
     // The first full-screen operation: switch to screen mode (idempotent).
     virtual void EnterScreenMode() = 0;
     bool InScreenMode() const { return screenMode_; }

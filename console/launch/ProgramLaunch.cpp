@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "console/EditorFolder.h"
 #include "console/Startup.h"
 #include "console/core/ProgramEnd.h"
 #include "console/core/VisibleText.h"
@@ -43,7 +44,11 @@ std::unique_ptr<Host> MakeHost(const ProgramUsage& usage, const CommandLine& lin
 int LaunchProgram(const ProgramUsage& usage, int argc, char** argv, const std::function<int()>& body) {
     const CommandLine line = ReadCommandLine(usage, argc, argv);
     if (line.exitCode) return PrintReply(line);
-    // Before anything else may read a file that a killed save left half rewritten.
+    if (const std::optional<std::string> why = EnterEditorFolder(line)) {
+        std::fprintf(stderr, "%s: %s\n", std::string(usage.command).c_str(), why->c_str());
+        return 1;
+    }
+    // In the editor's folder, before anything else may read a file that a killed save left half rewritten.
     for (const std::string& told : UndoInterruptedRewrites()) std::printf("%s\n", VisibleText(told).c_str());
     std::fflush(stdout);
     std::unique_ptr<Host> host;

@@ -10,6 +10,6 @@ ResourceImageData image;
 
 ResourceImageData& ResourceImage() { return image; }
 
-void ReadResourceImage() {
-    image = ResourceImageData::FromBytes(ReadFilePrefix(kResourceFileName, ResourceImageData::kSize).data());
+void ReadResourceImage(const std::string& path) {
+    image = ResourceImageData::FromBytes(ReadFilePrefix(path, ResourceImageData::kSize).data());
 }

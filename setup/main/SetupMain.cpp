@@ -1,15 +1,17 @@
+#include "console/EditorFolder.h"
 #include "console/launch/ProgramLaunch.h"
 #include "setup/SetupFlow.h"
 
 namespace {
 
-constexpr ProgramOption kOptions[] = {kWindowOption};
+constexpr ProgramOption kOptions[] = {kWindowOption, kDirOption};
 
 constexpr ProgramUsage kUsage{
     "setup",
-    "Writes VEX.CFG in the current folder: the directory of LORD's files and the\n"
-    "editor's 16 colours.",
+    "Writes VEX.CFG in the editor's folder (the current one, or the one --dir or\n"
+    "VEX_DIR names): the directory of LORD's files and the editor's 16 colours.",
     kOptions,
+    "vex-setup",  // installed as vex-setup
 };
 
 }  // namespace

@@ -1,14 +1,16 @@
+#include "console/EditorFolder.h"
 #include "console/launch/ProgramLaunch.h"
 #include "shell/StartUp.h"
 
 namespace {
 
-constexpr ProgramOption kOptions[] = {kWindowOption};
+constexpr ProgramOption kOptions[] = {kWindowOption, kDirOption};
 
 constexpr ProgramUsage kUsage{
     "VEX",
-    "Edits LORD's players, monsters, menus and mail. Run it in the folder that\n"
-    "holds VEX.DAT and VEX.CFG (which setup writes).",
+    "Edits LORD's players, monsters, menus and mail. Run it in the editor's\n"
+    "folder, which holds VEX.CFG (setup writes it), or name that folder with\n"
+    "--dir or VEX_DIR.",
     kOptions,
 };
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr ProgramOption kOwn[] = {{"--mono", "draw without colours"}};
+constexpr ProgramOption kOwn[] = {{"--mono", "draw without colours"}, {"--dir", "work in DIR", "DIR"}};
 constexpr ProgramUsage kUsage{"demo", "Shows how the usage reads.", kOwn};
 
 CommandLine Read(std::vector<std::string> arguments) {
@@ -17,10 +17,11 @@ CommandLine Read(std::vector<std::string> arguments) {
 }
 
 const std::string kHelp =
-    "usage: demo [--mono] [--help] [--version]\n"
+    "usage: demo [--mono] [--dir DIR] [--help] [--version]\n"
     "Shows how the usage reads.\n"
     "\n"
     "  --mono     draw without colours\n"
+    "  --dir DIR  work in DIR\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "\n"
@@ -32,6 +33,7 @@ TEST(CommandLine, EndsTheProgramOnlyWhenAskedOrWhenItCannotTell) {
         std::optional<int> exitCode;
         std::string reply;
         bool mono;
+        std::optional<std::string> dir = std::nullopt;
     } cases[] = {
         {{}, std::nullopt, "", false},
         {{"--mono"}, std::nullopt, "", true},
@@ -45,6 +47,13 @@ TEST(CommandLine, EndsTheProgramOnlyWhenAskedOrWhenItCannotTell) {
         {{"--mono", ""}, kExitUsage, "demo: unknown argument ''\n" + kHelp, false},
         {{"--Help"}, kExitUsage, "demo: unknown argument '--Help'\n" + kHelp, false},
         {{"--help=1"}, kExitUsage, "demo: unknown argument '--help=1'\n" + kHelp, false},
+        {{"--dir", "a b"}, std::nullopt, "", false, "a b"},
+        {{"--dir=/x", "--mono", "--dir", "y"}, std::nullopt, "", true, "y"},
+        {{"--dir", "--mono"}, std::nullopt, "", false, "--mono"},
+        {{"--dir"}, kExitUsage, "demo: option '--dir' needs a DIR\n" + kHelp, false},
+        {{"--dir="}, kExitUsage, "demo: option '--dir' needs a DIR\n" + kHelp, false},
+        {{"--dir", ""}, kExitUsage, "demo: option '--dir' needs a DIR\n" + kHelp, false},
+        {{"--mono=1"}, kExitUsage, "demo: unknown argument '--mono=1'\n" + kHelp, false},
     };
     for (const auto& c : cases) {
         const CommandLine line = Read(c.arguments);
@@ -52,6 +61,7 @@ TEST(CommandLine, EndsTheProgramOnlyWhenAskedOrWhenItCannotTell) {
         EXPECT_EQ(line.exitCode, c.exitCode) << shown;
         EXPECT_EQ(line.reply, c.reply) << shown;
         EXPECT_EQ(line.Has("--mono"), c.mono) << shown;
+        EXPECT_EQ(line.Value("--dir"), c.dir) << shown;
     }
 }
 

@@ -11,7 +11,8 @@ TEST(ProgramCommandLine, HelpVersionAndUnknownArguments) {
     // The programs that show a screen can show it in a window.
     const struct {
         std::string program, options;
-    } programs[] = {{"VEX", "[--window] "}, {"setup", "[--window] "}, {"upgrade", ""}};
+    } programs[] = {
+        {"VEX", "[--window] [--dir DIR] "}, {"setup", "[--window] [--dir DIR] "}, {"upgrade", "[--dir DIR] "}};
     for (const auto& [program, options] : programs) {
         SCOPED_TRACE(program);
         TestDirectory dir;
@@ -31,8 +32,23 @@ TEST(ProgramCommandLine, HelpVersionAndUnknownArguments) {
         EXPECT_EQ(wrong.out, "");
         EXPECT_EQ(wrong.err.rfind(program + ": unknown argument 'VEX.CFG'\n" + usage, 0), 0u) << wrong.err;
 
+        const ProgramRun noFolder = RunWithoutTerminal(program, dir.Path(), {"--dir"});
+        EXPECT_EQ(noFolder.exitCode, 2);
+        EXPECT_EQ(noFolder.err.rfind(program + ": option '--dir' needs a DIR\n" + usage, 0), 0u) << noFolder.err;
+
         EXPECT_TRUE(dir.Names().empty()) << "setup writes VEX.CFG only when it runs";
     }
+}
+
+// setup without a terminal would write its screen's escape codes into the
+// redirected output: it refuses as VEX does, and writes nothing.
+TEST(ProgramCommandLine, SetupWithoutATerminalRefuses) {
+    TestDirectory dir;
+    const ProgramRun run = RunWithoutTerminal("setup", dir.Path());
+    EXPECT_EQ(run.exitCode, 942 & 0xFF);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "You must have a VGA monitor to run this program.\n");
+    EXPECT_TRUE(dir.Names().empty());
 }
 
 }  // namespace

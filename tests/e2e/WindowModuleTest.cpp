@@ -31,13 +31,13 @@ TEST_F(WindowModule, ATerminalProgramMapsNoWindowLibrary) {
 }
 
 TEST(WindowModuleLoad, AWindowAskedForLoadsTheModuleOrSaysWhyNot) {
-    TestDirectory dir;  // no VEX.DAT: a program that got its host says so and ends
+    TestDirectory dir;  // no VEX.CFG: a program that got its host says so and ends
     const struct {
         const char* driver;
         int exitCode;
         std::string out, err;
     } cases[] = {
-        {"offscreen", 1, "VEX.DAT not found, this is essential for VEX.", ""},
+        {"offscreen", 1, "VEX.CFG not found, please run SETUP.EXE to create.", ""},
         {"no-such-driver", 1, "", "VEX: cannot show a window: no-such-driver not available\n"},
     };
     for (const auto& c : cases) {
@@ -63,9 +63,10 @@ TEST(WindowModuleLoad, WithoutTheModuleOnlyAWindowFails) {
     EXPECT_EQ(window.err.rfind("VEX: cannot show a window: the window module or SDL2 is missing (", 0), 0u)
         << window.err;
 
+    // No window asked for: only VEX.DAT is missing, said on standard error.
     const ProgramRun terminal = RunWithoutTerminal(alone.string(), dir.Path());
-    EXPECT_EQ(terminal.err, "") << "no window was asked for";
-    EXPECT_EQ(terminal.out.rfind("VEX.DAT not found", 0), 0u) << terminal.out;
+    EXPECT_EQ(terminal.out, "");
+    EXPECT_EQ(terminal.err.rfind("VEX.DAT not found", 0), 0u) << terminal.err;
 }
 
 }  // namespace

@@ -93,8 +93,10 @@ TEST(Upgrade, AShortFileIsRunTimeError100AndStaysAsItWas) {
 TEST(UpgradeProgram, MessagesAndExitCodes) {
     TestDirectory missing;
     const ProgramRun none = RunWithoutTerminal("upgrade", missing.Path());
+    // Nothing converted is a failure, said on standard error.
     EXPECT_EQ(none.exitCode, 1);
-    EXPECT_EQ(none.out, "VEX.CFG don't exist! Run setup to perform new install\n");
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "VEX.CFG don't exist! Run setup to perform new install\n");
     EXPECT_TRUE(missing.Names().empty());
 
     TestDirectory old;

@@ -85,6 +85,11 @@ void TerminalHost::LineOutput(std::string_view text) {
     Write(lines);
 }
 
+void TerminalHost::FailureOutput(std::string_view text) {
+    const std::string lines = LineModeText(text);
+    WriteAll(STDERR_FILENO, lines.data(), lines.size());
+}
+
 void TerminalHost::ReadSize() {
     // Unknown size (no terminal): take the mode as fitting.
     if (!WindowSize(out_, columns_, terminalRows_) && !WindowSize(in_, columns_, terminalRows_)) {

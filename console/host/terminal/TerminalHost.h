@@ -27,6 +27,7 @@ public:
     int MouseButtonCount() override { return traits_.mouseButtons; }
 
     void LineOutput(std::string_view text) override;
+    void FailureOutput(std::string_view text) override;
     void EnterScreenMode() override;
     void Present(const Display& display, const MouseDriver& mouse) override;
     bool Pump(int timeoutMs, Keyboard& keys, MouseDriver& mouse) override;

@@ -1,0 +1,45 @@
+#include "shell/ResourceSearch.h"
+
+#include <climits>
+#include <unistd.h>
+
+#include "files/FileTools.h"
+#include "formats/vexdat/ResourceImageData.h"
+
+namespace {
+
+std::string WorkingFolder() {
+    char path[PATH_MAX];
+    return getcwd(path, sizeof path) ? std::string(path) : std::string(".");
+}
+
+std::string ProgramFolder() {
+    char path[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return {};
+    return DirectoryOf(std::string(path, static_cast<size_t>(n)));
+}
+
+}  // namespace
+
+std::vector<std::string> ResourceFolders() {
+    const std::string program = ProgramFolder();
+    // An install keeps its programs in PREFIX/bin and VEX.DAT in
+    // PREFIX/share/vexillum, wherever the prefix is.
+    const std::string data = program.empty() ? "" : DirectoryOf(program) + "/share/vexillum";
+    std::vector<std::string> folders = {WorkingFolder()};
+    for (const std::string& folder : {program, data}) {
+        bool known = folder.empty();
+        for (const std::string& f : folders) known = known || f == folder;
+        if (!known) folders.push_back(folder);
+    }
+    return folders;
+}
+
+std::optional<std::string> FindResourceFile() {
+    for (const std::string& folder : ResourceFolders()) {
+        const std::string name = folder + "/" + kResourceFileName;
+        if (FileTools::Exists(name)) return ResolvePath(name);
+    }
+    return std::nullopt;
+}
