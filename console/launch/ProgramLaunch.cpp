@@ -44,6 +44,8 @@ std::unique_ptr<Host> MakeHost(const ProgramUsage& usage, const CommandLine& lin
 int LaunchProgram(const ProgramUsage& usage, int argc, char** argv, const std::function<int()>& body) {
     const CommandLine line = ReadCommandLine(usage, argc, argv);
     if (line.exitCode) return PrintReply(line);
+    // The terminal host takes it as it takes VEX_CHARSET.
+    if (line.Has(kCp437Option.name)) setenv("VEX_CHARSET", "cp437", 1);
     if (const std::optional<std::string> why = EnterEditorFolder(line)) {
         std::fprintf(stderr, "%s: %s\n", std::string(usage.command).c_str(), why->c_str());
         return 1;

@@ -8,5 +8,7 @@
 // Offered by the programs that show a screen. Without a terminal but on a
 // desktop (a launcher started them) they open a window by themselves.
 inline constexpr ProgramOption kWindowOption{"--window", "show the screen in a graphical window"};
+// For a BBS terminal (SyncTERM and others): the PC's own bytes, not UTF-8.
+inline constexpr ProgramOption kCp437Option{"--cp437", "send the PC's characters as CP437 bytes"};
 
 int LaunchProgram(const ProgramUsage& usage, int argc, char** argv, const std::function<int()>& body);

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr ProgramOption kOptions[] = {kWindowOption, kDirOption};
+constexpr ProgramOption kOptions[] = {kWindowOption, kCp437Option, kDirOption};
 
 constexpr ProgramUsage kUsage{
     "setup",

@@ -11,8 +11,9 @@ TEST(ProgramCommandLine, HelpVersionAndUnknownArguments) {
     // The programs that show a screen can show it in a window.
     const struct {
         std::string program, options;
-    } programs[] = {
-        {"VEX", "[--window] [--dir DIR] "}, {"setup", "[--window] [--dir DIR] "}, {"upgrade", "[--dir DIR] "}};
+    } programs[] = {{"VEX", "[--window] [--cp437] [--dir DIR] "},
+                    {"setup", "[--window] [--cp437] [--dir DIR] "},
+                    {"upgrade", "[--dir DIR] "}};
     for (const auto& [program, options] : programs) {
         SCOPED_TRACE(program);
         TestDirectory dir;

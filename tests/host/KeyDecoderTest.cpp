@@ -357,6 +357,23 @@ TEST(KeyDecoder, OscRepliesAreSwallowedWhole) {
     });
 }
 
+// DOS-style ANSI terminals (SyncTERM, NetRunner): their editing keys, DEL
+// for Delete, and CP437 bytes for what is typed.
+TEST(KeyDecoder, DosStyleTerminalsKeysAndCp437Bytes) {
+    ExpectCodes({
+        {"\x1b[K", {0, 79}},
+        {"\x1b[V", {0, 73}},
+        {"\x1b[U", {0, 81}},
+        {"\x1b[@", {0, 82}},
+        {"\x1b[2@", {0, 146}},  // rxvt's Ctrl+Shift+Ins stays what it was
+    });
+    for (bool byteByByte : {false, true}) {
+        KeyDecoder decoder;
+        decoder.SetCp437Input(true);
+        EXPECT_EQ(CodesOf(Decode(decoder, "\x82\x9c\x7f\x08", byteByByte)), (std::vector<int>{0x82, 0x9C, 0, 83, 8}));
+    }
+}
+
 struct SlotCase {
     std::string_view bytes;
     int slot;

@@ -148,3 +148,36 @@ TEST(TerminalTraitsTest, ATerminalThatAnswersTheSlotQueriesIsShownInItsSlots) {
 }
 
 }  // namespace
+
+namespace {
+
+// The character set: asked for, then by TERM, then the locale's.
+TEST(TerminalTraitsTest, TheCharacterSetIsAskedForThenByTermThenTheLocales) {
+    using enum GlyphCharset;
+    const struct {
+        TerminalPlace place;
+        GlyphCharset charset;
+        std::string codeset;
+    } cases[] = {
+        {{.term = "xterm", .localeCodeset = "UTF-8"}, Utf8, ""},
+        {{.term = "xterm", .localeCodeset = "utf8"}, Utf8, ""},
+        {{.term = "xterm"}, Utf8, ""},
+        {{.term = "xterm", .localeCodeset = "ISO-8859-1"}, Codeset, "ISO-8859-1"},
+        {{.term = "xterm", .localeCodeset = "ANSI_X3.4-1968"}, Codeset, "ANSI_X3.4-1968"},
+        {{.term = "syncterm", .localeCodeset = "UTF-8"}, Cp437, ""},
+        {{.term = "ansi", .localeCodeset = "UTF-8"}, Cp437, ""},
+        {{.term = "pcansi-25", .localeCodeset = "UTF-8"}, Cp437, ""},
+        {{.term = "ansi-bbs", .localeCodeset = "UTF-8"}, Cp437, ""},
+        {{.term = "xterm", .charsetAsked = "cp437", .localeCodeset = "UTF-8"}, Cp437, ""},
+        {{.term = "syncterm", .charsetAsked = "utf-8", .localeCodeset = "UTF-8"}, Utf8, ""},
+        {{.term = "xterm", .charsetAsked = "ascii", .localeCodeset = "UTF-8"}, Codeset, "ASCII"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.place.term << " " << c.place.charsetAsked << " " << c.place.localeCodeset);
+        TerminalTraits t = TraitsOf(c.place, {});
+        EXPECT_EQ(t.charset, c.charset);
+        EXPECT_EQ(t.codeset, c.codeset);
+    }
+}
+
+}  // namespace

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
+#include <langinfo.h>
 #include <poll.h>
 #include <string>
 #include <sys/ioctl.h>
@@ -50,20 +52,34 @@ termios RawFrom(const termios& original) {
     return raw;
 }
 
-TerminalPlace PlaceFromEnvironment() {
+// The character set of the user's locale (LC_ALL, LC_CTYPE, LANG), read
+// without changing the program's own locale.
+std::string LocaleCodeset() {
+    locale_t locale = newlocale(LC_CTYPE_MASK, "", nullptr);
+    if (locale == nullptr) return {};
+    std::string codeset = nl_langinfo_l(CODESET, locale);
+    freelocale(locale);
+    return codeset;
+}
+
+TerminalPlace PlaceFromEnvironment(const std::string& codeset) {
     return {.term = Env("TERM"),
             .colorterm = Env("COLORTERM"),
             .insideTmux = !Env("TMUX").empty(),
             .insideScreen = !Env("STY").empty(),
-            .mouseAsked = Env("VEX_MOUSE") == "1"};
+            .mouseAsked = Env("VEX_MOUSE") == "1",
+            .charsetAsked = Env("VEX_CHARSET"),
+            .localeCodeset = codeset};
 }
 
 }  // namespace
 
 TerminalHost::TerminalHost()
-    : traits_(TraitsOf(PlaceFromEnvironment(), ReadTerminfo(std::string(Env("TERM"))))),
+    : traits_(TraitsOf(PlaceFromEnvironment(LocaleCodeset()), ReadTerminfo(std::string(Env("TERM"))))),
       writer_(traits_),
       palette_(traits_.palette) {
+    // A CP437 terminal sends the PC's bytes for what is typed, too.
+    decoder_.SetCp437Input(traits_.charset == GlyphCharset::Cp437);
     ReadSize();
     rows_ = std::clamp(terminalRows_, 25, 50);
     const char* tty = traits_.linuxConsole ? ttyname(out_) : nullptr;
@@ -288,6 +304,7 @@ void TerminalHost::Drain() {
                                [](const InputEvent& e) { return e.kind == InputEvent::Kind::CursorPosition; });
     }
     decoder_ = KeyDecoder{};
+    decoder_.SetCp437Input(traits_.charset == GlyphCharset::Cp437);
 }
 
 void TerminalHost::Restore() {

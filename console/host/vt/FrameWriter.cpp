@@ -4,7 +4,6 @@
 
 #include "console/core/Cp437.h"
 #include "console/core/MouseDriver.h"
-#include "console/host/vt/Utf8.h"
 
 namespace {
 
@@ -18,8 +17,6 @@ int ShapeOf(const Display& display) {
     int height = display.cursorBottom - display.cursorTop + 1;
     return height >= 4 ? 1 : 3;
 }
-
-size_t Utf8Length(char32_t cp) { return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4; }
 
 // CSI n final, leaving out an n of 1 (every one of these counts defaults to 1).
 std::string Csi(int n, char final) {
@@ -51,6 +48,7 @@ FrameWriter::FrameWriter(const TerminalTraits& traits)
       linuxCursor_(traits.linuxConsole),
       eraseCharacters_(traits.eraseCharacters),
       repeatCharacter_(traits.repeatCharacter),
+      encoder_(traits),
       colours_(traits.depth) {}
 
 void FrameWriter::Invalidate(Contents contents) {
@@ -123,7 +121,7 @@ int FrameWriter::RewriteBytes(int first, int count, const Pen* nextPen, bool& in
     int bytes = 0;
     for (int k = first; k < first + count; ++k) {
         if (shown_[k].glyph == kUnknownGlyph || shown_[k].pen != pen) return -1;
-        bytes += static_cast<int>(Utf8Length(shown_[k].glyph));
+        bytes += static_cast<int>(encoder_.Length(shown_[k].glyph));
     }
     return bytes;
 }
@@ -225,7 +223,7 @@ void FrameWriter::AppendMove(std::string& out, const Move& move, Place to, const
         case 'w':
             if (move.inNextPen) SetPen(out, *nextPen);
             for (int k = move.rewriteFrom; k < move.rewriteFrom + move.horizontal.count; ++k) {
-                AppendUtf8(out, shown_[k].glyph);
+                encoder_.Append(out, shown_[k].glyph);
             }
             break;
         default:
@@ -271,12 +269,12 @@ int FrameWriter::WriteFrom(std::string& out, int i, const std::optional<Place>& 
     const int row = i / kColumns + 1;
     const int rowEnd = i - column + 1 + kColumns;
     if (i + 1 == rowEnd || want_[i + 1] != cell) {  // a lone cell: no stretch to weigh
-        AppendUtf8(out, cell.glyph);
+        encoder_.Append(out, cell.glyph);
         shown_[i] = cell;
         place_ = {column < kColumns ? column + 1 : 0, row};
         return i + 1;
     }
-    const size_t glyphBytes = Utf8Length(cell.glyph);
+    const size_t glyphBytes = encoder_.Length(cell.glyph);
 
     // The stretch of cells that want this cell's glyph and pen, up to the
     // last one that changed, and the bytes of writing only the changed ones.
@@ -324,9 +322,9 @@ int FrameWriter::WriteFrom(std::string& out, int i, const std::optional<Place>& 
             out += Csi(count, 'X');
             return end;
         case Way::Repeat:
-            AppendUtf8(out, cell.glyph);
+            encoder_.Append(out, cell.glyph);
             out += Csi(repeats, 'b');
-            if (repeats < count - 1) AppendUtf8(out, cell.glyph);
+            if (repeats < count - 1) encoder_.Append(out, cell.glyph);
             break;
         case Way::OneByOne:
             for (size_t k = 0; k < changed.size(); ++k) {
@@ -334,9 +332,9 @@ int FrameWriter::WriteFrom(std::string& out, int i, const std::optional<Place>& 
                 if (gap > 0 && static_cast<size_t>(gap) * glyphBytes > CsiLength(gap)) {
                     out += Csi(gap, 'C');
                 } else {
-                    for (int g = 0; g < gap; ++g) AppendUtf8(out, cell.glyph);
+                    for (int g = 0; g < gap; ++g) encoder_.Append(out, cell.glyph);
                 }
-                AppendUtf8(out, cell.glyph);
+                encoder_.Append(out, cell.glyph);
             }
             break;
     }

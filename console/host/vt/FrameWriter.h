@@ -1,6 +1,7 @@
 #pragma once
 // Turns a Display into the bytes a terminal needs to show it: only the cells
-// that changed since the last frame, each CP437 byte as its UTF-8 glyph, SGR
+// that changed since the last frame, each CP437 byte as its glyph in the
+// terminal's character set, SGR
 // only where the colours change, and for every stretch the cheapest of what
 // the terminal offers (cursor moves or rewriting the cells in between, ECH
 // for blanks, REP for repeated glyphs). Pure: no I/O. The terminal must take
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "console/core/Display.h"
+#include "console/host/vt/GlyphEncoder.h"
 #include "console/host/vt/TerminalColour.h"
 #include "console/host/vt/TerminalTraits.h"
 
@@ -100,6 +102,7 @@ private:
     bool linuxCursor_;
     bool eraseCharacters_;
     bool repeatCharacter_;
+    GlyphEncoder encoder_;
     bool valid_ = false;
     Contents contents_ = Contents::Unknown;
     int rows_ = 0;

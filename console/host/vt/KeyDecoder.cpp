@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "console/core/Cp437.h"
 #include "console/core/Utf8Decode.h"
 #include "console/host/vt/KeySequenceTable.h"
 
@@ -160,7 +161,10 @@ private:
     // A byte or UTF-8 character that is not ESC; no key for a dropped byte.
     Step SingleKey(size_t at, bool afterEsc) {
         uint8_t b = in_[at];
+        // DOS-style terminals send DEL for Delete (and BS for Backspace).
+        if (b == 0x7F && state_.cp437) return EmitKey({Key::Del, 0, 0}, afterEsc, at + 1);
         if (b < 0x80) return EmitKey(ByteKey(b), afterEsc, at + 1);
+        if (state_.cp437) return EmitKey({Key::Char, 0, Cp437ToUnicode(b)}, afterEsc, at + 1);
         Utf8Char c = DecodeUtf8(in_.subspan(at));
         if (c.status == Utf8::Complete) return EmitKey({Key::Char, 0, c.cp}, afterEsc, at + c.length);
         if (c.status == Utf8::Partial && !flush_) return kNeedMore;
@@ -376,7 +380,7 @@ private:
         if (seq.prefix != 0 || seq.intermediates) return;
         if (seq.final == 'R' && state_.expectCursorPosition) {
             CursorPosition(seq);
-        } else if (IsNumberEnding(seq.final)) {
+        } else if (IsNumberEnding(seq.final) && !(seq.final == '@' && seq.count == 0)) {
             NumberKey(seq, mods);
         } else if (seq.final == 'u') {
             CodepointKey(seq.Param(0, 0), mods | ModsFromParam(seq.Param(1, 1)));

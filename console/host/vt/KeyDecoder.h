@@ -41,11 +41,15 @@ public:
     // Cursor position reports are taken as such only while one is asked for;
     // the first report ends the request (CSI 1;2R is Shift+F3 otherwise).
     void ExpectCursorPosition(bool on);
+    // Bytes from 0x80 are CP437 characters, as a BBS terminal sends them,
+    // instead of UTF-8.
+    void SetCp437Input(bool on) { state_.cp437 = on; }
 
     // What one read leaves for the next.
     struct State {
         std::vector<uint8_t> held;  // the start of an item not yet complete
         bool expectCursorPosition = false;
+        bool cp437 = false;
         bool skipping = false;        // dropping the rest of a runaway escape sequence
         bool skippingString = false;  // dropping the rest of an OSC string cut off or too long
         bool skippedEsc = false;      // ... whose last byte so far, an ESC, was dropped

@@ -39,6 +39,11 @@ inline constexpr SequenceKey kCsiFinalKeys[] = {
     {'R', {Key::F3}},
     {'S', {Key::F4}},
     {'Z', {Key::Tab, kShift}},
+    // DOS-style ANSI terminals (ANSI-BBS: SyncTERM, NetRunner)
+    {'K', {Key::End}},
+    {'V', {Key::PgUp}},
+    {'U', {Key::PgDn}},
+    {'@', {Key::Ins}},
     // rxvt's Shift+arrows
     {'a', {Key::Up, kShift}},
     {'b', {Key::Down, kShift}},

@@ -43,12 +43,43 @@ ColourDepth DepthOf(std::string_view term, std::string_view colorterm, const Ter
     return ColourDepth::Ansi16;
 }
 
+// TERM of a terminal that shows the PC's character set (their terminfo
+// entries draw lines with CP437 bytes).
+bool Cp437Terminal(std::string_view term) {
+    for (std::string_view prefix : {"syncterm", "pcansi", "ansi.sys", "ansi-bbs"}) {
+        if (term.starts_with(prefix)) return true;
+    }
+    return term == "ansi";
+}
+
+bool IsUtf8(std::string_view codeset) {
+    std::string lower;
+    for (char c : codeset) {
+        if (c != '-' && c != '_') lower += static_cast<char>(c | 0x20);
+    }
+    return lower == "utf8";
+}
+
+void ChooseCharset(TerminalTraits& t, const TerminalPlace& place) {
+    const std::string_view asked = place.charsetAsked;
+    if (asked == "cp437" || (asked.empty() && Cp437Terminal(place.term))) {
+        t.charset = GlyphCharset::Cp437;
+    } else if (asked == "ascii") {
+        t.charset = GlyphCharset::Codeset;
+        t.codeset = "ASCII";
+    } else if (asked.empty() && !place.localeCodeset.empty() && !IsUtf8(place.localeCodeset)) {
+        t.charset = GlyphCharset::Codeset;
+        t.codeset = std::string(place.localeCodeset);
+    }
+}
+
 }  // namespace
 
 TerminalTraits TraitsOf(const TerminalPlace& place, const TerminfoFacts& terminfo) {
     const std::string_view term = place.term, colorterm = place.colorterm;
     TerminalTraits t;
     if (term.empty() || term == "dumb") return t;
+    ChooseCharset(t, place);
     // An entry without "colors" (vt100) is taken by its name, as before.
     t.colour = !colorterm.empty() || terminfo.colours < 0 || terminfo.colours >= 8;
     if (!t.colour) return t;

@@ -3,9 +3,17 @@
 // says, then what its name in TERM suggests for whatever the entry leaves
 // open. This is the one place that knows terminals; everything else asks the traits.
 #include <optional>
+#include <string>
 #include <string_view>
 
 enum class ColourDepth { Ansi16, Xterm256, TrueColour };
+
+// The character set the PC's glyphs go out in.
+enum class GlyphCharset {
+    Utf8,
+    Cp437,    // the PC's own bytes, as BBS terminals (SyncTERM and others) take them
+    Codeset,  // the locale's other character set (Latin-1, ASCII), through iconv
+};
 
 // How the terminal's own 16 colour slots are set, if at all.
 enum class PaletteControl {
@@ -28,9 +36,11 @@ struct TerminfoFacts {
 struct TerminalPlace {
     std::string_view term = {};
     std::string_view colorterm = {};
-    bool insideTmux = false;    // TMUX set
-    bool insideScreen = false;  // STY set: GNU screen
-    bool mouseAsked = false;    // the sysop wants the mouse even where it costs keys
+    bool insideTmux = false;              // TMUX set
+    bool insideScreen = false;            // STY set: GNU screen
+    bool mouseAsked = false;              // the sysop wants the mouse even where it costs keys
+    std::string_view charsetAsked = {};   // VEX_CHARSET: "utf-8", "cp437" or "ascii"
+    std::string_view localeCodeset = {};  // the locale's character set, as nl_langinfo names it
 };
 
 struct TerminalTraits {
@@ -45,6 +55,8 @@ struct TerminalTraits {
     // probe has not shown otherwise (terminals claim xterm without it).
     bool repeatCharacter = false;
     bool metaSendsEscape = false;  // xterm itself: ask it to send Alt as ESC
+    GlyphCharset charset = GlyphCharset::Utf8;
+    std::string codeset = {};  // with GlyphCharset::Codeset, for iconv
     // Set where the terminal shows only its 16 slots, so the palette's text
     // colours are programmed into them.
     PaletteControl palette = PaletteControl::None;
