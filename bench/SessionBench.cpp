@@ -1,6 +1,9 @@
 // The recorded session through the frame writer and through ncurses on the
-// same terminal type, in 16, 256 and truecolor. Before measuring, both
-// outputs go through libvterm and must show the same cells after every frame.
+// same terminal type, in 16, 256 and truecolor side by side. Before
+// measuring, both outputs go through libvterm and must show the same cells
+// and the same cursor after every frame. The writer uses REP where the entry
+// has it, as on a terminal whose start-up probe shows that it repeats
+// (libvterm does).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -56,6 +59,12 @@ std::string Difference(const VtermScreen& ours, const VtermScreen& theirs) {
     auto same = [](const TermColour& a, const TermColour& b) {
         return a.red == b.red && a.green == b.green && a.blue == b.blue;
     };
+    // The cursor is where the sysop types: both put it in the same place, or hide it.
+    if (ours.CursorVisible() != theirs.CursorVisible()) return "cursor shown by one only";
+    if (ours.CursorVisible() &&
+        (ours.CursorColumn() != theirs.CursorColumn() || ours.CursorRow() != theirs.CursorRow()))
+        return "cursor at " + std::to_string(ours.CursorColumn()) + "," + std::to_string(ours.CursorRow()) +
+               " against " + std::to_string(theirs.CursorColumn()) + "," + std::to_string(theirs.CursorRow());
     for (int row = 1; row <= 25; ++row) {
         for (int column = 1; column <= 80; ++column) {
             TermCell a = ours.Cell(column, row), b = theirs.Cell(column, row);

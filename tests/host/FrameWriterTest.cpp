@@ -257,7 +257,7 @@ TEST_P(FrameWriterTest, BlankAndRepeatedStretchesAreShortWhereTheTerminalHasEchA
     EXPECT_EQ(highlight.size() < 66, traits.eraseCharacters) << highlight.size();
 
     // A rule of 78 ASCII glyphs is repeated; a frame's line of box glyphs is
-    // not, as tmux would show one glyph and 77 gaps.
+    // only where the probe showed it (tmux would show one glyph and 77 gaps).
     Put(d, 2, 7, std::string(78, '='), 0x1F);
     std::string rule = Show(d);
     EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
@@ -265,7 +265,7 @@ TEST_P(FrameWriterTest, BlankAndRepeatedStretchesAreShortWhereTheTerminalHasEchA
     Put(d, 2, 8, std::string(78, '\xC4'), 0x1F);
     std::string line = Show(d);
     EXPECT_TRUE(ShowsDisplay(screen_, d, Depth()));
-    EXPECT_EQ(line.find('b'), std::string::npos) << line;
+    EXPECT_EQ(line.find('b') != std::string::npos, traits.repeatAnyGlyph) << line;
 }
 
 // What one change costs, byte for byte, in 16 colours (short pens) on a
@@ -451,6 +451,9 @@ INSTANTIATE_TEST_SUITE_P(
         WriterCase{"TrueColour", {.depth = ColourDepth::TrueColour, .eraseCharacters = true, .repeatCharacter = true}},
         WriterCase{"Xterm256", {.depth = ColourDepth::Xterm256, .eraseCharacters = true, .repeatCharacter = true}},
         WriterCase{"Ansi16", {.depth = ColourDepth::Ansi16, .eraseCharacters = true, .repeatCharacter = true}},
+        WriterCase{
+            "Ansi16RepeatingBoxes",
+            {.depth = ColourDepth::Ansi16, .eraseCharacters = true, .repeatCharacter = true, .repeatAnyGlyph = true}},
         WriterCase{"TrueColourPlain", {.depth = ColourDepth::TrueColour}},
         WriterCase{"Xterm256Plain", {.depth = ColourDepth::Xterm256}},
         WriterCase{"Ansi16Plain", {.depth = ColourDepth::Ansi16}}),

@@ -21,12 +21,14 @@ TEST(StartupQueriesTest, TheQueriesGoOutInOrderWithTheDeviceAttributesLast) {
     std::string slots;
     for (int slot = 0; slot < 16; ++slot) slots += "\x1b]4;" + std::to_string(slot) + ";?\a";
     const std::string probe = "\x1b[H\x1b[0m \x1b[3b\x1b[6n";
+    const std::string wideProbe = "\x1b[H\u00a0\x1b[3b\x1b[6n";
     const AskCase cases[] = {
         {{}, "\x1b[c"},
         {{.kittyKeyboard = true}, "\x1b[?u\x1b[c"},
         {{.paletteSlots = true}, slots + "\x1b[c"},
         {{.repeat = true}, probe + "\x1b[c"},
-        {{true, true, true}, "\x1b[?u" + slots + probe + "\x1b[c"},
+        {{.repeat = true, .repeatAnyGlyph = true}, probe + wideProbe + "\x1b[c"},
+        {{true, true, true, true}, "\x1b[?u" + slots + probe + wideProbe + "\x1b[c"},
     };
     for (const AskCase& c : cases) EXPECT_EQ(StartupQueryBytes(c.questions), c.bytes) << Escaped(c.bytes);
 }
@@ -53,35 +55,40 @@ struct AnswerCase {
     bool kitty;
     bool slots;
     bool repeats;
+    bool repeatsAnyGlyph;
     std::vector<int> keys;  // what is left over as key codes
 };
 
 TEST(StartupQueriesTest, EveryEndingOfEveryTerminalIsTaken) {
     const std::string da = "\x1b[?64;1;2;6;9;15;18;21;22c";
+    const std::string repeated = "\x1b[1;5R", notRepeated = "\x1b[1;2R";
+    const std::string fifteen = SlotAnswers("\a").substr(SlotAnswers("\a").find("\x1b]4;1;"));
     const AnswerCase cases[] = {
-        {"xterm", SlotAnswers("\a") + "\x1b[1;5R" + da, true, false, true, true, {}},
-        {"xterm, ST", SlotAnswers("\x1b\\") + "\x1b[1;5R" + da, true, false, true, true, {}},
+        {"xterm", SlotAnswers("\a") + repeated + repeated + da, true, false, true, true, true, {}},
+        {"xterm, ST", SlotAnswers("\x1b\\") + repeated + repeated + da, true, false, true, true, true, {}},
         // rxvt-unicode ends with the bare ESC, and knows no REP
-        {"rxvt-unicode", SlotAnswers("\x1b") + "\x1b[1;2R" + "\x1b[?1;2c", true, false, true, false, {}},
-        {"8-bit ST", SlotAnswers("\x9c", 2) + "\x1b[1;5R" + da, true, false, true, true, {}},
-        // tmux 3.3 answers no slot query; a key typed meanwhile stays a key
-        {"tmux", std::string("\x1b[1;5R") + "x" + "\x1b[?1;2c", true, false, false, true, {'x'}},
-        {"kitty", std::string("\x1b[?1u") + SlotAnswers("\x1b\\") + "\x1b[1;5R" + da, true, true, true, true, {}},
-        // an answer lost: the slots are not taken
-        {"fifteen slots",
-         SlotAnswers("\a").substr(SlotAnswers("\a").find("\x1b]4;1;")) + da,
+        {"rxvt-unicode",
+         SlotAnswers("\x1b") + notRepeated + notRepeated + "\x1b[?1;2c",
+         true,
+         false,
          true,
          false,
          false,
-         false,
          {}},
-        {"no answer yet", SlotAnswers("\a"), false, false, true, false, {}},
+        {"8-bit ST", SlotAnswers("\x9c", 2) + repeated + repeated + da, true, false, true, true, true, {}},
+        // tmux 3.3 answers no slot query and repeats only ASCII; a key typed
+        // meanwhile stays a key
+        {"tmux", repeated + "x" + notRepeated + "\x1b[?1;2c", true, false, false, true, false, {'x'}},
+        {"kitty", "\x1b[?1u" + SlotAnswers("\x1b\\") + repeated + repeated + da, true, true, true, true, true, {}},
+        // an answer lost: the slots are not taken
+        {"fifteen slots", fifteen + da, true, false, false, false, false, {}},
+        {"no answer yet", SlotAnswers("\a"), false, false, true, false, false, {}},
     };
     for (const AnswerCase& c : cases) {
         for (bool byteByByte : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.terminal << (byteByByte ? " byte by byte" : ""));
             KeyDecoder decoder;
-            decoder.ExpectCursorPosition(true);
+            decoder.ExpectCursorPositions(2);
             std::vector<InputEvent> events;
             auto take = [&](std::vector<InputEvent> more) { events.insert(events.end(), more.begin(), more.end()); };
             if (byteByByte) {
@@ -99,6 +106,7 @@ TEST(StartupQueriesTest, EveryEndingOfEveryTerminalIsTaken) {
             EXPECT_EQ(answers.KittyKeyboard(), c.kitty);
             EXPECT_EQ(answers.Slots().has_value(), c.slots);
             EXPECT_EQ(answers.Repeats(), c.repeats);
+            EXPECT_EQ(answers.RepeatsAnyGlyph(), c.repeatsAnyGlyph);
             EXPECT_EQ(keys, c.keys);
             if (answers.Slots()) {
                 EXPECT_EQ((*answers.Slots())[0], (SlotColour{0, 0, 0}));

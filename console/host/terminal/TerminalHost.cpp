@@ -132,7 +132,8 @@ void TerminalHost::EnterScreenMode() {
     Write(ScreenOn(modes_));
     const StartupQuestions questions{.kittyKeyboard = traits_.askKittyKeyboard,
                                      .paletteSlots = traits_.askPaletteSlots,
-                                     .repeat = traits_.repeatCharacter};
+                                     .repeat = traits_.repeatCharacter,
+                                     .repeatAnyGlyph = traits_.repeatAnyGlyph};
     if (haveTermios_ && (questions.kittyKeyboard || questions.paletteSlots || questions.repeat)) {
         StartupAnswers answers = AskTerminal(questions);
         if (answers.KittyKeyboard()) {
@@ -141,7 +142,8 @@ void TerminalHost::EnterScreenMode() {
         }
         std::optional<SlotColours> slots = answers.Slots();
         if (slots) TakeSlots(*slots);
-        if (!answers.Repeats()) traits_.repeatCharacter = false;
+        traits_.repeatCharacter = answers.Repeats();
+        traits_.repeatAnyGlyph = answers.RepeatsAnyGlyph();
         writer_ = FrameWriter(traits_);
         if (answers.KittyKeyboard() || slots) TerminalSignals::Arm(out_, ModesOff(modes_), in_, &original_);
     }
@@ -154,7 +156,7 @@ void TerminalHost::EnterScreenMode() {
 }
 
 StartupAnswers TerminalHost::AskTerminal(const StartupQuestions& questions) {
-    if (questions.repeat) decoder_.ExpectCursorPosition(true);
+    if (questions.repeat) decoder_.ExpectCursorPositions(questions.repeatAnyGlyph ? 2 : 1);
     Write(StartupQueryBytes(questions));
     auto until = Clock::now() + std::chrono::milliseconds(kQueryTimeoutMs);
     StartupAnswers answers;

@@ -48,6 +48,7 @@ FrameWriter::FrameWriter(const TerminalTraits& traits)
       linuxCursor_(traits.linuxConsole),
       eraseCharacters_(traits.eraseCharacters),
       repeatCharacter_(traits.repeatCharacter),
+      repeatAnyGlyph_(traits.repeatAnyGlyph),
       encoder_(traits),
       colours_(traits.depth) {}
 
@@ -298,9 +299,10 @@ int FrameWriter::WriteFrom(std::string& out, int i, const std::optional<Place>& 
     // before the last column as waiting to wrap: that glyph goes out itself.
     const int repeats = column + count == kColumns ? count - 2 : count - 1;
     const size_t repeated = glyphBytes * static_cast<size_t>(count - repeats) + CsiLength(repeats);
-    // tmux repeats only an ASCII glyph (after a box glyph REP shows nothing),
-    // and sysops reach tmux under TERM=xterm*: other glyphs go out one by one.
-    if (repeatCharacter_ && cell.glyph < 0x80 && repeats >= 1 && repeated < written) {
+    // tmux repeats only an ASCII glyph (after a box glyph REP shows nothing):
+    // others are repeated only where the probe showed it.
+    const bool mayRepeat = repeatCharacter_ && (cell.glyph < 0x80 || repeatAnyGlyph_);
+    if (mayRepeat && repeats >= 1 && repeated < written) {
         written = repeated;
         way = Way::Repeat;
     }

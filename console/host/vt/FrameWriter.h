@@ -102,6 +102,7 @@ private:
     bool linuxCursor_;
     bool eraseCharacters_;
     bool repeatCharacter_;
+    bool repeatAnyGlyph_;
     GlyphEncoder encoder_;
     bool valid_ = false;
     Contents contents_ = Contents::Unknown;

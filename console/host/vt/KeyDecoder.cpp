@@ -378,7 +378,7 @@ private:
             return;
         }
         if (seq.prefix != 0 || seq.intermediates) return;
-        if (seq.final == 'R' && state_.expectCursorPosition) {
+        if (seq.final == 'R' && state_.expectCursorPositions > 0) {
             CursorPosition(seq);
         } else if (IsNumberEnding(seq.final) && !(seq.final == '@' && seq.count == 0)) {
             NumberKey(seq, mods);
@@ -463,7 +463,7 @@ private:
     }
 
     void CursorPosition(const Sequence& seq) {
-        state_.expectCursorPosition = false;
+        --state_.expectCursorPositions;
         InputEvent event;
         event.kind = InputEvent::Kind::CursorPosition;
         event.row = seq.Param(0, 1);
@@ -506,4 +506,4 @@ std::vector<InputEvent> KeyDecoder::Flush() { return Parser(state_, true).Run();
 
 bool KeyDecoder::Pending() const { return !state_.held.empty(); }
 
-void KeyDecoder::ExpectCursorPosition(bool on) { state_.expectCursorPosition = on; }
+void KeyDecoder::ExpectCursorPositions(int count) { state_.expectCursorPositions = count; }

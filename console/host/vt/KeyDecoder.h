@@ -38,9 +38,10 @@ public:
     std::vector<InputEvent> Flush();
     // True while bytes are held back waiting for more.
     bool Pending() const;
-    // Cursor position reports are taken as such only while one is asked for;
-    // the first report ends the request (CSI 1;2R is Shift+F3 otherwise).
-    void ExpectCursorPosition(bool on);
+    // Cursor position reports are taken as such only while they are asked
+    // for, each ending one request (CSI 1;2R is Shift+F3 otherwise).
+    void ExpectCursorPosition(bool on) { ExpectCursorPositions(on ? 1 : 0); }
+    void ExpectCursorPositions(int count);
     // Bytes from 0x80 are CP437 characters, as a BBS terminal sends them,
     // instead of UTF-8.
     void SetCp437Input(bool on) { state_.cp437 = on; }
@@ -48,7 +49,7 @@ public:
     // What one read leaves for the next.
     struct State {
         std::vector<uint8_t> held;  // the start of an item not yet complete
-        bool expectCursorPosition = false;
+        int expectCursorPositions = 0;
         bool cp437 = false;
         bool skipping = false;        // dropping the rest of a runaway escape sequence
         bool skippingString = false;  // dropping the rest of an OSC string cut off or too long

@@ -8,6 +8,7 @@ namespace {
 // stands after the fourth blank. One that does not know REP stands after
 // the first (rxvt-unicode and GNU screen ignore it, whatever TERM says).
 constexpr const char* kRepeatProbe = "\x1b[H\x1b[0m \x1b[3b\x1b[6n";
+constexpr const char* kRepeatAnyGlyphProbe = "\x1b[H\u00a0\x1b[3b\x1b[6n";
 constexpr int kColumnAfterRepeats = 5;
 
 }  // namespace
@@ -16,6 +17,7 @@ std::string StartupQueryBytes(const StartupQuestions& questions) {
     std::string out = questions.kittyKeyboard ? "\x1b[?u" : "";
     if (questions.paletteSlots) out += PaletteSlotQueries();
     if (questions.repeat) out += kRepeatProbe;
+    if (questions.repeat && questions.repeatAnyGlyph) out += kRepeatAnyGlyphProbe;
     return out + "\x1b[c";
 }
 
@@ -33,9 +35,16 @@ bool StartupAnswers::Take(const InputEvent& event) {
                 answered_.set(static_cast<size_t>(event.value));
             }
             return true;
-        case InputEvent::Kind::CursorPosition:
-            repeats_ = event.row == 1 && event.column == kColumnAfterRepeats;
+        case InputEvent::Kind::CursorPosition: {
+            // The reports come in the order of the probes.
+            const bool repeated = event.row == 1 && event.column == kColumnAfterRepeats;
+            if (cursorReports_++ == 0) {
+                repeats_ = repeated;
+            } else {
+                repeatsAnyGlyph_ = repeats_ && repeated;
+            }
             return true;
+        }
         default:
             return false;
     }

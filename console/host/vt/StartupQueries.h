@@ -16,10 +16,12 @@ struct StartupQuestions {
     // Does REP really repeat? Written on our own blank screen: a blank and
     // three repeats of it, then the cursor's place is asked.
     bool repeat = false;
+    // ... and a glyph beyond ASCII (a UTF-8 no-break space) the same way.
+    bool repeatAnyGlyph = false;
 };
 
-// The bytes that ask; a cursor position report is among the answers when
-// the repeat probe is asked (the decoder must expect it).
+// The bytes that ask; cursor position reports are among the answers when
+// the repeat probes are asked (the decoder must expect them).
 std::string StartupQueryBytes(const StartupQuestions& questions);
 
 class StartupAnswers {
@@ -34,11 +36,14 @@ public:
     // All 16 slots, or nothing when any was not answered.
     std::optional<SlotColours> Slots() const;
     bool Repeats() const { return repeats_; }
+    bool RepeatsAnyGlyph() const { return repeatsAnyGlyph_; }
 
 private:
     bool complete_ = false;
     bool kittyKeyboard_ = false;
     bool repeats_ = false;
+    bool repeatsAnyGlyph_ = false;
+    int cursorReports_ = 0;
     SlotColours slots_{};
     std::bitset<16> answered_;
 };

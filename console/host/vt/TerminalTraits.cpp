@@ -104,6 +104,7 @@ TerminalTraits TraitsOf(const TerminalPlace& place, const TerminfoFacts& terminf
         t.eraseCharacters = family->eraseCharacters;
     }
     t.repeatCharacter = terminfo.repeat && !t.linuxConsole;
+    t.repeatAnyGlyph = t.repeatCharacter && t.charset == GlyphCharset::Utf8;
     // Behind tmux or screen the mode would reach the multiplexer, not xterm.
     t.metaSendsEscape = family && family->prefix == "xterm" && !place.insideTmux && !place.insideScreen;
     // The Linux console would take the queries' final bytes for its own

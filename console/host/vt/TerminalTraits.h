@@ -54,6 +54,8 @@ struct TerminalTraits {
     // REP repeats the glyph just written: terminfo says so and the start-up
     // probe has not shown otherwise (terminals claim xterm without it).
     bool repeatCharacter = false;
+    // ... a glyph beyond ASCII too (tmux repeats none); probed in UTF-8 only.
+    bool repeatAnyGlyph = false;
     bool metaSendsEscape = false;  // xterm itself: ask it to send Alt as ESC
     GlyphCharset charset = GlyphCharset::Utf8;
     std::string codeset = {};  // with GlyphCharset::Codeset, for iconv
