@@ -134,19 +134,20 @@ void TerminalHost::EnterScreenMode() {
                                      .paletteSlots = traits_.askPaletteSlots,
                                      .repeat = traits_.repeatCharacter,
                                      .repeatAnyGlyph = traits_.repeatAnyGlyph};
-    if (haveTermios_ && (questions.kittyKeyboard || questions.paletteSlots || questions.repeat)) {
-        StartupAnswers answers = AskTerminal(questions);
-        if (answers.KittyKeyboard()) {
-            modes_.kittyKeyboard = true;
-            modes_.modifyOtherKeys = false;
-        }
-        std::optional<SlotColours> slots = answers.Slots();
-        if (slots) TakeSlots(*slots);
-        traits_.repeatCharacter = answers.Repeats();
-        traits_.repeatAnyGlyph = answers.RepeatsAnyGlyph();
-        writer_ = FrameWriter(traits_);
-        if (answers.KittyKeyboard() || slots) TerminalSignals::Arm(out_, ModesOff(modes_), in_, &original_);
+    // Without a terminal to answer, nothing is taken for granted: no REP.
+    StartupAnswers answers;
+    if (haveTermios_ && (questions.kittyKeyboard || questions.paletteSlots || questions.repeat))
+        answers = AskTerminal(questions);
+    if (answers.KittyKeyboard()) {
+        modes_.kittyKeyboard = true;
+        modes_.modifyOtherKeys = false;
     }
+    std::optional<SlotColours> slots = answers.Slots();
+    if (slots) TakeSlots(*slots);
+    traits_.repeatCharacter = answers.Repeats();
+    traits_.repeatAnyGlyph = answers.RepeatsAnyGlyph();
+    writer_ = FrameWriter(traits_);
+    if (answers.KittyKeyboard() || slots) TerminalSignals::Arm(out_, ModesOff(modes_), in_, &original_);
     Write(InputModesOn(modes_));
     ReadSize();
     // The Linux console has no alternate screen: the shell's text is still there.
