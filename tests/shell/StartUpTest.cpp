@@ -28,7 +28,7 @@ const char* const kNoVga =
 // A copy of VEX in a folder of its own, without VEX.DAT beside it.
 std::string LoneEditor(TestDirectory& dir) {
     dir.MakeDirectory("program");
-    const std::string path = dir / "program/VEX";
+    std::string path = dir / "program/VEX";
     std::filesystem::copy_file(std::string(VEX_BIN_DIR) + "/VEX", path);
     return path;
 }

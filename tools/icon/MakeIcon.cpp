@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kSize = 48;
-constexpr int kGlyphWidth = 8, kGlyphHeight = 16;
+constexpr int kGlyphHeight = 16;
 struct Colour {
     uint8_t red, green, blue;
 };

@@ -7,10 +7,13 @@
 
 namespace {
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): the failure marker is iconv's own.
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+
 // One glyph through iconv; empty when the character set has no such character.
 std::string Convert(char32_t glyph, const std::string& codeset) {
     iconv_t cd = iconv_open(codeset.c_str(), "UTF-32LE");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return {};
+    if (cd == kNoConverter) return {};
     char in[4] = {static_cast<char>(glyph & 0xFF), static_cast<char>((glyph >> 8) & 0xFF),
                   static_cast<char>((glyph >> 16) & 0xFF), static_cast<char>(glyph >> 24)};
     char out[16];
