@@ -48,7 +48,9 @@ struct Field {
         Screen::SetColors(textColour, background);
         Screen::WriteAt(x0, y0, maskChar == ' ' ? visible : RepeatChar(length, maskChar));
         Screen::SetColors(fillColour, background);
-        Screen::WriteAt(x0 + length, y0, RepeatChar(std::min(shown, maxLen - first) - length, fillChar));
+        // Scrolled to the end of a full text, the cell past it is the cursor's: filled, not left as it was.
+        const int cells = shown < maxLen ? shown : maxLen;
+        Screen::WriteAt(x0 + length, y0, RepeatChar(cells - length, fillChar));
         PlaceCursor();
     }
 
@@ -106,12 +108,13 @@ struct Field {
 
 namespace Screen {
 
-void InputField(std::string& text, char maskChar, char fillChar, int maxLen, int textColour, int background,
+bool InputField(std::string& text, char maskChar, char fillChar, int maxLen, int textColour, int background,
                 int fillColour, int shownCells) {
     const std::string original = text;
     Field field{text,       maskChar,   fillChar,       maxLen,      textColour,
                 background, fillColour, CursorColumn(), CursorRow(), shownCells > 0 ? shownCells : maxLen};
     SetCursorShape(7, 7);
+    bool accepted = false;
     for (;;) {
         field.Draw();
         uint8_t key = NextKey();
@@ -119,7 +122,10 @@ void InputField(std::string& text, char maskChar, char fillChar, int maxLen, int
             text = original;
             break;
         }
-        if (key == kKeyEnter) break;
+        if (key == kKeyEnter) {
+            accepted = true;
+            break;
+        }
         if (key == kKeyBackspace) {
             field.Backspace();
         } else if (key == 0) {
@@ -129,6 +135,7 @@ void InputField(std::string& text, char maskChar, char fillChar, int maxLen, int
         }
     }
     ShowCursor(false);
+    return accepted;
 }
 
 }  // namespace Screen

@@ -32,6 +32,9 @@ constexpr int32_t kLowest = -2147483647;
 constexpr int32_t kHighest = 2147483646;
 constexpr int kDeathColumn = 15;
 constexpr int kDeathRow = 14;
+// Cells up to the right edge of each box: a longer text never runs over it.
+constexpr int kTextCells = 78 - kEnemyValueColumn;
+constexpr int kDeathCells = 67 - kDeathColumn;
 
 // 0x1B and 0x1A are the arrow glyphs.
 constexpr std::string_view kKeyHelp =
@@ -78,8 +81,10 @@ void ShowEnemy() {
     PageWrite(kEnemyValueColumn, 6, GroupedNumber(record.Number(F::Experience)));
     PageWrite(kEnemyValueColumn, 7, GroupedNumber(record.Number(F::HitPoints)));
     editor.deathLines = SplitDeath(record.Text(F::Death));
-    PageWrite(kDeathColumn, kDeathRow, editor.deathLines.first);
-    PageWrite(kDeathColumn, kDeathRow + 1, editor.deathLines.second);
+    for (int line = 0; line < 2; ++line) {
+        const std::string& text = line == 0 ? editor.deathLines.first : editor.deathLines.second;
+        PageWrite(kDeathColumn, kDeathRow + line, std::string_view(text).substr(0, kDeathCells));
+    }
 }
 
 void Draw() {
@@ -102,17 +107,18 @@ void Draw() {
 }
 
 // A text longer than its room (a second death line can be) opens in a field
-// as long as itself, so it is shown and kept whole.
-std::string EditText(int column, int row, std::string text, int room, int fillColour) {
+// as long as itself, so it is kept whole; past cells it scrolls.
+std::string EditText(int column, int row, std::string text, int room, int cells, int fillColour) {
     MoveCursor(column, row);
-    Screen::InputField(text, ' ', '\xB1', std::max(room, static_cast<int>(text.size())), 15, 1, fillColour);
+    const int length = std::max(room, static_cast<int>(text.size()));
+    Screen::InputField(text, ' ', '\xB1', length, 15, 1, fillColour, std::min(length, cells));
     return text;
 }
 
 void EditTextField(RecordText text) {
     EnemyRecord& record = Current();
     const std::string old = record.Text(text);
-    const std::string edited = EditText(kEnemyValueColumn, editor.browse.field + 1, old, kEnemyTextRoom, 9);
+    const std::string edited = EditText(kEnemyValueColumn, editor.browse.field + 1, old, kEnemyTextRoom, kTextCells, 9);
     // Untouched, the length byte stays as read, even one above the maximum.
     if (edited != old) record.SetText(text, edited);
 }
@@ -120,8 +126,8 @@ void EditTextField(RecordText text) {
 void EditDeath() {
     const DeathLines& shown = editor.deathLines;
     DeathLines edited = shown;
-    edited.first = EditText(kDeathColumn, kDeathRow, edited.first, kDeathLineRoom, 7);
-    edited.second = EditText(kDeathColumn, kDeathRow + 1, edited.second, kDeathLineRoom, 7);
+    edited.first = EditText(kDeathColumn, kDeathRow, edited.first, kDeathLineRoom, kDeathCells, 7);
+    edited.second = EditText(kDeathColumn, kDeathRow + 1, edited.second, kDeathLineRoom, kDeathCells, 7);
     // Lines given back as shown leave the text as it was, blanks and all.
     if (edited.first != shown.first || edited.second != shown.second) Current().SetText(F::Death, JoinDeath(edited));
 }

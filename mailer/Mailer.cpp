@@ -84,7 +84,7 @@ struct Composer {
 
     void MakeGift(const GiftCode& code) {
         std::string line = std::string("`") + code.selector;
-        if (code.amountWidth > 0) line += EnterAmount(code.amountWidth, code.low, code.high);
+        if (code.amountWidth > 0) line += EnterAmount(code.low, code.high);
         Current() = line;
     }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/KeyReader.h"
+#include "console/NumberInput.h"
 #include "console/Page.h"
 #include "console/PageBoxes.h"
 #include "console/Screen.h"
@@ -53,14 +54,15 @@ void KeyHelp() {
     PageFromDisplay();
 }
 
-std::string EnterAmount(int width, int32_t low, int32_t high) {
+std::string EnterAmount(int32_t low, int32_t high) {
     Screen::SaveScreen(kDialogSlot);
     Screen::SetColors(13, 5);
     FramedBox(30, 10, 50, 14, " Enter Amount ");
     PageShow();
     MoveCursor(35, 12);
     std::string text = "0";
-    Screen::InputField(text, ' ', ' ', width, 15, 5, 13);
+    // The typed widths of the gift table, 5 and 10, would cut -32000 to -3200.
+    Screen::InputField(text, ' ', ' ', NumberRoom(low, high), 15, 5, 13);
     const int32_t amount = std::clamp(NumberValue(text), low, high);
     Screen::RestoreScreen(kDialogSlot);
     PageFromDisplay();

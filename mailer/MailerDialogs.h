@@ -11,7 +11,7 @@ inline constexpr int kDialogSlot = 2;
 void NoOneToWriteTo(std::string_view reason);
 // The composer's keys, until a key is pressed. Leaves the screen as it was.
 void KeyHelp();
-// Asks for a gift's amount in a field of width characters and returns it as
-// plain decimal text, pulled into low..high; a text that is no 32-bit number
-// counts as 0. Leaves the screen as it was.
-std::string EnterAmount(int width, int32_t low, int32_t high);
+// Asks for a gift's amount and returns it as plain decimal text, pulled
+// into low..high; a text that is no 32-bit number counts as 0. The field
+// has room for either bound, minus sign and all. Leaves the screen as it was.
+std::string EnterAmount(int32_t low, int32_t high);

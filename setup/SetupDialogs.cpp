@@ -20,21 +20,27 @@ constexpr std::string_view kTooLong = "Too long: 66 characters at most, plus the
 }  // namespace
 
 void LordPathDialog(ConfigRecord& record) {
-    Screen::SetColors(13, 5);
-    ShadowWindow(5, 12, 75, 14, " Enter Path To LORD ");
-    PageShow();
     std::string entry = record.LordPath.Value();
-    MoveCursor(7, 13);
-    Screen::InputField(entry, ' ', '\xB1', kLordPathMax, 15, 5, 13);
-    if (const auto stored = StoredLordPath(entry)) {
-        record.LordPath.Set(*stored);
-        return;
+    for (;;) {
+        Screen::SetColors(13, 5);
+        ShadowWindow(5, 12, 75, 14, " Enter Path To LORD ");
+        PageShow();
+        MoveCursor(7, 13);
+        // After "Too long" the field opens on the path as typed, to be shortened.
+        const bool accepted = Screen::InputField(entry, ' ', '\xB1', kLordPathMax, 15, 5, 13);
+        if (!accepted) entry = record.LordPath.Value();
+        if (const auto stored = StoredLordPath(entry)) {
+            record.LordPath.Set(*stored);
+            return;
+        }
+        if (!accepted) return;  // the old path itself has no room for its backslash: it stays as it is
+        // Said in the field's own row, so the sysop knows why the dialog comes back.
+        PutText("\a");
+        Screen::SetColors(15, 5);
+        Screen::WriteAt(7, 13,
+                        std::string(kTooLong) + RepeatChar(kLordPathMax - static_cast<int>(kTooLong.size()), ' '));
+        ReadPcKey();
     }
-    // Said in the field's own row, so the sysop knows why the old path stays.
-    PutText("\a");
-    Screen::SetColors(15, 5);
-    Screen::WriteAt(7, 13, std::string(kTooLong) + RepeatChar(kLordPathMax - static_cast<int>(kTooLong.size()), ' '));
-    ReadPcKey();
 }
 
 void AboutBox() {

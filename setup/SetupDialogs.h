@@ -11,7 +11,7 @@
 // does not fit in the record's 67 characters.
 std::optional<std::string> StoredLordPath(std::string_view entry);
 
-// Edits the record's LordPath; an entry that does not fit is refused with
-// a beep and the stored path is kept.
+// Edits the record's LordPath. An entry that does not fit is refused with a
+// beep, and the dialog comes back on it as typed; Esc keeps the stored path.
 void LordPathDialog(ConfigRecord& record);
 void AboutBox();

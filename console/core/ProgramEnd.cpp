@@ -12,7 +12,8 @@ namespace {
 int Report(int number, const std::string& detail) {
     Host& host = Console::CurrentHost();
     host.Restore();
-    host.ErrorReport("Runtime error " + std::to_string(number) + ": " + VisibleText(detail) + "\n");
+    // A report naming a long path would wrap in the middle of a word.
+    host.ErrorReport(BrokenAtBlanks("Runtime error " + std::to_string(number) + ": " + VisibleText(detail), 80) + "\n");
     return number;
 }
 

@@ -58,3 +58,39 @@ std::string LineModeText(std::string_view text) {
     }
     return lines;
 }
+
+namespace {
+
+bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+// The byte index of character n (from 0), or the size when there are fewer.
+size_t CharacterIndex(std::string_view line, int n) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (StartsCharacter(line[i]) && n-- == 0) return i;
+    return line.size();
+}
+
+std::string BrokenLine(std::string_view line, int width) {
+    std::string broken;
+    for (size_t cut = CharacterIndex(line, width); cut < line.size(); cut = CharacterIndex(line, width)) {
+        size_t blank = line.rfind(' ', cut);
+        if (blank == std::string_view::npos || blank == 0) blank = line.find(' ', cut);
+        if (blank == std::string_view::npos) break;
+        broken.append(line.substr(0, blank)) += '\n';
+        line.remove_prefix(blank + 1);
+    }
+    return broken.append(line);
+}
+
+}  // namespace
+
+std::string BrokenAtBlanks(std::string_view text, int width) {
+    std::string broken;
+    for (size_t start = 0;;) {
+        const size_t end = text.find('\n', start);
+        broken += BrokenLine(text.substr(start, end == std::string_view::npos ? end : end - start), width);
+        if (end == std::string_view::npos) return broken;
+        broken += '\n';
+        start = end + 1;
+    }
+}

@@ -13,3 +13,7 @@ std::string VisibleText(std::string_view text);
 // Teletype text as a host writes lines: the program's line ends ("\r\n"
 // and "\n") as "\n", its bell as the bell, the rest through VisibleText.
 std::string LineModeText(std::string_view text);
+// Lines longer than width characters broken at their last blank that
+// fits, so a terminal does not wrap them inside a word. A word longer than
+// a line stands on a line of its own.
+std::string BrokenAtBlanks(std::string_view text, int width);

@@ -4,14 +4,10 @@
 
 DeathLines SplitDeath(std::string_view death) {
     DeathLines lines;
-    if (death.size() <= static_cast<size_t>(kDeathLineRoom)) {
-        lines.first = death;
-        return lines;
-    }
     lines.first = death.substr(0, kDeathLineRoom);
-    lines.second = death.substr(kDeathLineRoom);
+    if (death.size() > static_cast<size_t>(kDeathLineRoom)) lines.second = death.substr(kDeathLineRoom);
     // The cut falls inside a word: the word goes down to line 2 whole.
-    if (lines.first.back() != ' ' && lines.second.front() != ' ') {
+    if (!lines.second.empty() && lines.first.back() != ' ' && lines.second.front() != ' ') {
         const size_t blank = lines.first.rfind(' ');
         const size_t keep = blank == std::string::npos ? 0 : blank + 1;
         lines.second.insert(0, lines.first, keep);

@@ -90,6 +90,27 @@ TEST_F(InputField, MaskHidesTheTextAndOverwriteShowsATallCursor) {
     EXPECT_EQ(host.LastFrame().cursorX, 1);
 }
 
+TEST_F(InputField, EnterAcceptsAndEscDoesNot) {
+    std::string text = "abc";
+    Script({'x', kEnter});
+    EXPECT_TRUE(Screen::InputField(text, ' ', '\xB1', 5, 15, 1, 9));
+    Script({'y', kEsc});
+    EXPECT_FALSE(Screen::InputField(text, ' ', '\xB1', 5, 15, 1, 9));
+    EXPECT_EQ(text, "x");
+}
+
+TEST_F(InputField, AScrolledFieldAtTheEndOfAFullTextLeavesNoOldCell) {
+    // 50 characters in 22 cells: at the end the window shows the last 21
+    // and the cursor's cell behind them.
+    const std::string full = std::string(49, 'a') + "Z";
+    std::string text = full;
+    MoveCursor(18, 3);
+    Script({kEnd, kEnter});
+    Screen::InputField(text, ' ', '\xB1', 50, 15, 1, 7, 22);
+    EXPECT_EQ(host.RowText(3).substr(17, 22), std::string(20, 'a') + "Z\xB1");
+    EXPECT_EQ(text, full);
+}
+
 TEST_F(InputField, NoRedrawAfterEsc) {
     MoveCursor(1, 2);
     EXPECT_EQ(Edit("old", 5, {'n', kEsc}), "old");

@@ -21,6 +21,14 @@ TEST_F(ProgramEnd, RunTimeErrorsAndFailedAllocationsEndWithTheirReport) {
         {[]() -> int { throw RunTimeError(2, "/lord\x1b]0;owned\a\x1b[21t/PLAYER.DAT: cannot open"); }, 2,
          "Runtime error 2: /lord^[]0;owned^G^[[21t/PLAYER.DAT: cannot open\n"},
         {[]() -> int { throw std::bad_alloc(); }, kErrorOutOfMemory, "Runtime error 203: out of memory\n"},
+        {[]() -> int {
+             throw RunTimeError(28,
+                                "could not write the file PLAYER.DAT in the folder /home/sysop/lord: No space "
+                                "left on device");
+         },
+         28,
+         "Runtime error 28: could not write the file PLAYER.DAT in the folder\n"
+         "/home/sysop/lord: No space left on device\n"},
         {[] { return 0; }, 0, ""},
     };
     for (const auto& c : cases) {

@@ -41,4 +41,25 @@ TEST(VisibleText, LineModeKeepsTheProgramsLineEndsAndBell) {
     for (const Case& c : cases) EXPECT_EQ(LineModeText(c.in), c.out) << testing::PrintToString(std::string(c.in));
 }
 
+TEST(VisibleText, LongLinesBreakAtTheirLastBlankThatFits) {
+    const std::string path = "/srv/bbs/doors/lord/" + std::string(70, 'p');
+    const struct {
+        const char* name;
+        std::string text;
+        int width;
+        std::string broken;
+    } cases[] = {
+        {"short", "Runtime error 5: cannot write", 80, "Runtime error 5: cannot write"},
+        {"exactly the width", "ab cd", 5, "ab cd"},
+        {"one over", "ab cde", 5, "ab\ncde"},
+        {"a blank right at the width", "abcde fg", 5, "abcde\nfg"},
+        {"several lines", "aa bb cc dd", 5, "aa bb\ncc dd"},
+        {"a word longer than a line", "x " + path + " y", 80, "x\n" + path + "\ny"},
+        {"no blank at all", std::string(90, 'a'), 80, std::string(90, 'a')},
+        {"line ends start the count again", "abc\nab cd", 5, "abc\nab cd"},
+        {"UTF-8 counts characters", "\xC3\xA9\xC3\xA9 ab", 5, "\xC3\xA9\xC3\xA9 ab"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BrokenAtBlanks(c.text, c.width), c.broken) << c.name;
+}
+
 }  // namespace

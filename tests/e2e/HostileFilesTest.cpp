@@ -26,7 +26,13 @@ protected:
         EXPECT_FALSE(run.Screen().AltScreen());
         const std::string& out = run.Output();
         const size_t at = out.find("Runtime error");
-        return at == std::string::npos ? "" : out.substr(at, out.find('\n', at) - at);
+        if (at == std::string::npos) return "";
+        // The whole report, its lines ending in "\n".
+        std::string report;
+        for (char c : out.substr(at))
+            if (c != '\r') report += c;
+        while (report.ends_with('\n')) report.pop_back();
+        return report;
     }
 };
 
@@ -45,7 +51,7 @@ TEST_F(HostileFiles, AFifoOrADeviceAsPlayerDatIsRefusedAtOnce) {
         PtyRunner run("VEX", Options());
         const std::string report = ReportOfPlayerEditor(run, EINVAL);
         EXPECT_TRUE(report.starts_with("Runtime error 22: ")) << report;
-        EXPECT_TRUE(report.ends_with("/PLAYER.DAT: is " + std::string(c.what) + ", not a regular file\r")) << report;
+        EXPECT_TRUE(report.ends_with("/PLAYER.DAT: is " + std::string(c.what) + ", not a regular file")) << report;
     }
 }
 
@@ -56,7 +62,8 @@ TEST_F(HostileFiles, EscapeBytesInTheLordPathAreShownInTheReportNeverSent) {
     SetLordPath(name + "\\");
     PtyRunner run("VEX", Options());
     const std::string report = ReportOfPlayerEditor(run, EISDIR);
-    EXPECT_EQ(report, "Runtime error 21: L^[]0;owned^G^[[21t/PLAYER.DAT: is a directory, not a regular file\r");
+    // Longer than a line: broken at a blank.
+    EXPECT_EQ(report, "Runtime error 21: L^[]0;owned^G^[[21t/PLAYER.DAT: is a directory, not a regular\nfile");
 }
 
 }  // namespace

@@ -269,6 +269,43 @@ TEST_F(EnemyEditorScreen, EditsAreSavedExactlyAndBrowsingChangesNoByte) {
     }
 }
 
+TEST_F(EnemyEditorScreen, ALongSecondDeathLineStaysInsideItsBox) {
+    const std::string wordless = std::string(60, 'a') + " " + std::string(39, 'b');
+    auto expectBox = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(Text(67, 15, 1), "\xBA") << "the frame";
+        EXPECT_EQ(host_->AttrAt(68, 15), 0x08) << "the shadow";
+        EXPECT_EQ(Text(13, 16, 3), "\xC0\xCD\xCD") << "the row below";
+    };
+    for (const bool editing : {false, true}) {
+        Start();
+        std::vector<EnemyRecord> records = ::Monsters();
+        records[0].SetText(F::Death, wordless);
+        WriteMonsters(records);
+        if (editing) {
+            host_->AddExtended(kScanUp);
+            host_->AddKeys("\r\r");
+            host_->AddExtended(kScanEnd);
+        }
+        RunUntilScriptEnds();
+        expectBox(editing ? "editing, at the end of the line" : "shown");
+        if (editing) {
+            // The field scrolls: the end of the text and the cursor's cell.
+            EXPECT_EQ(Text(15, 15, 52), std::string(11, 'a') + " " + std::string(39, 'b') + "\xB1");
+        } else {
+            EXPECT_EQ(Text(15, 15, 52), std::string(52, 'a'));
+        }
+    }
+    Start();
+    std::vector<EnemyRecord> records = ::Monsters();
+    records[0].SetText(F::Death, wordless);
+    WriteMonsters(records);
+    host_->AddExtended(kScanRight);
+    RunUntilScriptEnds();
+    expectBox("the next monster");
+    EXPECT_EQ(Text(15, 15, 52), std::string(52, ' '));
+}
+
 TEST_F(EnemyEditorScreen, AFileChangedMeanwhileIsMergedMonsterByMonster) {
     std::vector<EnemyRecord> edited = ::Monsters();
     edited[0].SetNumber(F::Strength, 42);

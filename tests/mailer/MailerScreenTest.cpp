@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr uint8_t kAltB = 0x30, kAltC = 0x2E, kAltK = 0x25;
+constexpr uint8_t kAltB = 0x30, kAltC = 0x2E, kAltD = 0x20, kAltK = 0x25;
 
 const std::string kHead =
     "\r\n`%The sysop used VEX's LORD mailer to send you this...\r\n"
@@ -194,12 +194,24 @@ TEST_F(MailerScreen, KeysMakeTheLinesThatCtrlZSaves) {
              h.AddKeys("2147483647\r");
          },
          "`b2000000000\r\n"},
-        {"five places take 40000, clamped to 32000",
+        {"40000 clamped to 32000",
          [](HeadlessHost& h) {
              h.AddExtended(kAltC);
-             h.AddKeys("400009\r");
+             h.AddKeys("40000\r");
          },
          "`+32000\r\n"},
+        {"the lowest stat amount stored whole",
+         [](HeadlessHost& h) {
+             h.AddExtended(kAltD);
+             h.AddKeys("-32000\r");
+         },
+         "`D-32000\r\n"},
+        {"the lowest gold amount stored whole",
+         [](HeadlessHost& h) {
+             h.AddExtended(kAltB);
+             h.AddKeys("-2000000000\r");
+         },
+         "`b-2000000000\r\n"},
         {"beyond 32 bits reads as 0",
          [](HeadlessHost& h) {
              h.AddExtended(kAltB);
@@ -330,10 +342,10 @@ TEST_F(MailerScreen, TheAmountBoxAndTheMarkerAfterIt) {
     Players({"Bob"});
     host_->AddKey('\r');
     host_->AddExtended(kAltB);
-    host_->AddKeys("12345678901");
+    host_->AddKeys("123456789012");
     RunUntilScriptEnds();
     ExpectText(30, 10, "\xDA\xB4 Enter Amount \xC3");
-    ExpectText(35, 12, "1234567890 ");  // ten places
+    ExpectText(35, 12, "12345678901 ");  // room for -2000000000
     EXPECT_EQ(host_->AttrAt(35, 12), 0x5F);
 
     Start();

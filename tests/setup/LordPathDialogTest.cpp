@@ -18,7 +18,7 @@ TEST(LordPathDialog, StoresTheNormalisedEntry) {
     const struct {
         std::string name;
         std::string before;
-        std::string typed;  // ends with Enter, or Esc
+        std::string typed;  // ends with Enter, or Esc; 0 and O are End
         std::string stored;
         int beeps;
     } cases[] = {
@@ -27,7 +27,11 @@ TEST(LordPathDialog, StoresTheNormalisedEntry) {
         {"one backslash", "C:\\LORD\\", "\\\r", "", 0},
         {"Esc keeps the old path, normalised", "c:\\lord", "new\x1b", "C:\\LORD\\", 0},
         {"66 characters take the backslash", "C:\\LORD\\", long66 + "\r", upper66 + "\\", 0},
-        {"67 without room for the backslash, said, then a key", "C:\\LORD\\", long66 + "x\r ", "C:\\LORD\\", 1},
+        {"67 without room for the backslash, said, then Esc", "C:\\LORD\\", long66 + "x\r \x1b", "C:\\LORD\\", 1},
+        {"67, said, then shortened as typed", "C:\\LORD\\", long66 + "x\r " + std::string("\0O\b\r", 4), upper66 + "\\",
+         1},
+        {"an old path without room stays as it is", "c:\\" + std::string(64, 'p'), "\x1b",
+         "c:\\" + std::string(64, 'p'), 0},
     };
     for (const auto& c : cases) {
         HeadlessHost host;
@@ -38,7 +42,7 @@ TEST(LordPathDialog, StoresTheNormalisedEntry) {
         LordPathDialog(record);
         EXPECT_EQ(record.LordPath.Value(), c.stored) << c.name;
         EXPECT_EQ(host.Beeps(), c.beeps) << c.name;
-        EXPECT_EQ(host.RowText(13).find("Too long") != std::string::npos, c.beeps > 0) << c.name;
+        EXPECT_EQ(host.RowText(13).find("Too long"), std::string::npos) << c.name << ": the dialog came back";
         EXPECT_EQ(host.ScriptLeft(), 0u) << c.name;
     }
 }

@@ -21,6 +21,8 @@ TEST(DeathLines, SplitBreaksAtABlankAndJoinPutsOneBack) {
         {"no blank in the first 50", Repeat(50, 'a') + "bc d", "", Repeat(50, 'a') + "bc d", Repeat(50, 'a') + "bc d"},
         {"only one blank taken from each side", Repeat(48, 'a') + "  " + "  b", Repeat(48, 'a') + " ", " b",
          Repeat(48, 'a') + "   b"},
+        {"a short text loses its last blank too", "You slay it. ", "You slay it.", "", "You slay it."},
+        {"a short text's first blank stays", " You slay it.", " You slay it.", "", " You slay it."},
         {"a 100-character text", Repeat(60, 'a') + " " + Repeat(39, 'b'), "", Repeat(60, 'a') + " " + Repeat(39, 'b'),
          Repeat(60, 'a') + " " + Repeat(39, 'b')},
     };
