@@ -21,14 +21,16 @@ void FramedBox(int x1, int y1, int x2, int y2, std::string_view title) {
     PageWrite(x1, y2, "\xC0" + RepeatChar(inner, '\xCD') + "\xD9");
     ShadeFramedBox(x1, y1, x2, y2);
 
-    if (!title.empty()) {
-        uint8_t boxAttr = CurrentAttr;
-        PagePutChar(x1 + 1, y1, '\xB4');
-        Screen::SetColor(kFramedBoxTitleAttr);
-        PageWrite(x1 + 2, y1, title);
-        Screen::SetColor(boxAttr);
-        PagePutChar(x1 + 2 + static_cast<int>(title.size()), y1, '\xC3');
-    }
+    if (!title.empty()) FrameLabel(x1 + 1, y1, title);
+}
+
+void FrameLabel(int x, int y, std::string_view text) {
+    uint8_t boxAttr = CurrentAttr;
+    PagePutChar(x, y, '\xB4');
+    Screen::SetColor(kFramedBoxTitleAttr);
+    PageWrite(x + 1, y, text);
+    Screen::SetColor(boxAttr);
+    PagePutChar(x + 1 + static_cast<int>(text.size()), y, '\xC3');
 }
 
 void ShadowWindow(int x1, int y1, int x2, int y2, std::string_view title) {

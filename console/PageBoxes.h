@@ -7,6 +7,9 @@
 // the inside cleared. Drawn in CurrentAttr; the title, when not empty, in
 // white on light grey.
 void FramedBox(int x1, int y1, int x2, int y2, std::string_view title = {});
+// A label on a frame, as the title stands: from (x, y) the frame's right
+// tee in CurrentAttr, text in white on light grey, the left tee.
+void FrameLabel(int x, int y, std::string_view text);
 
 // setup's window: filled, with a single frame one column inside its left
 // and right edges. Drawn in CurrentAttr, which it leaves as it was; the

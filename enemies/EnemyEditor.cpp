@@ -6,19 +6,23 @@
 #include <string>
 #include <string_view>
 
+#include "console/AskBox.h"
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
 #include "console/Mouse.h"
+#include "console/NameSearch.h"
 #include "console/NumberInput.h"
 #include "console/Page.h"
 #include "console/PageBoxes.h"
 #include "console/PageColourText.h"
 #include "console/SaveCheck.h"
 #include "console/Screen.h"
+#include "console/TableScreen.h"
 #include "console/Teletype.h"
 #include "console/core/NumberText.h"
 #include "enemies/EnemyEditorFields.h"
 #include "enemies/EnemyKeys.h"
+#include "enemies/EnemyList.h"
 #include "enemies/EnemySave.h"
 #include "files/LordDirectory.h"
 #include "formats/enemies/DeathLines.h"
@@ -51,6 +55,7 @@ struct EnemyEditorState {
     uint16_t previousButtons = 0;
     EnemyBrowse browse;
     DeathLines deathLines;
+    std::string lastFind;  // F3 offers it again, for the next match
 };
 EnemyEditorState editor;
 
@@ -92,6 +97,7 @@ void Draw() {
     FramedBox(1, 1, 78, 9);
     FramedBox(13, 13, 67, 16);
     FramedBox(10, 22, 70, 24);
+    FrameLabel(52, 24, " F1 - More Keys ");
     Screen::SetColors(15, 1);
     for (int n = 1; n <= kEnemyFieldCount; ++n) PageWrite(3, n + 1, EnemyFieldAt(n).label);
     Screen::SetColors(15, 9);
@@ -155,14 +161,64 @@ void EditField() {
     }
 }
 
+void KeysBox() {
+    TellInBox(" Monster Editor Keys ", {
+                                           "Up, Down    : choose a field",
+                                           "Left, Right : the previous or the next monster",
+                                           "Enter       : edit the field",
+                                           "F2          : go to a monster by number",
+                                           "F3          : find a name (again: the next one)",
+                                           "F4          : all monsters, sorted by a key",
+                                           "Esc         : save and leave",
+                                       });
+}
+
+void JumpToNumber() {
+    const auto typed = AskInBox(" Go To Monster ", "Monster number (1-" + NumberText(kEnemyCount) + "): ", "", 3);
+    if (typed && !typed->empty()) editor.browse.enemy = ClampNumber(NumberValue(*typed), 1, kEnemyCount);
+}
+
+void FindName() {
+    const auto typed = AskInBox(" Find Monster ", "Name holds: ", editor.lastFind, 30);
+    if (!typed || typed->empty()) return;
+    editor.lastFind = *typed;
+    std::vector<std::string> names;
+    for (const EnemyRecord& record : editor.table.records) names.push_back(record.Text(F::Name));
+    const int found = NextNameWith(names, editor.browse.enemy - 1, *typed);
+    if (found < 0)
+        TellInBox(" Find Monster ", {"No name holds \"" + *typed + "\"."});
+    else
+        editor.browse.enemy = found + 1;
+}
+
+void ListMonsters() {
+    const auto chosen =
+        ChooseFromTable(" All Monsters ", EnemyListColumns(), EnemyListRows(editor.table), editor.browse.enemy - 1);
+    if (chosen) editor.browse.enemy = *chosen + 1;
+}
+
 // Returns true when the sysop leaves.
 bool ActOnKey() {
-    switch (ActOnEnemyKey(editor.browse, ReadPcKey())) {
+    const EnemyCommand command = ActOnEnemyKey(editor.browse, ReadPcKey());
+    const HiddenPointer hidden;
+    switch (command) {
         case EnemyCommand::Edit:
             EditField();
             return false;
         case EnemyCommand::Leave:
             return true;
+        case EnemyCommand::Help:
+            KeysBox();
+            return false;
+        case EnemyCommand::Jump:
+            JumpToNumber();
+            return false;
+        case EnemyCommand::Find:
+            FindName();
+            return false;
+        case EnemyCommand::List:
+            ListMonsters();
+            return false;
         case EnemyCommand::None:
             return false;
     }

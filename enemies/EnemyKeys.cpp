@@ -29,6 +29,14 @@ EnemyCommand ActOnEnemyKey(EnemyBrowse& browse, PcKey key) {
         case kScanLeft:
             browse.enemy = Stepped(browse.enemy, -1, kEnemyCount);
             break;
+        case kScanF1:
+            return EnemyCommand::Help;
+        case kScanF2:
+            return EnemyCommand::Jump;
+        case kScanF3:
+            return EnemyCommand::Find;
+        case kScanF4:
+            return EnemyCommand::List;
         default:
             break;
     }

@@ -8,6 +8,7 @@ struct EnemyBrowse {
     int enemy = 1;  // 1 to 131
 };
 
-enum class EnemyCommand { None, Edit, Leave };
+// Help to List are on keys the game's own editor leaves free: F1 to F4.
+enum class EnemyCommand { None, Edit, Leave, Help, Jump, Find, List };
 
 EnemyCommand ActOnEnemyKey(EnemyBrowse& browse, PcKey key);

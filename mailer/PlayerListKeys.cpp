@@ -1,42 +1,49 @@
 #include "mailer/PlayerListKeys.h"
 
-#include <algorithm>
-
 #include "console/KeyCodes.h"
+#include "console/NameSearch.h"
 
 namespace {
 
-// The list scrolls one name at a time and does not wrap.
-void Up(ListView& v) {
-    if (v.selection <= 1) return;
-    --v.selection;
-    if (--v.windowRow == 0) {
-        --v.first;
-        --v.last;
-        v.windowRow = 1;
-    }
+// A blank only goes on with a name already begun.
+bool Typed(const ListView& view, PcKey key) {
+    return !key.extended && key.code >= ' ' && key.code < 0x7F && (key.code != ' ' || !view.typed.empty());
 }
 
-void Down(ListView& v) {
-    if (v.selection >= v.count) return;
-    ++v.selection;
-    if (++v.windowRow > v.visible) {
-        ++v.first;
-        ++v.last;
-        v.windowRow = v.visible;
+void TypeToJump(ListView& view, const std::vector<std::string>& names, char typed) {
+    for (std::string start : {view.typed + typed, std::string(1, typed)}) {
+        if (const int found = FirstNameStartingWith(names, start); found >= 0) {
+            view.typed = start;
+            view.list.Select(found + 1);
+            return;
+        }
+    }
+    view.typed.clear();
+}
+
+ListCommand ActOnExtended(ListView& view, uint8_t code) {
+    switch (code) {
+        case kScanF1:
+            return ListCommand::Help;
+        case kScanF2:
+            return ListCommand::Jump;
+        case kScanF3:
+            return ListCommand::Find;
+        default:
+            MoveInList(view.list, {code, true});
+            return ListCommand::None;
     }
 }
 
 }  // namespace
 
-ListView::ListView(int count, int visible) : last(std::min(count, visible)), count(count), visible(visible) {}
-
-ListCommand ActOnListKey(ListView& view, PcKey key) {
-    if (key.extended) {
-        if (key.code == kScanUp) Up(view);
-        if (key.code == kScanDown) Down(view);
+ListCommand ActOnListKey(ListView& view, const std::vector<std::string>& names, PcKey key) {
+    if (Typed(view, key)) {
+        TypeToJump(view, names, static_cast<char>(key.code));
         return ListCommand::None;
     }
+    view.typed.clear();
+    if (key.extended) return ActOnExtended(view, key.code);
     if (key.code == kKeyEnter) return ListCommand::Choose;
     return key.code == kKeyEsc ? ListCommand::Cancel : ListCommand::None;
 }

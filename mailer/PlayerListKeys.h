@@ -1,20 +1,24 @@
 #pragma once
 // What each key does in the mailer's list of players: the selection and the
-// names shown move here; Enter and Esc come back as a command.
+// names shown move here; keys that need a screen come back as a command.
+#include <string>
+#include <vector>
+
 #include "console/KeyReader.h"
+#include "console/ScrollList.h"
 
-// The selected entry, its row in the box and the entries shown, all from 1.
 struct ListView {
-    int selection = 1;
-    int windowRow = 1;
-    int first = 1;
-    int last = 1;
-    int count = 0;
-    int visible = 0;  // rows in the box
+    ScrollList list;
+    std::string typed;     // the start of a name typed so far
+    std::string lastFind;  // F3 offers it again, for the next match
 
-    ListView(int count, int visible);
+    ListView(int count, int visible) : list(count, visible) {}
 };
 
-enum class ListCommand { None, Choose, Cancel };
+// Help, Jump and Find are on keys the game's own mailer leaves free: F1 to F3.
+enum class ListCommand { None, Choose, Cancel, Help, Jump, Find };
 
-ListCommand ActOnListKey(ListView& view, PcKey key);
+// Arrows, PgUp, PgDn, Home and End move the selection; typing jumps to the
+// first name that starts with what was typed since the last other key (a
+// character no name goes on with starts again from that character).
+ListCommand ActOnListKey(ListView& view, const std::vector<std::string>& names, PcKey key);

@@ -1,47 +1,5 @@
 #include "mailer/RenderLine.h"
 
-#include "console/Page.h"
-#include "console/PageColourText.h"
-#include "console/Teletype.h"
 #include "formats/mail/GiftCodes.h"
 
-namespace {
-
-constexpr int kLastColumn = 80;
-
-// The colour of the code starting at i, or -1 when there is none.
-int ColourCodeAt(std::string_view text, size_t i) {
-    return text[i] == '`' && i + 1 < text.size() ? PageCodeColour(text[i + 1]) : -1;
-}
-
-}  // namespace
-
-void RenderLine(int column, int row, std::string_view text) {
-    for (size_t i = 0; i < text.size() && column <= kLastColumn; ++i) {
-        if (int colour = ColourCodeAt(text, i); colour >= 0) {
-            SetForeground(colour);
-            ++i;
-            continue;
-        }
-        if (text[i] == '`' && i + 1 < text.size()) {
-            if (const GiftCode* gift = GiftCodeFor(text[i + 1])) {
-                const std::string marker = GiftMarker(*gift, text);
-                PageWrite(column, row,
-                          std::string_view(marker).substr(0, static_cast<size_t>(kLastColumn - column + 1)));
-                return;
-            }
-        }
-        PagePutChar(column++, row, text[i]);
-    }
-}
-
-std::string StripCodes(std::string_view text) {
-    std::string stripped;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (ColourCodeAt(text, i) >= 0)
-            ++i;
-        else
-            stripped += text[i];
-    }
-    return stripped;
-}
+void RenderLine(int column, int row, std::string_view text) { PageWriteMarked(column, row, text, GiftMarkerFor); }

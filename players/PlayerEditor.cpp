@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <string_view>
 
+#include "console/AskBox.h"
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
 #include "console/Mouse.h"
+#include "console/NameSearch.h"
 #include "console/NumberInput.h"
 #include "console/Page.h"
 #include "console/PageBoxes.h"
@@ -13,13 +15,16 @@
 #include "console/ProblemBox.h"
 #include "console/SaveCheck.h"
 #include "console/Screen.h"
+#include "console/TableScreen.h"
 #include "console/Teletype.h"
 #include "console/core/NumberText.h"
 #include "console/core/TextHelpers.h"
 #include "files/LordDirectory.h"
 #include "formats/players/PlayerFile.h"
+#include "players/MailViewer.h"
 #include "players/PlayerEditorFields.h"
 #include "players/PlayerKeys.h"
+#include "players/PlayerList.h"
 #include "players/PlayerSave.h"
 
 namespace {
@@ -35,6 +40,7 @@ struct PlayerEditorState {
     uint16_t previousButtons = 0;
     PlayerBrowse browse;
     bool leave = false;
+    std::string lastFind;  // F3 offers it again, for the next match
 };
 PlayerEditorState editor;
 
@@ -101,6 +107,10 @@ void DrawFrame() {
     PageWrite(22, help, "Del  : Delete");
     PageWrite(41, help, "+    : Next User");
     PageWrite(60, help, "-    : Previous User");
+    PageWrite(3, help - 1, "F1   : All Keys");
+    PageWrite(22, help - 1, "F2/F3: Number/Name");
+    PageWrite(41, help - 1, "F4   : List Users");
+    PageWrite(60, help - 1, "F5   : User's Mail");
     Screen::SetColors(15, 3);
     for (const EditorField& field : EditorFieldTable()) PageWrite(field.column, field.row, field.label);
     const EditorField& current = EditorFieldAt(editor.browse.field);
@@ -111,8 +121,17 @@ void DrawFrame() {
     PageWrite(55, 11, RepeatChar(22, ' '));
 }
 
+// Which player this is, on the top frame's right: jumps and the list go by it.
+void DrawPosition() {
+    const std::string text =
+        " Player " + NumberText(editor.browse.slot + 1) + " of " + NumberText(editor.browse.lastSlot + 1) + " ";
+    Screen::SetColors(11, 3);
+    FrameLabel(77 - static_cast<int>(text.size()), 1, text);
+}
+
 void Redraw() {
     DrawFrame();
+    DrawPosition();
     PlayerRecord& record = Current();
     record.SetText(PlayerFields::RealName, UpperText(record.Text(PlayerFields::RealName)));
     ShowPlayer(editor.browse.slot);
@@ -130,8 +149,79 @@ void DeleteDialog() {
     if (!answer.extended && (answer.code == 'Y' || answer.code == 'y')) DeletePlayer(editor.table, editor.browse.slot);
 }
 
+void KeysBox() {
+    TellInBox(" Player Editor Keys ", {
+                                          "Arrows : choose a field    Enter : edit it",
+                                          "+ or - : the next or the previous player",
+                                          "* or 8 : New Day           Del   : delete",
+                                          "F2     : go to a player by number",
+                                          "F3     : find a Handle (again: the next one)",
+                                          "F4     : all players, sorted by a key",
+                                          "F5     : the player's waiting mail",
+                                          "Esc    : save and leave",
+                                      });
+}
+
+void JumpToNumber() {
+    const int count = editor.browse.lastSlot + 1;
+    const std::string range = "1-" + NumberText(count);
+    const auto typed =
+        AskInBox(" Go To Player ", "Player number (" + range + "): ", "", static_cast<int>(NumberText(count).size()));
+    if (!typed || typed->empty()) return;
+    editor.browse.slot = ClampNumber(NumberValue(*typed), 1, count) - 1;
+}
+
+std::vector<std::string> Handles() {
+    std::vector<std::string> handles;
+    for (const PlayerRecord& record : editor.table.slots) handles.push_back(record.Text(PlayerFields::Handle));
+    return handles;
+}
+
+void FindHandle() {
+    const auto typed = AskInBox(" Find Player ", "Handle holds: ", editor.lastFind, PlayerFields::Handle.maxLength);
+    if (!typed || typed->empty()) return;
+    editor.lastFind = *typed;
+    const int found = NextNameWith(Handles(), editor.browse.slot, *typed);
+    if (found < 0)
+        TellInBox(" Find Player ", {"No Handle holds \"" + *typed + "\"."});
+    else
+        editor.browse.slot = found;
+}
+
+void ListPlayers() {
+    const auto chosen =
+        ChooseFromTable(" All Players ", PlayerListColumns(), PlayerListRows(editor.table), editor.browse.slot);
+    if (chosen) editor.browse.slot = *chosen;
+}
+
+// The boxes and screens of F1 to F5, keys only.
+void Consult(PlayerCommand command) {
+    const HiddenPointer hidden;
+    switch (command) {
+        case PlayerCommand::Help:
+            KeysBox();
+            break;
+        case PlayerCommand::Jump:
+            JumpToNumber();
+            break;
+        case PlayerCommand::Find:
+            FindHandle();
+            break;
+        case PlayerCommand::List:
+            ListPlayers();
+            break;
+        case PlayerCommand::Mail:
+            // Until the editor saves, slot n is still player n of the file: mail<n>.dat.
+            ShowMail(editor.browse.slot, Current().Text(PlayerFields::Handle));
+            break;
+        default:
+            break;
+    }
+}
+
 void ActOnKey() {
-    switch (ActOnPlayerKey(editor.browse, ReadPcKey())) {
+    const PlayerCommand command = ActOnPlayerKey(editor.browse, ReadPcKey());
+    switch (command) {
         case PlayerCommand::Edit:
             EditField();
             break;
@@ -143,6 +233,13 @@ void ActOnKey() {
             break;
         case PlayerCommand::Leave:
             editor.leave = true;
+            break;
+        case PlayerCommand::Help:
+        case PlayerCommand::Jump:
+        case PlayerCommand::Find:
+        case PlayerCommand::List:
+        case PlayerCommand::Mail:
+            Consult(command);
             break;
         case PlayerCommand::None:
             break;

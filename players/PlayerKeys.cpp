@@ -5,9 +5,23 @@
 
 PlayerCommand ActOnPlayerKey(PlayerBrowse& browse, PcKey key) {
     if (key.extended) {
-        if (key.code == kScanDel) return PlayerCommand::Delete;
-        browse.field = FieldAfterArrow(browse.field, key.code);
-        return PlayerCommand::None;
+        switch (key.code) {
+            case kScanDel:
+                return PlayerCommand::Delete;
+            case kScanF1:
+                return PlayerCommand::Help;
+            case kScanF2:
+                return PlayerCommand::Jump;
+            case kScanF3:
+                return PlayerCommand::Find;
+            case kScanF4:
+                return PlayerCommand::List;
+            case kScanF5:
+                return PlayerCommand::Mail;
+            default:
+                browse.field = FieldAfterArrow(browse.field, key.code);
+                return PlayerCommand::None;
+        }
     }
     switch (key.code) {
         case kKeyEnter:

@@ -10,6 +10,7 @@ struct PlayerBrowse {
     int lastSlot = 0;
 };
 
-enum class PlayerCommand { None, Edit, Delete, NewDay, Leave };
+// Help to Mail are on keys the game's own editor leaves free: F1 to F5.
+enum class PlayerCommand { None, Edit, Delete, NewDay, Leave, Help, Jump, Find, List, Mail };
 
 PlayerCommand ActOnPlayerKey(PlayerBrowse& browse, PcKey key);

@@ -58,3 +58,9 @@ std::string GiftMarker(const GiftCode& code, std::string_view line) {
     if (code.amountWidth > 0) marker += GroupedNumber(NumberValue(line.size() > 2 ? line.substr(2) : ""));
     return marker += code.markerEnd;
 }
+
+std::optional<std::string> GiftMarkerFor(std::string_view line, char selector) {
+    const GiftCode* code = GiftCodeFor(selector);
+    if (code == nullptr) return std::nullopt;
+    return GiftMarker(*code, line);
+}

@@ -3,6 +3,7 @@
 // for most, an amount. One row per code: the composer's Alt key, the amount
 // it takes and how the composer shows and explains the line.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,3 +29,6 @@ bool IsGiftLine(std::string_view line);
 // What the composer shows for a gift line: the code's marker, with the
 // amount read from the line's third character on and grouped by thousands.
 std::string GiftMarker(const GiftCode& code, std::string_view line);
+// The marker of the gift code with this selector in line, or nothing when
+// the selector is no gift's.
+std::optional<std::string> GiftMarkerFor(std::string_view line, char selector);

@@ -33,6 +33,12 @@ TEST(PlayerKeys, EachKeyMovesOrAsks) {
         {"8 is New Day", Char('8'), {7, 1, 3}, {7, 1, 3}, C::NewDay},
         {"a letter does nothing", Char('x'), {7, 1, 3}, {7, 1, 3}, C::None},
         {"Home does nothing", Scan(0x47), {7, 1, 3}, {7, 1, 3}, C::None},
+        {"F1 shows every key", Scan(0x3B), {7, 1, 3}, {7, 1, 3}, C::Help},
+        {"F2 asks for a number", Scan(0x3C), {7, 1, 3}, {7, 1, 3}, C::Jump},
+        {"F3 asks for a name", Scan(0x3D), {7, 1, 3}, {7, 1, 3}, C::Find},
+        {"F4 lists the players", Scan(0x3E), {7, 1, 3}, {7, 1, 3}, C::List},
+        {"F5 shows the mail", Scan(0x3F), {7, 1, 3}, {7, 1, 3}, C::Mail},
+        {"F6 does nothing", Scan(0x40), {7, 1, 3}, {7, 1, 3}, C::None},
     };
     for (const auto& c : cases) {
         PlayerBrowse browse = c.before;
