@@ -306,6 +306,66 @@ TEST_F(EnemyEditorScreen, ALongSecondDeathLineStaysInsideItsBox) {
     EXPECT_EQ(Text(15, 15, 52), std::string(52, ' '));
 }
 
+// The number on screen of the first monster with the largest strength.
+std::string Strongest() {
+    const std::vector<EnemyRecord> records = ::Monsters();
+    size_t best = 0;
+    for (size_t i = 1; i < records.size(); ++i)
+        if (records[i].Number(F::Strength) > records[best].Number(F::Strength)) best = i;
+    return "(" + std::to_string(best + 1) + "/131)";
+}
+
+TEST_F(EnemyEditorScreen, F2F3AndTheListFindAMonster) {
+    const struct {
+        const char* name;
+        std::function<void(HeadlessHost&)> keys;
+        std::string number;
+    } cases[] = {
+        {"F2 and a number", [](HeadlessHost& h) { h.AddExtended(0x3C), h.AddKeys("100\r"); }, "(100/131)"},
+        {"F2 past the last", [](HeadlessHost& h) { h.AddExtended(0x3C), h.AddKeys("500\r"); }, "(131/131)"},
+        {"F3 and a name, its codes ignored", [](HeadlessHost& h) { h.AddExtended(0x3D), h.AddKeys("d d\r"); },
+         "(1/131)"},
+        {"F3 from the current monster", [](HeadlessHost& h) { h.AddExtended(0x3D), h.AddKeys("monster 12\r"); },
+         "(12/131)"},
+        {"F3 again: the one after",
+         [](HeadlessHost& h) {
+             h.AddExtended(0x3D), h.AddKeys("monster 12\r");
+             h.AddExtended(0x3D), h.AddKeys("\r");
+         },
+         "(120/131)"},
+        {"F4, sorted by strength, the strongest opened", [](HeadlessHost& h) { h.AddExtended(0x3E), h.AddKeys("s\r"); },
+         Strongest()},
+        {"F4, sorted by name, A to Z", [](HeadlessHost& h) { h.AddExtended(0x3E), h.AddKeys("n\r"); }, "(10/131)"},
+        {"F4, sorted by name the other way round", [](HeadlessHost& h) { h.AddExtended(0x3E), h.AddKeys("nn\r"); },
+         "(1/131)"},
+        {"F4 and Esc", [](HeadlessHost& h) { h.AddExtended(0x3E), h.AddExtended(kScanDown), h.AddKeys("\x1b"); },
+         "(1/131)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        WriteMonsters(::Monsters());
+        c.keys(*host_);
+        RunUntilScriptEnds();
+        EXPECT_EQ(Text(67, 8, c.number.size()), c.number);
+    }
+    Start();
+    WriteMonsters(::Monsters());
+    host_->AddExtended(0x3E);
+    RunUntilScriptEnds();
+    EXPECT_EQ(Text(3, 2, 8), "Pos Name");
+    EXPECT_EQ(Text(37, 2, 10), "  Strength");
+    EXPECT_EQ(Text(3, 3, 14), "  1 Red Dragon");
+    EXPECT_EQ(host_->AttrAt(7, 3), 0x04);
+    // A number too long for its column is starred, never cut.
+    EXPECT_EQ(Text(37, 3, 43), " 1,234,567 ********** 2147483647     -1,500");
+    EXPECT_EQ(Text(12, 25, 1), "\xCD");
+    Start();
+    WriteMonsters(::Monsters());
+    RunUntilScriptEnds();
+    EXPECT_EQ(Text(52, 24, 18), "\xB4 F1 - More Keys \xC3");
+}
+
 TEST_F(EnemyEditorScreen, AFileChangedMeanwhileIsMergedMonsterByMonster) {
     std::vector<EnemyRecord> edited = ::Monsters();
     edited[0].SetNumber(F::Strength, 42);

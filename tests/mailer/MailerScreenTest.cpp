@@ -304,6 +304,39 @@ TEST_F(MailerScreen, KeysMakeTheLinesThatCtrlZSaves) {
     }
 }
 
+TEST_F(MailerScreen, ListGoesToANumberAPageAndANameAndWritesToThem) {
+    std::vector<std::string> handles;
+    for (int i = 1; i <= 250; ++i) handles.push_back(i == 200 ? "`4Raven" : "Player " + std::to_string(i));
+    const struct {
+        const char* name;
+        std::function<void(HeadlessHost&)> keys;
+        int recipient;  // the mail file's number
+    } cases[] = {
+        {"F2 and a number", [](HeadlessHost& h) { h.AddExtended(0x3C), h.AddKeys("120\r"); }, 119},
+        {"F3 and a name", [](HeadlessHost& h) { h.AddExtended(0x3D), h.AddKeys("RAV\r"); }, 199},
+        {"typing the start of a name", [](HeadlessHost& h) { h.AddKeys("ra"); }, 199},
+        {"PgDn twice", [](HeadlessHost& h) { h.AddExtended(kScanPgDn), h.AddExtended(kScanPgDn); }, 46},
+        {"End, then PgUp", [](HeadlessHost& h) { h.AddExtended(kScanEnd), h.AddExtended(kScanPgUp); }, 226},
+        {"F1 shows the keys and changes nothing", [](HeadlessHost& h) { h.AddExtended(kScanF1), h.AddKey(' '); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        Players(handles);
+        c.keys(*host_);
+        host_->AddKey('\r');
+        Type(*host_, "Hi");
+        host_->AddKey(kKeyCtrlZ);
+        RunMailer();
+        EXPECT_EQ(Mail(c.recipient), kHead + "`.`2Hi\r\n``");
+        std::filesystem::remove(dir_ / ("mail" + std::to_string(c.recipient) + ".dat"));
+    }
+    Start();
+    Players(handles);
+    RunUntilScriptEnds();
+    ExpectText(40, 25, "\xB4 F1 - Keys \xC3");
+}
+
 TEST_F(MailerScreen, InsChoosingAnotherPlayerStartsAfreshForThem) {
     Start();
     Players({"Bob", "X", "Ann"});

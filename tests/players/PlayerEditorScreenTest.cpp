@@ -9,6 +9,7 @@
 
 #include "console/KeyCodes.h"
 #include "console/Mouse.h"
+#include "console/NameSearch.h"
 #include "console/Startup.h"
 #include "console/Teletype.h"
 #include "console/core/Console.h"
@@ -405,3 +406,171 @@ TEST_F(PlayerEditorScreen, NothingToEditShowsABoxAndLeavesTheFileAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game of a real size: 250 players, some of them ravens.
+std::vector<PlayerRecord> Crowd() {
+    std::vector<PlayerRecord> crowd;
+    for (int n = 1; n <= 250; ++n) {
+        std::string handle = "Player " + std::to_string(n);
+        if (n == 17) handle = "`4Rav`%en";
+        if (n == 120) handle = "Sir RAVEN";
+        if (n == 230) handle = "Craven";
+        PlayerRecord r = PatternPlayer(handle, static_cast<uint8_t>(n));
+        r.SetNumber(F::Experience, n == 42 ? 999999 : n * 10);
+        r.SetNumber(F::Level, n % 12);
+        r.SetNumber(F::MarriedTo, n == 42 ? 16 : -1);
+        r.SetNumber(F::PlayerDead, n == 42 ? 5 : 0);
+        crowd.push_back(r);
+    }
+    return crowd;
+}
+
+void FKey(HeadlessHost& host, int n) { host.AddExtended(static_cast<uint8_t>(0x3A + n)); }
+
+}  // namespace
+
+TEST_F(PlayerEditorScreen, F2GoesToANumberAndF3FindsTheNextHandleThatHoldsAText) {
+    const struct {
+        const char* name;
+        std::function<void(HeadlessHost&)> keys;
+        int player;
+    } cases[] = {
+        {"a number",
+         [](HeadlessHost& h) {
+             FKey(h, 2);
+             h.AddKeys("200\r");
+         },
+         200},
+        {"a number past the last is the last",
+         [](HeadlessHost& h) {
+             FKey(h, 2);
+             h.AddKeys("999\r");
+         },
+         250},
+        {"Esc goes nowhere",
+         [](HeadlessHost& h) {
+             FKey(h, 2);
+             h.AddKeys("200\x1b");
+         },
+         1},
+        {"nothing typed goes nowhere",
+         [](HeadlessHost& h) {
+             FKey(h, 2);
+             h.AddKeys("\r");
+         },
+         1},
+        {"a name, codes and case ignored",
+         [](HeadlessHost& h) {
+             FKey(h, 3);
+             h.AddKeys("rav\r");
+         },
+         17},
+        {"again, the one after",
+         [](HeadlessHost& h) {
+             FKey(h, 3);
+             h.AddKeys("rav\r");
+             FKey(h, 3);
+             h.AddKeys("\r");
+         },
+         120},
+        {"from where the editor stands, round the end",
+         [](HeadlessHost& h) {
+             FKey(h, 2);
+             h.AddKeys("240\r");
+             FKey(h, 3);
+             h.AddKeys("rav\r");
+         },
+         17},
+        {"no match stays and says so",
+         [](HeadlessHost& h) {
+             FKey(h, 2);
+             h.AddKeys("5\r");
+             FKey(h, 3);
+             h.AddKeys("zed\r ");
+         },
+         5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        WritePlayers(Crowd());
+        c.keys(*host_);
+        RunUntilScriptEnds();
+        const std::string position = " Player " + std::to_string(c.player) + " of 250 ";
+        EXPECT_EQ(Text(77 - static_cast<int>(position.size()), 1, position.size() + 2), "\xB4" + position + "\xC3");
+        EXPECT_EQ(host_->AttrAt(77 - static_cast<int>(position.size()) + 1, 1), 0x7F);
+        const std::string handle = PlainName(Crowd()[static_cast<size_t>(c.player - 1)].Text(F::Handle));
+        EXPECT_EQ(Text(18, 2, handle.size()), handle);
+    }
+}
+
+TEST_F(PlayerEditorScreen, F4ListsEveryPlayerSortsByALetterAndEnterOpensOne) {
+    for (int rows : {25, 50}) {
+        SCOPED_TRACE(rows);
+        Start(rows);
+        WritePlayers(Crowd());
+        FKey(*host_, 4);
+        RunUntilScriptEnds();
+        EXPECT_EQ(Text(2, 1, 15), "\xB4 All Players \xC3");
+        EXPECT_EQ(Text(3, 2, 77), "Pos Handle                Lv Experience       Gold       Bank Alive Married  ");
+        EXPECT_EQ(Text(2, 3, 30), "\x10  1 Player 1               1 ");
+        EXPECT_EQ(Text(3, 19, 4), " 17 ");
+        EXPECT_EQ(Text(7, 19, 5), "Raven");
+        EXPECT_EQ(host_->AttrAt(7, 19), 0x04) << "the Handle in its colours";
+        EXPECT_EQ(Text(3, rows - 2, 3), rows == 25 ? " 21" : " 46") << "the last row of the window";
+        EXPECT_EQ(Text(3, rows - 1, 6), "Enter:");
+        // Experience, largest first, opened from the list.
+        Start(rows);
+        WritePlayers(Crowd());
+        FKey(*host_, 4);
+        host_->AddKeys("e");
+        RunUntilScriptEnds();
+        EXPECT_EQ(host_->AttrAt(34, 2), 0x1E) << "the sorting heading";
+        EXPECT_EQ(Text(3, 3, 40), " 42 Player 42              6    999,999 ");
+        EXPECT_EQ(Text(65, 3, 15), " Dead Raven    ") << "dead, married to player 17";
+        EXPECT_EQ(Text(3, 4, 4), "250 ");
+        Start(rows);
+        WritePlayers(Crowd());
+        FKey(*host_, 4);
+        host_->AddKeys("e");
+        host_->AddExtended(kScanDown);
+        host_->AddKeys("\r");
+        RunUntilScriptEnds();
+        EXPECT_EQ(Text(18, 2, 10), "Player 250");
+    }
+}
+
+TEST_F(PlayerEditorScreen, F5ShowsThePlayersMailAsTheGameDrawsIt) {
+    Start();
+    WritePlayers(Crowd());
+    const std::string mail =
+        "\r\n`%The sysop used VEX's LORD mailer to send you this...\r\n`0-=-=-\r\n`.`2Hello `%there\r\n`b1000\r\n``";
+    dir_.Write("MAIL199.DAT", std::vector<uint8_t>(mail.begin(), mail.end()));
+    FKey(*host_, 2);
+    host_->AddKeys("200\r");
+    FKey(*host_, 5);
+    RunUntilScriptEnds();
+    EXPECT_EQ(Text(2, 1, 26), "\xB4 Mail For Player 200 \xC3\xC4\xC4\xC4");
+    EXPECT_EQ(Text(3, 2, 10), "          ");
+    EXPECT_EQ(Text(3, 3, 52), "The sysop used VEX's LORD mailer to send you this...");
+    EXPECT_EQ(host_->AttrAt(3, 3), 0x0F);
+    EXPECT_EQ(Text(3, 5, 12), "Hello there ");
+    EXPECT_EQ(host_->AttrAt(3, 5), 0x02);
+    EXPECT_EQ(host_->AttrAt(9, 5), 0x0F);
+    EXPECT_EQ(Text(3, 6, 31), " <Add 1,000 to users bank>     ");
+    EXPECT_EQ(Text(3, 7, 4), "    ") << "the message's end mark is not shown";
+    EXPECT_EQ(Text(3, 24, 22), "mail199.dat  1-6 of 6 ");
+
+    for (const char* file : {"", "empty"}) {
+        SCOPED_TRACE(file);
+        Start();
+        WritePlayers(Crowd());
+        if (*file != 0) dir_.Write("mail0.dat", {});
+        FKey(*host_, 5);
+        RunUntilScriptEnds();
+        EXPECT_EQ(Text(17, 11, 24), *file != 0 ? "mail0.dat is empty:     " : "mail0.dat does not exist");
+        EXPECT_EQ(Text(17, 12, 30), "no mail waits for Player 1.   ");
+    }
+}
