@@ -24,6 +24,7 @@ int DrawBox(std::string_view title, int inner) {
 }  // namespace
 
 std::optional<std::string> AskInBox(std::string_view title, std::string_view prompt, std::string initial, int room) {
+    const KeptPage kept;
     const int row = DrawBox(title, 1);
     PageWrite(kText, row, prompt);
     PageShow();
@@ -35,6 +36,7 @@ std::optional<std::string> AskInBox(std::string_view title, std::string_view pro
 }
 
 void TellInBox(std::string_view title, const std::vector<std::string>& lines) {
+    const KeptPage kept;
     int row = DrawBox(title, static_cast<int>(lines.size()) + 2);
     for (const std::string& line : lines) PageWrite(kText, row++, line);
     Screen::SetColors(7, 5);

@@ -17,3 +17,16 @@ void PageShade(int x, int y);
 void PageShow();
 // Copies the display's first 8000 bytes into the page.
 void PageFromDisplay();
+
+// Keeps the page as it is and puts it back when it goes: a box or a screen
+// shown over a tool leaves nothing of itself behind in the tool's page.
+class KeptPage {
+public:
+    KeptPage() : kept_(OffscreenPage) {}
+    ~KeptPage() { OffscreenPage = kept_; }
+    KeptPage(const KeptPage&) = delete;
+    KeptPage& operator=(const KeptPage&) = delete;
+
+private:
+    std::array<uint8_t, 8000> kept_;
+};

@@ -99,6 +99,7 @@ std::string NumberInCells(int32_t value, int width) {
 
 std::optional<int> ChooseFromTable(std::string_view title, const std::vector<TableColumn>& columns,
                                    const std::vector<TableRow>& rows, int startRow) {
+    const KeptPage kept;
     const HiddenPointer hidden;
     TableView view(static_cast<int>(rows.size()), Screen::Rows() - 4);
     view.list.Select(startRow + 1);

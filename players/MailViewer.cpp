@@ -45,6 +45,7 @@ void Draw(const std::vector<std::string>& lines, int top, std::string_view title
 }
 
 void Browse(const std::vector<std::string>& lines, std::string_view title, std::string_view name) {
+    const KeptPage kept;
     const HiddenPointer hidden;
     int top = 1;
     for (;;) {

@@ -366,6 +366,23 @@ TEST_F(EnemyEditorScreen, F2F3AndTheListFindAMonster) {
     EXPECT_EQ(Text(52, 24, 18), "\xB4 F1 - More Keys \xC3");
 }
 
+TEST_F(EnemyEditorScreen, BoxesAndListsLeaveNothingBehind) {
+    auto screen = [&](const std::function<void(HeadlessHost&)>& keys) {
+        Start();
+        WriteMonsters(::Monsters());
+        keys(*host_);
+        RunUntilScriptEnds();
+        std::string all;
+        for (int row = 1; row <= 25; ++row) all += host_->RowText(row) + "\n";
+        return all;
+    };
+    const std::string plain = screen([](HeadlessHost&) {});
+    EXPECT_EQ(screen([](HeadlessHost& h) { h.AddExtended(0x3E), h.AddKeys("\x1b"); }), plain) << "the list";
+    EXPECT_EQ(screen([](HeadlessHost& h) { h.AddExtended(0x3D), h.AddKeys("zzz\r "); }), plain) << "no match";
+    EXPECT_EQ(screen([](HeadlessHost& h) { h.AddExtended(0x3C), h.AddKeys("\x1b"); }), plain) << "the number box";
+    EXPECT_EQ(screen([](HeadlessHost& h) { h.AddExtended(0x3B), h.AddKeys(" "); }), plain) << "the keys";
+}
+
 TEST_F(EnemyEditorScreen, AFileChangedMeanwhileIsMergedMonsterByMonster) {
     std::vector<EnemyRecord> edited = ::Monsters();
     edited[0].SetNumber(F::Strength, 42);
