@@ -11,7 +11,7 @@ bool Typed(const ListView& view, PcKey key) {
 }
 
 void TypeToJump(ListView& view, const std::vector<std::string>& names, char typed) {
-    for (std::string start : {view.typed + typed, std::string(1, typed)}) {
+    for (const std::string& start : {view.typed + typed, std::string(1, typed)}) {
         if (const int found = FirstNameStartingWith(names, start); found >= 0) {
             view.typed = start;
             view.list.Select(found + 1);
