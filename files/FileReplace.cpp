@@ -218,7 +218,7 @@ std::optional<std::string> WhyCannotSave(const std::string& path) {
     struct stat st {};
     const bool exists = lstat(target.c_str(), &st) == 0;
     if (exists)
-        if (const std::optional<std::string> why = WriteRefusal(target, st)) return why;
+        if (std::optional<std::string> why = WriteRefusal(target, st)) return why;
     // The new version is written beside the file and renamed over it, or,
     // where the folder takes no new file, written over the file itself.
     if (faccessat(AT_FDCWD, DirectoryOf(target).c_str(), W_OK | X_OK, AT_EACCESS) == 0) return std::nullopt;

@@ -124,22 +124,23 @@ std::optional<RewriteJournal> RewriteJournal::Begin(const std::string& hostPath,
         if (!file.IsOpen() && error == EEXIST) continue;
         if (!file.IsOpen()) return std::nullopt;
         RewriteJournal journal(std::move(file), name);
-        const std::vector<uint8_t> bytes = JournalBytes(hostPath, status, original);
-        if (flock(journal.file_.Get(), LOCK_EX) != 0)
-            error = errno;
-        else if (const auto failure = WriteAllAt(journal.file_.Get(), bytes.data(), bytes.size(), 0))
-            error = failure->error != 0 ? failure->error : EIO;
-        else if (fsync(journal.file_.Get()) != 0)
-            error = errno;
-        else if (!FlushDirectory("."))
-            error = errno != 0 ? errno : EIO;
-        else
-            return journal;
+        error = journal.Write(JournalBytes(hostPath, status, original));
+        if (error == 0) return journal;
         unlink(name.c_str());
         return std::nullopt;
     }
     error = EEXIST;
     return std::nullopt;
+}
+
+int RewriteJournal::Write(const std::vector<uint8_t>& bytes) {
+    const int fd = file_.Get();
+    if (flock(fd, LOCK_EX) != 0) return errno;
+    if (const auto failure = WriteAllAt(fd, bytes.data(), bytes.size(), 0))
+        return failure->error != 0 ? failure->error : EIO;
+    if (fsync(fd) != 0) return errno;
+    if (!FlushDirectory(".")) return errno != 0 ? errno : EIO;
+    return 0;
 }
 
 void RewriteJournal::End() {

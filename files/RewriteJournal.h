@@ -31,6 +31,8 @@ public:
 
 private:
     RewriteJournal(Descriptor file, std::string name) : file_(std::move(file)), name_(std::move(name)) {}
+    // Locks the journal and writes it durably; 0, or the host's reason.
+    int Write(const std::vector<uint8_t>& bytes);
     Descriptor file_;  // locked while the rewrite runs, so no other start undoes it
     std::string name_;
 };
