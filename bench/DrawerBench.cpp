@@ -49,7 +49,8 @@ struct MenuDirectory {
     explicit MenuDirectory(size_t size) : text(GeneratedMenuFile(size)) {
         dir.Write("LORDTXT.DAT", {text.begin(), text.end()});
         files = {dir / "LORDTXT.DAT", dir / "LORDEXT.DAT"};
-        entries = ReadMenuList(files);
+        MenuFileCache cache;
+        entries = ReadMenuList(cache, files);
     }
     // The last section: the file is searched through to find it.
     const MenuEntry& Last() const { return entries.back(); }
@@ -88,18 +89,25 @@ void VtermReads(benchmark::State& state, std::string_view bytes) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 
-// Chooser Enter to canvas: the file read, the section found, its body drawn.
-void LoadOneMenu(benchmark::State& state, const MenuDirectory& directory) {
+// Chooser Enter to canvas as the drawer does it: the file looked at on the
+// disk (read and indexed only the first time, or when it changed), the
+// section found, its body drawn. With cold, the file is read every time.
+void LoadOneMenu(benchmark::State& state, const MenuDirectory& directory, bool cold = false) {
     MenuCanvas canvas;
+    MenuFileCache warm;
     for (auto _ : state) {
+        MenuFileCache fresh;
         LoaderState loader;
-        benchmark::DoNotOptimize(LoadMenu(canvas, loader, directory.files, directory.Last()));
+        benchmark::DoNotOptimize(LoadMenu(canvas, loader, cold ? fresh : warm, directory.files, directory.Last()));
     }
     state.counters["section bytes"] = static_cast<double>(directory.BodyOf(directory.Last()).size());
 }
 
 void LoadOneMenu(benchmark::State& state) { LoadOneMenu(state, LordSized()); }
 BENCHMARK(LoadOneMenu)->Unit(benchmark::kMicrosecond);
+
+void LoadOneMenuFileRead(benchmark::State& state) { LoadOneMenu(state, LordSized(), true); }
+BENCHMARK(LoadOneMenuFileRead)->Unit(benchmark::kMicrosecond);
 
 void VtermReadsThatMenu(benchmark::State& state) { VtermReads(state, LordSized().BodyOf(LordSized().Last())); }
 BENCHMARK(VtermReadsThatMenu)->Unit(benchmark::kMicrosecond);
@@ -108,10 +116,11 @@ BENCHMARK(VtermReadsThatMenu)->Unit(benchmark::kMicrosecond);
 void LoadEveryMenu(benchmark::State& state) {
     const MenuDirectory& directory = LordSized();
     MenuCanvas canvas;
+    MenuFileCache cache;
     for (auto _ : state) {
         for (const MenuEntry& entry : directory.entries) {
             LoaderState loader;
-            benchmark::DoNotOptimize(LoadMenu(canvas, loader, directory.files, entry));
+            benchmark::DoNotOptimize(LoadMenu(canvas, loader, cache, directory.files, entry));
         }
     }
     state.counters["sections"] = static_cast<double>(directory.entries.size());
@@ -141,13 +150,13 @@ void SaveMenu(benchmark::State& state, const MenuDirectory& directory) {
     const MenuEntry& entry = directory.Last();
     MenuCanvas canvas;
     LoaderState loader;
-    std::vector<uint8_t> read = LoadMenu(canvas, loader, directory.files, entry).file;
+    MenuFileCache cache;
+    SharedMenuFile read = LoadMenu(canvas, loader, cache, directory.files, entry).file;
     for (auto _ : state) {
-        const std::vector<uint8_t> now = ReadMenuFile(directory.files, entry);
-        if (now != read) state.SkipWithError("the file changed");
-        const MenuFileIndex index = IndexMenuFile(AsText(now));
-        benchmark::DoNotOptimize(index.SectionsBehindEnd);
-        read = *WriteMenuSection(directory.files, entry, AsText(now), index, AnsiBody(canvas, 24));
+        std::vector<uint8_t> now = ReadMenuFile(directory.files, entry);
+        if (now != read->Bytes()) state.SkipWithError("the file changed");
+        benchmark::DoNotOptimize(read->Index().SectionsBehindEnd);
+        read = WriteMenuSection(directory.files, entry, *read, AnsiBody(canvas, 24));
     }
 }
 
@@ -162,13 +171,17 @@ BENCHMARK(SaveMenu)->Unit(benchmark::kMillisecond);
 // The 16 MB file: the chooser's list, a load and a save, and the disk's
 // own share of the save.
 void LargeFileList(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(ReadMenuList(Large().files));
+    MenuFileCache cache;
+    for (auto _ : state) benchmark::DoNotOptimize(ReadMenuList(cache, Large().files));
     state.counters["sections"] = static_cast<double>(Large().entries.size());
 }
 BENCHMARK(LargeFileList)->Unit(benchmark::kMillisecond);
 
 void LargeFileLoad(benchmark::State& state) { LoadOneMenu(state, Large()); }
 BENCHMARK(LargeFileLoad)->Unit(benchmark::kMillisecond);
+
+void LargeFileLoadFileRead(benchmark::State& state) { LoadOneMenu(state, Large(), true); }
+BENCHMARK(LargeFileLoadFileRead)->Unit(benchmark::kMillisecond);
 
 void LargeFileSave(benchmark::State& state) { SaveMenu(state, Large()); }
 BENCHMARK(LargeFileSave)->Unit(benchmark::kMillisecond);

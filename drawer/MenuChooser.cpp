@@ -144,8 +144,8 @@ struct Chooser {
 
 }  // namespace
 
-std::optional<MenuEntry> ChooseMenu(const MenuFilePaths& files, int screenRows) {
-    const std::vector<MenuEntry> entries = ReadMenuList(files);
+std::optional<MenuEntry> ChooseMenu(MenuFileCache& cache, const MenuFilePaths& files, int screenRows) {
+    const std::vector<MenuEntry> entries = ReadMenuList(cache, files);
     if (entries.empty()) return std::nullopt;
     Screen::ShowCursor(false);
     Screen::SetColors(kFrameColour, kBackground);

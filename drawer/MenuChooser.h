@@ -5,4 +5,4 @@
 #include "formats/menus/MenuFileDisk.h"
 
 // The chosen entry; nothing on Esc, or at once when there is no section.
-std::optional<MenuEntry> ChooseMenu(const MenuFilePaths& files, int screenRows);
+std::optional<MenuEntry> ChooseMenu(MenuFileCache& cache, const MenuFilePaths& files, int screenRows);

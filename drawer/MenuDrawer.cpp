@@ -151,7 +151,7 @@ private:
     }
 
     void Load() {
-        std::optional<MenuEntry> chosen = ChooseMenu(files_, screenRows);
+        std::optional<MenuEntry> chosen = ChooseMenu(cache_, files_, screenRows);
         loader_.Column = 1;
         loader_.Line = 1;
         session_.state.EditColumn = 1;
@@ -160,7 +160,7 @@ private:
         // LORDTXT.DAT was checked on the way in; LORDEXT.DAT only now.
         if (chosen->EntrySource == MenuSource::Ext && !SaveableOrExplain(files_.Ext, kMenuExtFileName)) return;
         loader_.ScreenRows = screenRows;
-        MenuLoad load = LoadMenu(canvas, loader_, files_, *chosen);
+        MenuLoad load = LoadMenu(canvas, loader_, cache_, files_, *chosen);
         menu_ = {std::move(*chosen), std::move(load.file), loader_.LinesDropped};
         saved_ = canvas;
         // Undo goes back as far as the loaded section, never across a load.
@@ -171,6 +171,7 @@ private:
 
     const DrawerFonts& fonts_;
     MenuFilePaths files_;
+    MenuFileCache cache_;  // the chooser and the loads read a file only when it changed
     DrawerSession session_{canvas};
     LoaderState loader_;
     LoadedMenu menu_;   // no name until a menu is loaded

@@ -1,8 +1,10 @@
 #include "drawer/SaveDialog.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/ChangedFileBox.h"
 #include "console/KeyCodes.h"
@@ -47,11 +49,11 @@ int AskLastLine(int screenRows, int suggested) {
 // Each guard below asks only when something would be lost; true means go on.
 constexpr char kGoOn = 'S';
 
-bool KeepOrCut(std::string_view title, const std::vector<std::string>& lines, std::string cut) {
+bool KeepOrCut(std::string_view title, std::vector<std::string> lines, std::string cut) {
     return AskInBox(title, lines, {{'K', "Keep the file as it is"}, {kGoOn, std::move(cut)}}, 'K', 'K') == kGoOn;
 }
 
-bool BackOrSave(std::string_view title, const std::vector<std::string>& lines, std::string save) {
+bool BackOrSave(std::string_view title, std::vector<std::string> lines, std::string save) {
     return AskInBox(title, lines, {{'B', "Back to the drawing, nothing saved"}, {kGoOn, std::move(save)}}, 'B', 'B') ==
            kGoOn;
 }
@@ -111,19 +113,20 @@ bool AskAndWrite(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas&
     if (!format) return false;
     const int lastLine = AskLastLine(screenRows, LastLineHoldingAnything(canvas));
     if (!MayLeaveOutLines(canvas, lastLine) || !MaySaveWhatWillNotLoadBack(canvas, *format, lastLine)) return false;
-    // The file is read once, as late as possible, and compared in memory.
-    const std::vector<uint8_t> now = ReadMenuFile(files, entry);
-    if (now != menu.Read && AskAboutChangedFile(MenuFileName(entry)) != ChangedFileChoice::WriteOver) return false;
-    const MenuFileIndex index = IndexMenuFile(AsText(now));
-    if (!MayDropSectionsBehindEndMark(entry, index)) return false;
-    std::optional<std::vector<uint8_t>> written =
-        WriteMenuSection(files, entry, AsText(now), index, SectionBody(*format, canvas, lastLine));
+    // The file is read once, as late as possible, and compared in memory;
+    // unchanged, it is the file already indexed.
+    std::vector<uint8_t> now = ReadMenuFile(files, entry);
+    const bool unchanged = now == menu.Read->Bytes();
+    if (!unchanged && AskAboutChangedFile(MenuFileName(entry)) != ChangedFileChoice::WriteOver) return false;
+    const SharedMenuFile current = unchanged ? menu.Read : std::make_shared<const MenuFileSnapshot>(std::move(now));
+    if (!MayDropSectionsBehindEndMark(entry, current->Index())) return false;
+    SharedMenuFile written = WriteMenuSection(files, entry, *current, SectionBody(*format, canvas, lastLine));
     if (!written) {
         ProblemBox(std::string(MenuFileName(entry)) + " would grow too large for the tools",
                    "to read again: nothing was saved.");
         return false;
     }
-    menu.Read = std::move(*written);
+    menu.Read = std::move(written);
     menu.LinesDropped = false;
     return true;
 }

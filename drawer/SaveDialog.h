@@ -1,15 +1,12 @@
 #pragma once
 // The two questions of a save (which encoding, how many lines), the
 // questions before anything would be lost, and the rewrite of the menu's file.
-#include <cstdint>
-#include <vector>
-
 #include "formats/menus/MenuFileDisk.h"
 
 // What the drawer knows of the menu's file.
 struct LoadedMenu {
     MenuEntry Entry;
-    std::vector<uint8_t> Read;  // the file as the drawer last read or wrote it
+    SharedMenuFile Read;        // the file as the drawer last read or wrote it
     bool LinesDropped = false;  // the section goes on below the canvas
 };
 

@@ -113,15 +113,20 @@ bool FlushDirectory(const std::string& directory) {
 }
 
 std::vector<uint8_t> ReadUpTo(const Descriptor& file, const std::string& name, size_t count) {
-    std::vector<uint8_t> bytes;
-    uint8_t chunk[65536];
-    while (bytes.size() < count) {
-        const size_t want = std::min(sizeof chunk, count - bytes.size());
-        const ssize_t got = read(file.Get(), chunk, want);
+    // Straight into the bytes, sized for what the file says it holds (and
+    // one more, to see its end); a file that grows gets more room.
+    struct stat st {};
+    const size_t expected = fstat(file.Get(), &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) + 1 : 65536;
+    std::vector<uint8_t> bytes(std::min(count, expected));
+    size_t have = 0;
+    while (have < count) {
+        if (have == bytes.size()) bytes.resize(std::min(count, bytes.size() * 2));
+        const ssize_t got = read(file.Get(), bytes.data() + have, bytes.size() - have);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) FileFailHost(errno, kErrorReadPastEnd, name, "read failed");
         if (got == 0) break;
-        bytes.insert(bytes.end(), chunk, chunk + got);
+        have += static_cast<size_t>(got);
     }
+    bytes.resize(have);
     return bytes;
 }

@@ -3,7 +3,7 @@
 // text rules are in MenuFileText.h.
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,28 +28,58 @@ struct MenuFilePaths {
 // The two files in the configured LORD directory.
 MenuFilePaths LordMenuFiles();
 
+// A menu file as read, with its index into those very bytes. Shared, never
+// copied, so that the index's views live exactly as long as the bytes.
+class MenuFileSnapshot {
+public:
+    explicit MenuFileSnapshot(std::vector<uint8_t> bytes);
+    MenuFileSnapshot(const MenuFileSnapshot&) = delete;
+    MenuFileSnapshot& operator=(const MenuFileSnapshot&) = delete;
+    const std::vector<uint8_t>& Bytes() const { return bytes_; }
+    std::string_view Text() const { return AsText(bytes_); }
+    const MenuFileIndex& Index() const { return index_; }
+
+private:
+    std::vector<uint8_t> bytes_;
+    MenuFileIndex index_;
+};
+using SharedMenuFile = std::shared_ptr<const MenuFileSnapshot>;
+
+// The menu files as the drawer last read them, read and indexed again only
+// when the disk says a file changed: its size, its times, or another file
+// in its place. What a save compares is always read afresh.
+class MenuFileCache {
+public:
+    // A missing file reads as no bytes.
+    SharedMenuFile Read(const std::string& path);
+
+private:
+    struct Kept;
+    std::vector<std::shared_ptr<Kept>> kept_;
+};
+
 // The chooser's list; empty when LORDTXT.DAT is missing. A missing
 // LORDEXT.DAT adds nothing.
-std::vector<MenuEntry> ReadMenuList(const MenuFilePaths& files);
+std::vector<MenuEntry> ReadMenuList(MenuFileCache& cache, const MenuFilePaths& files);
 // The name of the entry's file as the sysop knows it.
 inline const char* MenuFileName(const MenuEntry& entry) {
     return entry.EntrySource == MenuSource::Ext ? kMenuExtFileName : kMenuTxtFileName;
 }
-// The entry's file as it is now, read once; empty when it is missing.
+// The entry's file as it is now, read from the disk once; empty when it is missing.
 std::vector<uint8_t> ReadMenuFile(const MenuFilePaths& files, const MenuEntry& entry);
 
 struct MenuLoad {
-    bool found = false;         // the section was there
-    std::vector<uint8_t> file;  // the bytes read, to tell later whether another program changed them
+    bool found = false;   // the section was there
+    SharedMenuFile file;  // the file read, to tell later whether another program changed it
 };
 // Loads the entry's section onto the canvas (blank when it is not found).
-MenuLoad LoadMenu(MenuCanvas& canvas, LoaderState& state, const MenuFilePaths& files, const MenuEntry& entry);
-// Rewrites the entry's file, whose bytes now are file and their index, with
-// body as the entry's section, in one step (ReplaceFile: each save under a
-// scratch name of its own, so two saves at once never rename a half-written
-// file over the source). A failure leaves the source as it was. Returns the
-// bytes the file now holds, or nothing, the file untouched, when they would
-// be more than the tools read.
-std::optional<std::vector<uint8_t>> WriteMenuSection(const MenuFilePaths& files, const MenuEntry& entry,
-                                                     std::string_view file, const MenuFileIndex& index,
-                                                     std::string_view body);
+MenuLoad LoadMenu(MenuCanvas& canvas, LoaderState& state, MenuFileCache& cache, const MenuFilePaths& files,
+                  const MenuEntry& entry);
+// Rewrites the entry's file, whose bytes now are file, with body as the
+// entry's section, in one step (ReplaceFile: each save under a scratch name
+// of its own, so two saves at once never rename a half-written file over
+// the source). A failure leaves the source as it was. Returns what the file
+// now holds, or nothing, the file untouched, when it would be more than the
+// tools read.
+SharedMenuFile WriteMenuSection(const MenuFilePaths& files, const MenuEntry& entry, const MenuFileSnapshot& file,
+                                std::string_view body);

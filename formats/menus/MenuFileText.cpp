@@ -1,5 +1,9 @@
 #include "formats/menus/MenuFileText.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -22,17 +26,31 @@ LineStop StopOfLine(std::string_view text, size_t at) {
     return {stop, next};
 }
 
-// Calls found(start, stop, next) for each line of text that begins with
-// "@#". Only "@" is searched for, with memchr: it is rare in menu bodies.
+// The next "@#" at or after at, or npos. Sixteen places are tried at once,
+// so that art full of "@" costs no more than art without.
+size_t NextMark(std::string_view text, size_t at) {
+#ifdef __SSE2__
+    const __m128i at16 = _mm_set1_epi8('@'), hash16 = _mm_set1_epi8('#');
+    for (; at + 17 <= text.size(); at += 16) {
+        const char* place = text.data() + at;
+        const __m128i ats = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(place)), at16);
+        const __m128i hashes = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(place + 1)), hash16);
+        const int pairs = _mm_movemask_epi8(_mm_and_si128(ats, hashes));
+        if (pairs != 0) return at + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(pairs)));
+    }
+#endif
+    return text.find(kHeaderMark, at);
+}
+
+// Calls found(start, stop, next) for each line of text that begins with "@#".
 template <class Found>
 void ForEachMarkedLine(std::string_view text, Found found) {
     size_t at = 0;
     while (at + 1 < text.size()) {
-        const void* hit = std::memchr(text.data() + at, '@', text.size() - at - 1);
-        if (hit == nullptr) return;
-        const size_t mark = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+        const size_t mark = NextMark(text, at);
+        if (mark == std::string_view::npos) return;
         at = mark + 1;
-        if (text[mark + 1] != '#' || (mark > 0 && !IsLineEnd(text[mark - 1]))) continue;
+        if (mark > 0 && !IsLineEnd(text[mark - 1])) continue;
         const LineStop line = StopOfLine(text, mark);
         found(mark, line.stop, line.next);
         at = line.next;
@@ -91,10 +109,15 @@ std::vector<std::string> SectionNames(std::string_view file) {
     return names;
 }
 
+std::vector<MenuEntry> MenuEntriesOf(const MenuFileIndex& index, MenuSource source) {
+    std::vector<MenuEntry> entries;
+    for (const MenuSection& section : index.Sections)
+        entries.push_back({std::string(section.Name), source, section.Occurrence});
+    return entries;
+}
+
 std::vector<MenuEntry> BuildMenuList(std::string_view txtFile, std::string_view extFile) {
-    std::vector<MenuEntry> list;
-    for (const auto& [file, source] : {std::pair{txtFile, MenuSource::Txt}, std::pair{extFile, MenuSource::Ext}})
-        for (const MenuSection& section : IndexMenuFile(file).Sections)
-            list.push_back({std::string(section.Name), source, section.Occurrence});
+    std::vector<MenuEntry> list = MenuEntriesOf(IndexMenuFile(txtFile), MenuSource::Txt);
+    for (MenuEntry& entry : MenuEntriesOf(IndexMenuFile(extFile), MenuSource::Ext)) list.push_back(std::move(entry));
     return list;
 }

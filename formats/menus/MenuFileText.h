@@ -58,6 +58,8 @@ bool SameName(std::string_view a, std::string_view b);
 const MenuSection* FindSection(const MenuFileIndex& index, std::string_view name, int occurrence = 0);
 // The whole names of a file's headers, in file order, duplicates included.
 std::vector<std::string> SectionNames(std::string_view file);
+// The chooser's entries for one file's sections, in file order.
+std::vector<MenuEntry> MenuEntriesOf(const MenuFileIndex& index, MenuSource source);
 // The chooser's list: LORDTXT.DAT's sections, then LORDEXT.DAT's.
 std::vector<MenuEntry> BuildMenuList(std::string_view txtFile, std::string_view extFile);
 

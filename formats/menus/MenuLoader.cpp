@@ -1,7 +1,6 @@
 #include "formats/menus/MenuLoader.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "console/core/AnsiColours.h"
 #include "console/core/ColourCodes.h"
@@ -16,7 +15,27 @@ namespace {
 
 constexpr uint8_t kBlinkBit = 0x80;
 constexpr uint8_t kBackgroundBits = 0x70;
-constexpr char kFinalLetters[] = "\rABCDHJKfmsu";
+
+// The letters that end a sequence, and a carriage return that cuts one short.
+bool IsFinalLetter(char b) {
+    switch (b) {
+        case '\r':
+        case 'A':
+        case 'B':
+        case 'C':
+        case 'D':
+        case 'H':
+        case 'J':
+        case 'K':
+        case 'f':
+        case 'm':
+        case 's':
+        case 'u':
+            return true;
+        default:
+            return false;
+    }
+}
 
 // The colour that a code's selector gives, or 0 for none: a menu file
 // knows no black ("^"), which changes nothing like any unknown selector.
@@ -54,15 +73,18 @@ void ApplyGraphicRendition(LoaderState& state, std::string_view parameter) {
     }
 }
 
-std::vector<std::string_view> Parameters(std::string_view text) {
-    std::vector<std::string_view> parameters;
+// Each parameter in turn, without keeping them: most sequences have one or two.
+template <class Take>
+void ForEachParameter(std::string_view text, Take take) {
     for (size_t at = 0;;) {
         const size_t stop = std::min(text.find(';', at), text.size());
-        parameters.push_back(text.substr(at, stop - at));
-        if (stop == text.size()) return parameters;
+        take(text.substr(at, stop - at));
+        if (stop == text.size()) return;
         at = stop + 1;
     }
 }
+
+std::string_view FirstParameter(std::string_view text) { return text.substr(0, std::min(text.find(';'), text.size())); }
 
 // A cursor move by a count of any size: it saturates at low and high.
 int Moved(int from, int64_t by, int low, int high) {
@@ -74,6 +96,9 @@ int Moved(int from, int64_t by, int low, int high) {
 constexpr int kLineCountLimit = 1 << 30;
 
 void NextLine(LoaderState& state) { state.Line = std::min(state.Line + 1, kLineCountLimit); }
+
+// The bytes that begin a sequence, a colour code or a possible "@#".
+bool StartsSomething(char b) { return b == kEscape || b == kBackquote || b == '@'; }
 
 void Place(MenuCanvas& canvas, LoaderState& state, char ch) { PlaceText(canvas, state, std::string_view(&ch, 1)); }
 
@@ -95,9 +120,7 @@ void TreatByte(MenuCanvas& canvas, LoaderState& state, char b) {
         }
         const int colour = SelectorColour(b);
         if (colour != 0) {
-            state.SequenceText = SgrColourText[static_cast<size_t>(colour)];
-            ApplySequence(canvas, state, state.SequenceText);
-            state.SequenceText.clear();
+            ApplySequence(canvas, state, SgrColourText[static_cast<size_t>(colour)]);
             state.Previous = 'm';
             return;
         }
@@ -119,7 +142,7 @@ void TreatByte(MenuCanvas& canvas, LoaderState& state, char b) {
         return;
     }
     if (b == '[') return;
-    const bool final = std::string_view(kFinalLetters).find(b) != std::string_view::npos;
+    const bool final = IsFinalLetter(b);
     // A long sequence keeps its start and always its final letter.
     if (state.SequenceText.size() + 1 < kSequenceTextMax || final) state.SequenceText += b;
     if (final) {
@@ -191,14 +214,16 @@ void ApplySequence(MenuCanvas& canvas, LoaderState& state, std::string_view sequ
             if (text.empty()) {
                 state.Column = state.Line = 1;
             } else {
-                const std::vector<std::string_view> numbers = Parameters(text);
-                state.Line = numbers[0].empty() ? 1 : Moved(NumberValue(numbers[0]), 0, 1, kCanvasLines);
-                state.Column =
-                    numbers.size() < 2 || numbers[1].empty() ? 1 : Moved(NumberValue(numbers[1]), 0, 1, state.Width);
+                // A missing number counts as 1; anything after the second is ignored.
+                const std::string_view line = FirstParameter(text);
+                const std::string_view rest = text.substr(std::min(line.size() + 1, text.size()));
+                const std::string_view column = line.size() < text.size() ? FirstParameter(rest) : std::string_view();
+                state.Line = line.empty() ? 1 : Moved(NumberValue(line), 0, 1, kCanvasLines);
+                state.Column = column.empty() ? 1 : Moved(NumberValue(column), 0, 1, state.Width);
             }
             return;
         case 'J':
-            if (Parameters(text)[0] == "2") canvas.Clear();
+            if (FirstParameter(text) == "2") canvas.Clear();
             return;
         case 'K':
             if (state.Line <= kCanvasLines)
@@ -216,7 +241,7 @@ void ApplySequence(MenuCanvas& canvas, LoaderState& state, std::string_view sequ
             state.Colour = state.SavedColour;
             return;
         case 'm':
-            for (const std::string_view parameter : Parameters(text)) ApplyGraphicRendition(state, parameter);
+            ForEachParameter(text, [&](std::string_view parameter) { ApplyGraphicRendition(state, parameter); });
             return;
         default:
             return;
@@ -224,9 +249,31 @@ void ApplySequence(MenuCanvas& canvas, LoaderState& state, std::string_view sequ
 }
 
 void LoadBody(MenuCanvas& canvas, LoaderState& state, std::string_view body) {
-    for (const char b : body) {
-        if (state.BodyEnded) return;
-        TreatByte(canvas, state, b);
+    // Runs of bytes that would each only be placed, or only be collected
+    // into a sequence, go in one step; every other byte is treated alone.
+    size_t at = 0;
+    while (at < body.size() && !state.BodyEnded) {
+        const bool placing = !state.InSequence && !state.PendingBackquote && !state.HeldBackAt;
+        const bool collecting = state.InSequence && !state.HeldBackAt;
+        size_t end = at;
+        if (placing)
+            while (end < body.size() && !StartsSomething(body[end])) ++end;
+        else if (collecting)
+            while (end < body.size() && body[end] != '@' && body[end] != '[' && !IsFinalLetter(body[end])) ++end;
+        if (end == at) {
+            TreatByte(canvas, state, body[at++]);
+            continue;
+        }
+        const std::string_view run = body.substr(at, end - at);
+        if (placing) {
+            PlaceText(canvas, state, run);
+        } else {
+            // A long sequence keeps its start; its final letter comes alone.
+            const size_t room = kSequenceTextMax - 1 - std::min(state.SequenceText.size(), kSequenceTextMax - 1);
+            state.SequenceText.append(run.substr(0, room));
+        }
+        state.Previous = run.back();
+        at = end;
     }
 }
 
@@ -235,9 +282,13 @@ void FinishBody(MenuCanvas& canvas, LoaderState& state) {
     state.HeldBackAt = false;
 }
 
-void LoadSection(MenuCanvas& canvas, LoaderState& state, std::string_view file, const MenuSection& section) {
+void LoadNothing(MenuCanvas& canvas, LoaderState& state) {
     StartLoad(state);
     canvas.Clear();
+}
+
+void LoadSection(MenuCanvas& canvas, LoaderState& state, std::string_view file, const MenuSection& section) {
+    LoadNothing(canvas, state);
     LoadBody(canvas, state, file.substr(section.Body, section.End - section.Body));
     FinishBody(canvas, state);
 }
@@ -247,8 +298,7 @@ bool LoadMenuText(MenuCanvas& canvas, LoaderState& state, std::string_view file,
     const MenuFileIndex index = IndexMenuFile(file);
     const MenuSection* section = FindSection(index, name, occurrence);
     if (section == nullptr) {
-        StartLoad(state);
-        canvas.Clear();
+        LoadNothing(canvas, state);
         return false;
     }
     LoadSection(canvas, state, file, *section);

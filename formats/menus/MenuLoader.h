@@ -51,6 +51,8 @@ void ApplySequence(MenuCanvas& canvas, LoaderState& state, std::string_view sequ
 void LoadBody(MenuCanvas& canvas, LoaderState& state, std::string_view body);
 // Ends a body at the end of the file: a held-back "@" is placed.
 void FinishBody(MenuCanvas& canvas, LoaderState& state);
+// Blanks the canvas for a section that is not there.
+void LoadNothing(MenuCanvas& canvas, LoaderState& state);
 // Blanks the canvas and draws the section's body from the file's bytes,
 // starting at the state's Column/Line.
 void LoadSection(MenuCanvas& canvas, LoaderState& state, std::string_view file, const MenuSection& section);

@@ -147,34 +147,42 @@ std::string_view WithoutBareMarksAtEnd(std::string_view text) {
     }
 }
 
-void AppendLines(std::string& out, std::string_view lines) {
-    out += lines;
-    if (!lines.empty() && lines.back() != '\r' && lines.back() != '\n') out += kLineEnd;
+// The file is built where it is written from, in one go.
+void Append(std::vector<uint8_t>& out, std::string_view text) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    out.insert(out.end(), bytes, bytes + text.size());
+}
+
+void AppendLines(std::vector<uint8_t>& out, std::string_view lines) {
+    Append(out, lines);
+    if (!lines.empty() && lines.back() != '\r' && lines.back() != '\n') Append(out, kLineEnd);
 }
 
 }  // namespace
 
-std::string RewrittenMenuFile(std::string_view file, const MenuFileIndex& index, std::string_view name, int occurrence,
-                              std::string_view body) {
+std::vector<uint8_t> RewrittenMenuBytes(std::string_view file, const MenuFileIndex& index, std::string_view name,
+                                        int occurrence, std::string_view body) {
     const std::string_view text = file.substr(0, index.Readable);
     const MenuSection* section = FindSection(index, name, occurrence);
     const size_t cut = section ? section->Header : text.size();
     const size_t resume = section ? section->End : text.size();
-    std::string out;
+    std::vector<uint8_t> out;
     out.reserve(text.size() + body.size() + 64);
     // Only a section that comes new goes behind the old trailer's place.
     AppendLines(out, section ? text.substr(0, cut) : WithoutBareMarksAtEnd(text));
-    out += kHeaderMark;
-    out += section ? section->Name : name;
-    out += kLineEnd;
-    out += body;
-    out += kLineEnd;
+    Append(out, kHeaderMark);
+    Append(out, section ? section->Name : name);
+    Append(out, kLineEnd);
+    Append(out, body);
+    Append(out, kLineEnd);
     AppendLines(out, WithoutBareMarksAtEnd(text.substr(resume)));
-    out += kTrailerLine;
+    Append(out, kTrailerLine);
     return out;
 }
 
 std::string RewrittenMenuFile(std::string_view file, std::string_view name, SaveFormat format, const MenuCanvas& canvas,
                               int lastLine, int occurrence) {
-    return RewrittenMenuFile(file, IndexMenuFile(file), name, occurrence, SectionBody(format, canvas, lastLine));
+    const std::vector<uint8_t> bytes =
+        RewrittenMenuBytes(file, IndexMenuFile(file), name, occurrence, SectionBody(format, canvas, lastLine));
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formats/menus/MenuCanvas.h"
 #include "formats/menus/MenuFileText.h"
@@ -34,8 +35,9 @@ int ClampedLastLine(int lastLine);
 // is copied byte for byte in its order with its own line end. The bare "@#"
 // lines at the end (the old trailer) and anything after Ctrl-Z are dropped
 // and the trailer line closes the file. A section that is not there is
-// added at the end, headed "@#" and the name.
-std::string RewrittenMenuFile(std::string_view file, const MenuFileIndex& index, std::string_view name, int occurrence,
-                              std::string_view body);
+// added at the end, headed "@#" and the name. The index is the file's own.
+std::vector<uint8_t> RewrittenMenuBytes(std::string_view file, const MenuFileIndex& index, std::string_view name,
+                                        int occurrence, std::string_view body);
+// The same as text, for a canvas in a format.
 std::string RewrittenMenuFile(std::string_view file, std::string_view name, SaveFormat format, const MenuCanvas& canvas,
                               int lastLine, int occurrence = 0);

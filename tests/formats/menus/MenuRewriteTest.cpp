@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "console/core/ProgramEnd.h"
 #include "formats/menus/MenuFileDisk.h"
 #include "tests/support/TestDirectory.h"
@@ -97,18 +99,18 @@ protected:
     }
     // The file read once and rewritten around the greeting.
     void Save(const MenuEntry& entry, SaveFormat format, int lastLine) const {
-        const std::vector<uint8_t> now = ReadMenuFile(Files(), entry);
-        WriteMenuSection(Files(), entry, AsText(now), IndexMenuFile(AsText(now)),
-                         SectionBody(format, Greeting(), lastLine));
+        const MenuFileSnapshot now(ReadMenuFile(Files(), entry));
+        WriteMenuSection(Files(), entry, now, SectionBody(format, Greeting(), lastLine));
     }
     TestDirectory dir_;
+    MenuFileCache cache_;
 };
 
 TEST_F(MenuFilesOnDisk, AnExtEntryIsWrittenBackIntoItsOwnFileUnderItsOwnName) {
     Write("lordtxt.dat", kFixture);
     Write("lordext.dat", "@#EXTRA\r\nx\r\n@#MORE\r\ny\r\n");
     chmod((dir_ / "lordext.dat").c_str(), 0604);
-    const std::vector<MenuEntry> list = ReadMenuList(Files());
+    const std::vector<MenuEntry> list = ReadMenuList(cache_, Files());
     ASSERT_EQ(list.size(), 7u);
     EXPECT_EQ(list[3], (MenuEntry{"ALPHA", MenuSource::Txt, 1}));
     const MenuEntry& extra = list[5];
@@ -116,7 +118,7 @@ TEST_F(MenuFilesOnDisk, AnExtEntryIsWrittenBackIntoItsOwnFileUnderItsOwnName) {
 
     MenuCanvas canvas;
     LoaderState state;
-    EXPECT_TRUE(LoadMenu(canvas, state, Files(), extra).found);
+    EXPECT_TRUE(LoadMenu(canvas, state, cache_, Files(), extra).found);
     EXPECT_EQ(canvas.At(1, 1).Character, 'x');
 
     Save(extra, SaveFormat::ColourCodes, 1);
@@ -129,9 +131,9 @@ TEST_F(MenuFilesOnDisk, AnExtEntryIsWrittenBackIntoItsOwnFileUnderItsOwnName) {
 }
 
 TEST_F(MenuFilesOnDisk, MissingFilesGiveNoListOrOnlyTheFirstFile) {
-    EXPECT_TRUE(ReadMenuList(Files()).empty());
+    EXPECT_TRUE(ReadMenuList(cache_, Files()).empty());
     Write("LORDTXT.DAT", "@#ONE\r\n");
-    EXPECT_EQ(ReadMenuList(Files()), (std::vector<MenuEntry>{{"ONE", MenuSource::Txt}}));
+    EXPECT_EQ(ReadMenuList(cache_, Files()), (std::vector<MenuEntry>{{"ONE", MenuSource::Txt}}));
 }
 
 TEST_F(MenuFilesOnDisk, AReadOnlyFileIsNotReplaced) {
@@ -147,14 +149,30 @@ TEST_F(MenuFilesOnDisk, AReadOnlyFileIsNotReplaced) {
 TEST_F(MenuFilesOnDisk, AFileThatWouldGrowPastTheReadLimitIsNotWritten) {
     Write("LORDTXT.DAT", kFixture);
     const std::string large = "@#BIG\r\nb\r\n@#PAD\r\n" + std::string(kMenuFileLimit - 1000, 'x') + "\r\n";
-    const MenuFileIndex index = IndexMenuFile(large);
+    const MenuFileSnapshot file(std::vector<uint8_t>(large.begin(), large.end()));
     const MenuEntry big{"BIG", MenuSource::Txt};
     const std::string body = SectionBody(SaveFormat::Ansi, Greeting(), 1);
-    const size_t room = kMenuFileLimit - RewrittenMenuFile(large, index, "BIG", 0, body).size();
-    EXPECT_EQ(RewrittenMenuFile(large, index, "BIG", 0, body + std::string(room, 'y')).size(), kMenuFileLimit);
-    EXPECT_FALSE(WriteMenuSection(Files(), big, large, index, body + std::string(room + 1, 'y')));
+    const size_t room = kMenuFileLimit - RewrittenMenuBytes(large, file.Index(), "BIG", 0, body).size();
+    EXPECT_EQ(RewrittenMenuBytes(large, file.Index(), "BIG", 0, body + std::string(room, 'y')).size(), kMenuFileLimit);
+    EXPECT_EQ(WriteMenuSection(Files(), big, file, body + std::string(room + 1, 'y')), nullptr);
     EXPECT_EQ(Read("LORDTXT.DAT"), kFixture);
     EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"LORDTXT.DAT"}));
+}
+
+// The chooser and the loads read a file again only when the disk says it
+// changed; a file put in its place, even of the same size, counts.
+TEST_F(MenuFilesOnDisk, TheCacheReadsAFileAgainOnlyWhenItChanged) {
+    EXPECT_TRUE(cache_.Read(Files().Txt)->Bytes().empty()) << "missing";
+    Write("LORDTXT.DAT", "@#ONE\r\n");
+    const SharedMenuFile first = cache_.Read(Files().Txt);
+    EXPECT_EQ(first->Text(), "@#ONE\r\n");
+    EXPECT_EQ(cache_.Read(Files().Txt), first) << "unchanged: the same snapshot";
+    Write("LORDTXT.DAT", "@#ONE\r\n@#TWO\r\n");
+    EXPECT_EQ(cache_.Read(Files().Txt)->Index().Sections.size(), 2u);
+    Write("OTHER.DAT", "@#SIX\r\n@#TEN\r\n");
+    std::filesystem::rename(dir_ / "OTHER.DAT", Files().Txt);
+    EXPECT_EQ(cache_.Read(Files().Txt)->Text(), "@#SIX\r\n@#TEN\r\n");
+    EXPECT_EQ(cache_.Read(Files().Ext)->Index().Sections.size(), 0u);
 }
 
 }  // namespace
