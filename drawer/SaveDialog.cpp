@@ -49,11 +49,11 @@ int AskLastLine(int screenRows, int suggested) {
 // Each guard below asks only when something would be lost; true means go on.
 constexpr char kGoOn = 'S';
 
-bool KeepOrCut(std::string_view title, std::vector<std::string> lines, std::string cut) {
+bool KeepOrCut(std::string_view title, const std::vector<std::string>& lines, std::string cut) {
     return AskInBox(title, lines, {{'K', "Keep the file as it is"}, {kGoOn, std::move(cut)}}, 'K', 'K') == kGoOn;
 }
 
-bool BackOrSave(std::string_view title, std::vector<std::string> lines, std::string save) {
+bool BackOrSave(std::string_view title, const std::vector<std::string>& lines, std::string save) {
     return AskInBox(title, lines, {{'B', "Back to the drawing, nothing saved"}, {kGoOn, std::move(save)}}, 'B', 'B') ==
            kGoOn;
 }
