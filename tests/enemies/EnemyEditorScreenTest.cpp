@@ -17,7 +17,7 @@
 #include "console/core/Console.h"
 #include "console/host/headless/HeadlessHost.h"
 #include "files/LordDirectory.h"
-#include "tests/formats/enemies/EnemyFixtures.h"
+#include "tests/support/PatternRecords.h"
 #include "tests/support/TestDirectory.h"
 
 namespace {

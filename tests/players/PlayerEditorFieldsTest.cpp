@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "console/KeyCodes.h"
-#include "tests/formats/players/PlayerFixtures.h"
+#include "tests/support/PatternRecords.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "files/LordDirectory.h"
 #include "formats/players/PlayerFile.h"
 #include "players/PlayerEditorFields.h"
-#include "tests/formats/players/PlayerFixtures.h"
+#include "tests/support/PatternRecords.h"
 #include "tests/support/TestDirectory.h"
 
 namespace {

@@ -81,9 +81,14 @@ TEST(DefaultPaletteTable, FollowsTheEgaRuleButTwelveEntries) {
     // Text colours 0, 7, 8 and 15 keep black, grey, dark grey and white.
     const std::array<uint8_t, 12> kept = {0, 0, 0, 42, 42, 42, 21, 21, 21, 63, 63, 63};
     for (int i = 0; i < 4; ++i) {
-        const int entry = TextColourDacIndex[std::array{0, 7, 8, 15}[i]];
+        const int entry = std::array{0, 7, 56, 63}[i];
         for (int c = 0; c < 3; ++c) EXPECT_EQ(palette[entry * 3 + c], kept[i * 3 + c]) << "entry " << entry;
     }
+}
+
+TEST(TextColourDacIndex, TheSixteenTextColoursPaletteEntries) {
+    const std::array<int, 16> entries = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+    for (size_t c = 0; c < entries.size(); ++c) EXPECT_EQ(TextColourDacIndex[c], entries[c]) << "colour " << c;
 }
 
 TEST(ConfigFile, ReadsTheFirstRecordAndWritesExactlyOne) {

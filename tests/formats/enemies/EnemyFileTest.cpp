@@ -6,7 +6,7 @@
 #include <climits>
 #include <filesystem>
 
-#include "EnemyFixtures.h"
+#include "tests/support/PatternRecords.h"
 #include "files/FileIo.h"
 #include "tests/support/ErrorNumber.h"
 #include "tests/support/TestDirectory.h"

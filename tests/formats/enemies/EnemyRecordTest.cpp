@@ -4,64 +4,21 @@
 
 #include <climits>
 
-#include "EnemyFixtures.h"
+#include "tests/support/PatternRecords.h"
+#include "tests/support/RecordLayout.h"
 
 namespace {
 
 namespace F = EnemyFields;
 
-// Every byte outside [offset, offset + count) is as in before.
-void ExpectOnlyChanged(const EnemyRecord& record, const EnemyRecord& before, int offset, int count) {
-    for (int i = 0; i < EnemyRecord::kSize; ++i) {
-        if (i >= offset && i < offset + count) continue;
-        ASSERT_EQ(record.bytes[static_cast<size_t>(i)], before.bytes[static_cast<size_t>(i)]) << "byte " << i;
-    }
-}
-
-TEST(EnemyRecord, NumbersAreLittleEndianAtTheirOffsetsAndNothingElseMoves) {
-    const struct {
-        const char* name;
-        RecordNumber field;
-        int32_t value;
-        std::vector<uint8_t> bytes;
-    } cases[] = {
-        {"Strength", F::Strength, INT32_MIN, {0x00, 0x00, 0x00, 0x80}},
-        {"Gold", F::Gold, INT32_MAX, {0xFF, 0xFF, 0xFF, 0x7F}},
-        {"Experience", F::Experience, -1500, {0x24, 0xFA, 0xFF, 0xFF}},
-        {"HitPoints", F::HitPoints, 0x01020304, {0x04, 0x03, 0x02, 0x01}},
+TEST(EnemyRecord, EveryFieldAtItsOffsetInItsWidth) {
+    static_assert(EnemyRecord::kSize == 239);
+    const LayoutRow rows[] = {
+        {"Name", F::Name, 0, 61},      {"Strength", F::Strength, 61, 4},      {"Gold", F::Gold, 65, 4},
+        {"Weapon", F::Weapon, 69, 61}, {"Experience", F::Experience, 130, 4}, {"Hit Points", F::HitPoints, 134, 4},
+        {"Death", F::Death, 138, 101},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const EnemyRecord before = PatternEnemy("Rat");
-        EnemyRecord record = before;
-        record.SetNumber(c.field, c.value);
-        EXPECT_EQ(record.Number(c.field), c.value);
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(record.bytes[static_cast<size_t>(c.field.offset + i)], c.bytes[static_cast<size_t>(i)]);
-        ExpectOnlyChanged(record, before, c.field.offset, 4);
-    }
-}
-
-TEST(EnemyRecord, SetTextWritesLengthAndCharactersOnly) {
-    const struct {
-        const char* name;
-        RecordText field;
-        std::string value, stored;
-    } cases[] = {
-        {"Name", F::Name, "`4Red Dragon", "`4Red Dragon"},
-        {"Weapon cut to 60", F::Weapon, std::string(70, 'w'), std::string(60, 'w')},
-        {"Death cut to 100", F::Death, std::string(120, 'd'), std::string(100, 'd')},
-        {"empty Name", F::Name, "", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const EnemyRecord before = PatternEnemy("Rat");
-        EnemyRecord record = before;
-        record.SetText(c.field, c.value);
-        EXPECT_EQ(record.Text(c.field), c.stored);
-        EXPECT_EQ(record.bytes[static_cast<size_t>(c.field.offset)], c.stored.size());
-        ExpectOnlyChanged(record, before, c.field.offset, 1 + static_cast<int>(c.stored.size()));
-    }
+    for (const LayoutRow& row : rows) ExpectLayout<EnemyRecord>(row);
 }
 
 TEST(EnemyRecord, LengthByteAboveTheMaximumReadsTheFirstCharactersAndIsKept) {

@@ -70,7 +70,54 @@ TEST(GiftLines, TheTwelveSelectorsExactlyAndCaseSensitive) {
     }
     EXPECT_FALSE(IsGiftLine("`"));
     EXPECT_FALSE(IsGiftLine("x`b5"));
-    EXPECT_EQ(GiftCodes().size(), 12u);
+}
+
+TEST(GiftCodes, TheTwelveAltKeysTheirCodesAmountsHelpAndMarkers) {
+    const struct {
+        uint8_t altScan;
+        char altLetter, selector;
+        int width;
+        int32_t low, high;
+        const char* help;
+        const char* marker;  // shown for the line of the code and 1234567
+    } rows[] = {
+        {48, 'B', 'b', 10, -2000000000, 2000000000, "Add to users bank by amount you specify",
+         " <Add 1,234,567 to users bank> "},
+        {34, 'G', 'G', 10, -2000000000, 2000000000, "Add to users pocket gold by amount you specify",
+         " <Add 1,234,567 to users pocket> "},
+        {18, 'E', 'E', 10, -2000000000, 2000000000, "Add to users experience by amount you specify",
+         " <Add 1,234,567 to users experience> "},
+        {46, 'C', '+', 5, -32000, 32000, "Users charm becomes amount you specify",
+         " <Users charm will become 1,234,567> "},
+        {50, 'M', 'M', 5, -32000, 32000, "Add to users strength by amount you specify",
+         " <Add 1,234,567 to users strength> "},
+        {32, 'D', 'D', 5, -32000, 32000, "Add to users defence by amount you specify",
+         " <Add 1,234,567 to users defence> "},
+        {33, 'F', ',', 5, -32000, 32000, "Add to users forest fights by amount you specify",
+         " <Add 1,234,567 to users forest fights> "},
+        {22, 'U', ':', 5, -32000, 32000, "Add to users user fights by amount you specify",
+         " <Add 1,234,567 to users user fights> "},
+        {25, 'P', ';', 5, -32000, 32000, "Increase users HP Max by amount you specify",
+         " <Add 1,234,567 to users HP Max> "},
+        {35, 'H', '}', 0, 0, 0, "Add to users charm by 1", " <Increase users charm by one> "},
+        {38, 'L', '{', 0, 0, 0, "Give user another lay", " <User will be laid yet again (1 added)> "},
+        {37, 'K', 'K', 0, 0, 0, "Give user another kid", " <Give the user another kid> "},
+    };
+    ASSERT_EQ(GiftCodes().size(), std::size(rows));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string("Alt-") + row.altLetter);
+        const GiftCode* code = GiftCodeForAltKey(row.altScan);
+        ASSERT_NE(code, nullptr);
+        EXPECT_EQ(code, GiftCodeFor(row.selector));
+        EXPECT_EQ(code->altLetter, row.altLetter);
+        EXPECT_EQ(code->amountWidth, row.width);
+        if (row.width > 0) {
+            EXPECT_EQ(code->low, row.low);
+            EXPECT_EQ(code->high, row.high);
+        }
+        EXPECT_EQ(code->help, row.help);
+        EXPECT_EQ(GiftMarker(*code, std::string("`") + row.selector + "1234567"), row.marker);
+    }
 }
 
 class MailFileOnDisk : public testing::Test {

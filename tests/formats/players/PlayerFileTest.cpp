@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "PlayerFixtures.h"
+#include "tests/support/PatternRecords.h"
 #include "files/FileIo.h"
 #include "tests/support/ErrorNumber.h"
 #include "tests/support/TestDirectory.h"

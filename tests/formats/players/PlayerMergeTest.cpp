@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/players/PlayerMerge.h"
-#include "tests/formats/players/PlayerFixtures.h"
+#include "tests/support/PatternRecords.h"
 
 namespace {
 

@@ -2,49 +2,57 @@
 
 #include <gtest/gtest.h>
 
-#include "PlayerFixtures.h"
+#include "tests/support/PatternRecords.h"
+#include "tests/support/RecordLayout.h"
 
 namespace {
 
 namespace F = PlayerFields;
 
-struct NumberCase {
-    const char* name;
-    RecordNumber field;
-    int32_t value;
-    std::vector<uint8_t> bytes;  // little-endian, the field's width
-};
-
-TEST(PlayerRecord, NumbersLandAtTheirOffsetInTheirWidthAndNothingElseMoves) {
-    const NumberCase cases[] = {
-        {"HitPoints", F::HitPoints, -2, {0xFE, 0xFF}},
-        {"HpMax", F::HpMax, 0x1234, {0x34, 0x12}},
-        {"PocketGold", F::PocketGold, 0x01020304, {0x04, 0x03, 0x02, 0x01}},
-        {"BankGold", F::BankGold, -1500, {0x24, 0xFA, 0xFF, 0xFF}},
-        {"Experience", F::Experience, 2147483646, {0xFE, 0xFF, 0xFF, 0x7F}},
-        {"Level", F::Level, 12, {0x0C, 0x00}},
-        {"ArmourNum", F::ArmourNum, 15, {0x0F, 0x00}},
-        {"Gender", F::Gender, 5, {0x05}},
-        {"Class", F::Class, -1, {0xFF}},
-        {"Horse", F::Horse, 1, {0x01, 0x00}},
-        {"ThiefLeft", F::ThiefLeft, 40, {0x28}},
-        {"MarriedTo", F::MarriedTo, -1, {0xFF, 0xFF}},
-        {"PlayKills", F::PlayKills, 300, {0x2C, 0x01}},
-        {"Flirted", F::Flirted, 5, {0x05}},
+TEST(PlayerRecord, EveryFieldAtItsOffsetInItsWidth) {
+    static_assert(PlayerRecord::kSize == 236);
+    const LayoutRow rows[] = {
+        {"Handle", F::Handle, 0, 21},
+        {"Real Name", F::RealName, 21, 51},
+        {"Hit Points", F::HitPoints, 72, 2},
+        {"HP Max", F::HpMax, 78, 2},
+        {"Weapon Num", F::WeaponNum, 80, 2},
+        {"Weapon Name", F::WeaponName, 82, 21},
+        {"Seen Master", F::SeenMaster, 103, 2},
+        {"Forest Fgts", F::ForestFights, 105, 2},
+        {"Human Fgts", F::HumanFights, 107, 2},
+        {"Pocket Gold", F::PocketGold, 109, 4},
+        {"Bank Gold", F::BankGold, 113, 4},
+        {"Defense", F::Defense, 117, 2},
+        {"Strength", F::Strength, 119, 2},
+        {"Charm", F::Charm, 121, 2},
+        {"Seen Dragon", F::SeenDragon, 123, 2},
+        {"Seen Violet", F::SeenViolet, 125, 2},
+        {"Level", F::Level, 127, 2},
+        {"Armour Name", F::ArmourName, 131, 21},
+        {"Armour Num", F::ArmourNum, 152, 2},
+        {"Player Dead", F::PlayerDead, 154, 1},
+        {"Staying Inn", F::StayingInn, 155, 1},
+        {"Gems", F::Gems, 156, 2},
+        {"Experience", F::Experience, 158, 4},
+        {"Gender", F::Gender, 162, 1},
+        {"Seen Bard", F::SeenBard, 163, 1},
+        {"Lays", F::Lays, 166, 2},
+        {"Class", F::Class, 179, 1},
+        {"Horse", F::Horse, 180, 2},
+        {"# Of Kids", F::Kids, 210, 2},
+        {"Won Game", F::WonGame, 212, 2},
+        {"DN Skill", F::DnSkill, 214, 1},
+        {"Magic Skill", F::MagicSkill, 215, 1},
+        {"Theif Skill", F::ThiefSkill, 216, 1},
+        {"DN Left", F::DnLeft, 217, 1},
+        {"Magic Left", F::MagicLeft, 218, 1},
+        {"Theif Left", F::ThiefLeft, 219, 1},
+        {"Married To", F::MarriedTo, 221, 2},
+        {"Play Kills", F::PlayKills, 227, 2},
+        {"Flirted", F::Flirted, 232, 1},
     };
-    for (const NumberCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        PlayerRecord before = PatternPlayer("Bob");
-        PlayerRecord record = before;
-        record.SetNumber(c.field, c.value);
-        EXPECT_EQ(record.Number(c.field), c.value);
-        for (int i = 0; i < PlayerRecord::kSize; ++i) {
-            int inField = i - c.field.offset;
-            uint8_t expected = inField >= 0 && inField < c.field.width ? c.bytes[static_cast<size_t>(inField)]
-                                                                       : before.bytes[static_cast<size_t>(i)];
-            ASSERT_EQ(record.bytes[static_cast<size_t>(i)], expected) << "byte " << i;
-        }
-    }
+    for (const LayoutRow& row : rows) ExpectLayout<PlayerRecord>(row);
 }
 
 TEST(PlayerRecord, SetTextWritesLengthAndCharactersOnly) {

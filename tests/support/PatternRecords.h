@@ -1,0 +1,57 @@
+#pragma once
+// Small PLAYER.DAT and LENEMY.DAT fixtures: records whose every byte is
+// non-zero, so a byte lost or moved on the way through shows.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/enemies/EnemyFile.h"
+#include "formats/enemies/EnemyRecord.h"
+#include "formats/players/PlayerRecord.h"
+
+// Noise in every byte, different for each seed.
+template <class Record>
+Record PatternRecord(uint8_t seed) {
+    Record record;
+    for (size_t i = 0; i < record.bytes.size(); ++i) record.bytes[i] = static_cast<uint8_t>(seed + i * 7 + 1) | 0x01;
+    return record;
+}
+
+inline PlayerRecord PatternPlayer(std::string_view handle, uint8_t seed = 1) {
+    PlayerRecord record = PatternRecord<PlayerRecord>(seed);
+    record.SetText(PlayerFields::Handle, handle);
+    return record;
+}
+
+// Noise behind every text's characters; the texts and numbers as given.
+inline EnemyRecord PatternEnemy(std::string_view name, uint8_t seed = 1) {
+    EnemyRecord record = PatternRecord<EnemyRecord>(seed);
+    record.SetText(EnemyFields::Name, name);
+    record.SetText(EnemyFields::Weapon, "Claws");
+    record.SetText(EnemyFields::Death, "It falls.");
+    return record;
+}
+
+// The 131 monsters, each one's seed its number, names "Monster 1" onwards.
+inline std::vector<EnemyRecord> PatternEnemies() {
+    std::vector<EnemyRecord> records;
+    for (int n = 1; n <= kEnemyCount; ++n)
+        records.push_back(PatternEnemy("Monster " + std::to_string(n), static_cast<uint8_t>(n)));
+    return records;
+}
+
+// The records one after another, then the bytes of tail.
+template <class Record>
+std::vector<uint8_t> RecordsFile(const std::vector<Record>& records, const std::vector<uint8_t>& tail) {
+    std::vector<uint8_t> bytes;
+    for (const Record& r : records) bytes.insert(bytes.end(), r.bytes.begin(), r.bytes.end());
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
+    return bytes;
+}
+inline std::vector<uint8_t> FileOf(const std::vector<PlayerRecord>& records, const std::vector<uint8_t>& tail = {}) {
+    return RecordsFile(records, tail);
+}
+inline std::vector<uint8_t> FileOf(const std::vector<EnemyRecord>& records, const std::vector<uint8_t>& tail = {}) {
+    return RecordsFile(records, tail);
+}
