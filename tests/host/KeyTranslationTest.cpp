@@ -33,16 +33,8 @@ TEST(TranslateKey, NamedKeysAndTheirModifiers) {
         {"PgDn", Named(Key::PgDn), {0, 81}},
         {"Ins", Named(Key::Ins), {0, 82}},
         {"Del", Named(Key::Del), {0, 83}},
-        {"F1", Named(Key::F1), {0, 59}},
-        {"F10", Named(Key::F10), {0, 68}},
         {"F11", Named(Key::F11), {0, 133}},
         {"F12", Named(Key::F12), {0, 134}},
-        {"Shift-F1", Named(Key::F1, kShift), {0, 84}},
-        {"Shift-F10", Named(Key::F10, kShift), {0, 93}},
-        {"Ctrl-F1", Named(Key::F1, kCtrl), {0, 94}},
-        {"Ctrl-F10", Named(Key::F10, kCtrl), {0, 103}},
-        {"Alt-F1", Named(Key::F1, kAlt), {0, 104}},
-        {"Alt-F10", Named(Key::F10, kAlt), {0, 113}},
         {"Shift-F12", Named(Key::F12, kShift), {0, 136}},
         {"Alt-F12", Named(Key::F12, kAlt), {0, 140}},
         {"Ctrl-Left", Named(Key::Left, kCtrl), {0, 115}},
@@ -60,6 +52,21 @@ TEST(TranslateKey, NamedKeysAndTheirModifiers) {
         {"Keypad 5", Named(Key::Keypad5), {0, 76}},
         {"keypad *", Named(Key::KeypadStar), {'*'}},
     });
+}
+
+TEST(TranslateKey, FunctionKeysAloneAndWithShiftCtrlAndAlt) {
+    const Key keys[] = {Key::F1, Key::F2, Key::F3, Key::F4, Key::F5, Key::F6, Key::F7, Key::F8, Key::F9, Key::F10};
+    // F1 to F10, Shift-F1 to F10, Ctrl-F1 to F10 and Alt-F1 to F10 each number on.
+    const struct {
+        uint8_t mods;
+        int first;
+    } shifts[] = {{0, 59}, {kShift, 84}, {kCtrl, 94}, {kAlt, 104}};
+    for (const auto& shift : shifts) {
+        for (int k = 0; k < 10; ++k) {
+            const std::vector<int> codes = {0, shift.first + k};
+            EXPECT_EQ(CodesOf(Named(keys[k], shift.mods)), codes) << "F" << k + 1 << " with " << int(shift.mods);
+        }
+    }
 }
 
 // The key reader's additional Ctrl and Alt codes, and where they give way.
@@ -115,12 +122,6 @@ TEST(TranslateKey, CharactersWithCtrlAndAlt) {
         {"Ctrl-6", Char('6', kCtrl), {30}},
         {"Ctrl-2", Char('2', kCtrl), {0, 3}},
         {"Ctrl-1 has no code of its own", Char('1', kCtrl), {'1'}},
-        {"Alt-Q", Char('q', kAlt), {0, 16}},
-        {"Alt-P", Char('p', kAlt), {0, 25}},
-        {"Alt-A", Char('a', kAlt), {0, 30}},
-        {"Alt-L", Char('l', kAlt), {0, 38}},
-        {"Alt-Z", Char('z', kAlt), {0, 44}},
-        {"Alt-M", Char('m', kAlt), {0, 50}},
         {"Alt-Shift-X", Char('X', kAlt | kShift), {0, 45}},
         {"Alt-1", Char('1', kAlt), {0, 120}},
         {"Alt-0", Char('0', kAlt), {0, 129}},
@@ -146,6 +147,18 @@ TEST(TranslateKey, CharactersWithCtrlAndAlt) {
         {"euro sign has no CP437 code", Char(0x20AC), {}},
         {"beyond Unicode", Char(0x110000), {}},
     });
+}
+
+TEST(TranslateKey, AltWithEachLetterGivesItsKeysScanCode) {
+    const std::pair<char, int> letters[] = {
+        {'a', 30}, {'b', 48}, {'c', 46}, {'d', 32}, {'e', 18}, {'f', 33}, {'g', 34}, {'h', 35}, {'i', 23},
+        {'j', 36}, {'k', 37}, {'l', 38}, {'m', 50}, {'n', 49}, {'o', 24}, {'p', 25}, {'q', 16}, {'r', 19},
+        {'s', 31}, {'t', 20}, {'u', 22}, {'v', 47}, {'w', 17}, {'x', 45}, {'y', 21}, {'z', 44},
+    };
+    for (const auto& [letter, scan] : letters) {
+        const std::vector<int> codes = {0, scan};
+        EXPECT_EQ(CodesOf(Char(static_cast<char32_t>(letter), kAlt)), codes) << "Alt-" << letter;
+    }
 }
 
 // Every byte's glyph, typed, reads back as that byte.
