@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/PtyRunner.h"
+#include "tests/support/TestDirectory.h"
 
 namespace {
 
@@ -21,13 +22,6 @@ constexpr std::string_view kDown = "\x1b[B";
 
 class SetupProgram : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vex-setup-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::vector<uint8_t> Config() const {
         std::ifstream in(dir_ / "VEX.CFG", std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
@@ -59,7 +53,8 @@ protected:
         run.ReadFor(300);
     }
 
-    fs::path dir_;
+    TestDirectory temporary_;
+    fs::path dir_ = temporary_.Path();
 };
 
 TEST_F(SetupProgram, EscWithoutConfigWritesTheDefaults) {

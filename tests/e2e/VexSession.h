@@ -13,17 +13,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/PtyRunner.h"
+#include "tests/support/TestDirectory.h"
 
 class VexSession : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vex-e2e-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         std::filesystem::copy_file(std::filesystem::path(VEX_BIN_DIR) / "VEX.DAT", dir_ / "VEX.DAT");
         MakeDemo();
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
 
     void MakeDemo() const {
         std::string command = std::string(VEX_BIN_DIR) + "/make-demo '" + dir_.string() + "' >/dev/null";
@@ -58,7 +55,8 @@ protected:
         EXPECT_TRUE(run.Screen().CursorVisible());
     }
 
-    std::filesystem::path dir_;
+    TestDirectory temporary_;
+    std::filesystem::path dir_ = temporary_.Path();
 };
 
 inline constexpr std::string_view kUpKey = "\x1b[A";

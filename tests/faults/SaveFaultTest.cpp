@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "tests/support/PtyRunner.h"
+#include "tests/support/TestDirectory.h"
 
 namespace {
 
@@ -211,14 +212,10 @@ struct Fault {
 class SaveRuns {
 public:
     explicit SaveRuns(const SavePath& save) : save_(save) {
-        std::string pattern = (fs::temp_directory_path() / "vex-fault-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        root_ = fs::canonical(pattern);
         dir_ = root_ / "run";
         fs::create_directory(dir_);
         Prepare(dir_);
     }
-    ~SaveRuns() { fs::remove_all(root_); }
 
     fs::path File() const { return dir_ / save_.file; }
 
@@ -300,7 +297,8 @@ public:
 
 private:
     const SavePath& save_;
-    fs::path root_;
+    TestDirectory temporary_;
+    fs::path root_ = fs::canonical(temporary_.Path());
     fs::path dir_;
     mutable std::map<std::string, std::vector<uint8_t>> savedFolder_;
 };
