@@ -6,9 +6,9 @@
 #include <climits>
 #include <filesystem>
 
-#include "tests/support/PatternRecords.h"
 #include "files/FileIo.h"
 #include "tests/support/ErrorNumber.h"
+#include "tests/support/PatternRecords.h"
 #include "tests/support/TestDirectory.h"
 
 namespace {

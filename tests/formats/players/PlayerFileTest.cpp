@@ -7,9 +7,9 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "tests/support/PatternRecords.h"
 #include "files/FileIo.h"
 #include "tests/support/ErrorNumber.h"
+#include "tests/support/PatternRecords.h"
 #include "tests/support/TestDirectory.h"
 
 namespace {
