@@ -13,20 +13,18 @@
 #include "console/host/headless/HeadlessHost.h"
 #include "drawer/MenuDrawer.h"
 #include "files/LordDirectory.h"
-#include "tests/support/TestDirectory.h"
+#include "tests/support/ToolScreenTest.h"
 
 inline std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
-class DrawerScreenTest : public testing::Test {
+class DrawerScreenTest : public ToolScreenTest {
 protected:
     void SetUp() override {
         editorFont_.fill(0x11);
         standardFont_.fill(0x22);
     }
     void Start(int rows = 25) {
-        host_ = std::make_unique<HeadlessHost>(HeadlessOptions{rows, true, 0});
-        StartProgramConsole(*host_);
-        SetLordDirectory(dir_.Path() + "/");
+        StartConsole(rows);
         LoadFont(standardFont_.data(), 4095);
     }
     void WriteTxt(const std::string& text) const { dir_.Write("LORDTXT.DAT", Bytes(text)); }
@@ -50,12 +48,7 @@ protected:
     }
     // Runs until the script is used up, to look at the screen in the middle of a run.
     void RunUntilScriptEnds() { EXPECT_THROW(RunDrawer(), ScriptExhausted); }
-    std::string Text(int x, int y, size_t length) const {
-        return host_->RowText(y).substr(static_cast<size_t>(x - 1), length);
-    }
 
-    TestDirectory dir_;
-    std::unique_ptr<HeadlessHost> host_;
     FontGlyphs editorFont_{}, standardFont_{};
 };
 

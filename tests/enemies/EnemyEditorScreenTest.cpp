@@ -18,7 +18,7 @@
 #include "console/host/headless/HeadlessHost.h"
 #include "files/LordDirectory.h"
 #include "tests/support/PatternRecords.h"
-#include "tests/support/TestDirectory.h"
+#include "tests/support/ToolScreenTest.h"
 
 namespace {
 
@@ -40,34 +40,17 @@ std::vector<EnemyRecord> Monsters() {
     return records;
 }
 
-class EnemyEditorScreen : public testing::Test {
+class EnemyEditorScreen : public ToolScreenTest {
 protected:
     void Start(int rows = 25, int mouseButtons = 0) {
-        host_ = std::make_unique<HeadlessHost>(HeadlessOptions{rows, true, mouseButtons});
-        StartProgramConsole(*host_);
+        StartConsole(rows, mouseButtons);
         Screen::SetBrightBackgrounds(true);
-        SetTextWindow(1, 1, 80, rows);
-        SetLordDirectory(dir_.Path() + "/");
-        Mouse::Init();
-        MousePresent = mouseButtons > 0;
+        StartMouse(mouseButtons);
     }
     void WriteMonsters(const std::vector<EnemyRecord>& records) { dir_.Write("LENEMY.DAT", FileOf(records, kTail)); }
     std::vector<uint8_t> Monsters() const { return dir_.Read("LENEMY.DAT"); }
-    static void RunEditor() {
-        EnemyEditor editor;
-        editor.Init();
-        editor.Run();
-        editor.Done();
-    }
-    // Runs until the script is used up, to look at the screen in the middle of a run.
-    static void RunUntilScriptEnds() {
-        EnemyEditor editor;
-        editor.Init();
-        EXPECT_THROW(editor.Run(), ScriptExhausted);
-    }
-    std::string Text(int x, int y, size_t length) const {
-        return host_->RowText(y).substr(static_cast<size_t>(x - 1), length);
-    }
+    static void RunEditor() { RunTool<EnemyEditor>(); }
+    static void RunUntilScriptEnds() { RunToolUntilScriptEnds<EnemyEditor>(); }
     // The field whose label carries the highlight.
     int HighlightedField() const {
         int found = 0;
@@ -75,9 +58,6 @@ protected:
             if (host_->AttrAt(3, f + 1) == 0x9F) found = found == 0 ? f : -1;
         return found;
     }
-
-    TestDirectory dir_;
-    std::unique_ptr<HeadlessHost> host_;
 };
 
 TEST_F(EnemyEditorScreen, ShowsTheBoxesLabelsAndTheMonstersValues) {

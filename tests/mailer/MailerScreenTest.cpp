@@ -17,7 +17,7 @@
 #include "console/host/headless/HeadlessHost.h"
 #include "files/LordDirectory.h"
 #include "formats/players/PlayerRecord.h"
-#include "tests/support/TestDirectory.h"
+#include "tests/support/ToolScreenTest.h"
 
 namespace {
 
@@ -39,30 +39,12 @@ std::vector<uint8_t> PlayerFile(const std::vector<std::string>& handles) {
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
-class MailerScreen : public testing::Test {
+class MailerScreen : public ToolScreenTest {
 protected:
-    void Start(int rows = 25) {
-        host_ = std::make_unique<HeadlessHost>(HeadlessOptions{rows, true, 0});
-        StartProgramConsole(*host_);
-        SetTextWindow(1, 1, 80, rows);
-        SetLordDirectory(dir_.Path() + "/");
-    }
+    void Start(int rows = 25) { StartConsole(rows); }
     void Players(const std::vector<std::string>& handles) { dir_.Write("PLAYER.DAT", PlayerFile(handles)); }
-    static void RunMailer() {
-        Mailer mailer;
-        mailer.Init();
-        mailer.Run();
-        mailer.Done();
-    }
-    // Runs until the script is used up, to look at the screen in the middle of a run.
-    static void RunUntilScriptEnds() {
-        Mailer mailer;
-        mailer.Init();
-        EXPECT_THROW(mailer.Run(), ScriptExhausted);
-    }
-    std::string Text(int x, int y, size_t length) const {
-        return host_->RowText(y).substr(static_cast<size_t>(x - 1), length);
-    }
+    static void RunMailer() { RunTool<Mailer>(); }
+    static void RunUntilScriptEnds() { RunToolUntilScriptEnds<Mailer>(); }
     // The cells from (x, y) show text.
     void ExpectText(int x, int y, std::string_view text) const {
         EXPECT_EQ(Text(x, y, text.size()), text) << "at " << x << "," << y;
@@ -71,9 +53,6 @@ protected:
         const auto bytes = dir_.Read("mail" + std::to_string(recipient) + ".dat");
         return {bytes.begin(), bytes.end()};
     }
-
-    TestDirectory dir_;
-    std::unique_ptr<HeadlessHost> host_;
 };
 
 TEST_F(MailerScreen, NoOneToWriteToShowsABoxAndWritesNothing) {

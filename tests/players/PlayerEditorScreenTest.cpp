@@ -19,7 +19,7 @@
 #include "formats/players/PlayerFile.h"
 #include "players/PlayerEditorFields.h"
 #include "tests/support/PatternRecords.h"
-#include "tests/support/TestDirectory.h"
+#include "tests/support/ToolScreenTest.h"
 
 namespace {
 
@@ -54,36 +54,16 @@ PlayerRecord Shown(PlayerRecord r) {
     return r;
 }
 
-class PlayerEditorScreen : public testing::Test {
+class PlayerEditorScreen : public ToolScreenTest {
 protected:
     void Start(int rows = 25, int mouseButtons = 0) {
-        host_ = std::make_unique<HeadlessHost>(HeadlessOptions{rows, true, mouseButtons});
-        StartProgramConsole(*host_);
-        SetTextWindow(1, 1, 80, rows);
-        SetLordDirectory(dir_.Path() + "/");
-        Mouse::Init();
-        MousePresent = mouseButtons > 0;
+        StartConsole(rows, mouseButtons);
+        StartMouse(mouseButtons);
     }
     void WritePlayers(const std::vector<PlayerRecord>& records) { dir_.Write("PLAYER.DAT", FileOf(records)); }
     std::vector<uint8_t> Players() const { return dir_.Read("PLAYER.DAT"); }
-    static void RunEditor() {
-        PlayerEditor editor;
-        editor.Init();
-        editor.Run();
-        editor.Done();
-    }
-    // Runs until the script is used up, to look at the screen in the middle of a run.
-    static void RunUntilScriptEnds() {
-        PlayerEditor editor;
-        editor.Init();
-        EXPECT_THROW(editor.Run(), ScriptExhausted);
-    }
-    std::string Text(int x, int y, size_t length) const {
-        return host_->RowText(y).substr(static_cast<size_t>(x - 1), length);
-    }
-
-    TestDirectory dir_;
-    std::unique_ptr<HeadlessHost> host_;
+    static void RunEditor() { RunTool<PlayerEditor>(); }
+    static void RunUntilScriptEnds() { RunToolUntilScriptEnds<PlayerEditor>(); }
 };
 
 TEST_F(PlayerEditorScreen, ShowsTheFramesLabelsAndEveryValueForm) {

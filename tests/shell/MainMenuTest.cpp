@@ -17,13 +17,13 @@
 #include "formats/config/ConfigRecord.h"
 #include "formats/vexdat/ResourceImage.h"
 #include "shell/Configuration.h"
-#include "tests/support/TestDirectory.h"
+#include "tests/support/ToolScreenTest.h"
 
 namespace {
 
 constexpr uint8_t kHighlight = 0x7F, kPlain = 0x1F;
 
-class MainMenuScreen : public testing::Test {
+class MainMenuScreen : public ToolScreenTest {
 protected:
     void SetUp() override {
         dir_.Enter();
@@ -37,8 +37,7 @@ protected:
     }
 
     void Start(int rows, int buttons) {
-        host_ = std::make_unique<HeadlessHost>(HeadlessOptions{rows, true, buttons});
-        StartProgramConsole(*host_);
+        StartConsole(rows, buttons);
         userPalette_ = Console::Vga().palette;
     }
     // Runs the menu until the script is used up.
@@ -57,13 +56,8 @@ protected:
         }
         return found;
     }
-    std::string Text(int x, int y, size_t length) const {
-        return host_->RowText(y).substr(static_cast<size_t>(x - 1), length);
-    }
 
-    TestDirectory dir_;
     ConfigRecord config_;
-    std::unique_ptr<HeadlessHost> host_;
     PaletteBytes userPalette_{};
 };
 

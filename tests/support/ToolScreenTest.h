@@ -1,0 +1,53 @@
+#pragma once
+// A screen on the headless host: a fresh console of the given rows and mouse
+// buttons, a LORD directory of the test's own, scripted keys and the cells
+// read back.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "console/Mouse.h"
+#include "console/Startup.h"
+#include "console/Teletype.h"
+#include "console/host/headless/HeadlessHost.h"
+#include "files/LordDirectory.h"
+#include "tests/support/TestDirectory.h"
+
+class ToolScreenTest : public testing::Test {
+protected:
+    // The console as a program starts it, the whole screen as the text
+    // window and this test's folder as the LORD directory.
+    void StartConsole(int rows, int mouseButtons = 0) {
+        host_ = std::make_unique<HeadlessHost>(HeadlessOptions{rows, true, mouseButtons});
+        StartProgramConsole(*host_);
+        SetTextWindow(1, 1, 80, rows);
+        SetLordDirectory(dir_.Path() + "/");
+    }
+    // The mouse as the main menu leaves it for a tool.
+    static void StartMouse(int mouseButtons) {
+        Mouse::Init();
+        MousePresent = mouseButtons > 0;
+    }
+    // A tool's whole run: Init, Run and Done.
+    template <class Tool>
+    static void RunTool() {
+        Tool tool;
+        tool.Init();
+        tool.Run();
+        tool.Done();
+    }
+    // Runs a tool until the script is used up, to look at the screen in the middle of a run.
+    template <class Tool>
+    static void RunToolUntilScriptEnds() {
+        Tool tool;
+        tool.Init();
+        EXPECT_THROW(tool.Run(), ScriptExhausted);
+    }
+    std::string Text(int x, int y, size_t length) const {
+        return host_->RowText(y).substr(static_cast<size_t>(x - 1), length);
+    }
+
+    TestDirectory dir_;
+    std::unique_ptr<HeadlessHost> host_;
+};
