@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,12 @@ void ExportArtDialog(const DrawerSession& session, std::string_view menuName, in
         const std::string file = AnsiArtFile(session.canvas, lastLine, SauceToSign(screenRows), look, Today());
         bytes.assign(file.begin(), file.end());
     } else {
-        bytes = PngBytes(ArtPicture(session.canvas, lastLine, Console::Vga(), ice));
+        try {
+            bytes = PngBytes(ArtPicture(session.canvas, lastLine, Console::Vga(), ice));
+        } catch (const std::runtime_error& failure) {
+            Tell(screenRows, NameOf(*path) + " cannot be made: " + failure.what() + ". Press A Key");
+            return;
+        }
     }
     try {
         ReplaceFile(*path, bytes);

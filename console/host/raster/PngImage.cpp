@@ -32,7 +32,7 @@ const PngCalls& Png() {
         return found;
     }();
     if (calls.writeToMemory == nullptr || calls.free == nullptr) {
-        throw std::runtime_error("cannot make the picture: " + LibpngName() + " cannot be loaded");
+        throw std::runtime_error(LibpngName() + " cannot be loaded");
     }
     return calls;
 }
@@ -58,5 +58,5 @@ std::vector<uint8_t> PngBytes(const RgbFrame& frame) {
     }
     const std::string message = image.message;
     png.free(&image);
-    throw std::runtime_error("cannot make the picture: " + message);
+    throw std::runtime_error(message);
 }

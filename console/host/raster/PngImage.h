@@ -5,5 +5,6 @@
 
 #include "console/host/raster/TextRaster.h"
 
-// Throws std::runtime_error when the encoder refuses the picture.
+// Throws std::runtime_error saying why when libpng cannot be loaded or its
+// encoder refuses the picture.
 std::vector<uint8_t> PngBytes(const RgbFrame& frame);
