@@ -48,8 +48,8 @@ void FillWith(DrawerSession& s, const PcKey& key) {
     std::optional<uint8_t> ch;
     if (key.extended && key.code >= kScanF1 && key.code <= kScanF10)
         ch = SetCharacter(s.state, key.code - kScanF1 + 1);
-    else if (!key.extended && key.code != kKeyEsc)
-        ch = key.code;
+    else if (!key.extended && key.code >= ' ')
+        ch = key.code;  // Esc, Enter and the other control keys call the fill off
     const std::optional<CanvasRect> rect = s.Marked();
     if (ch && rect) FillRect(s.canvas, *rect, CanvasCell{*ch, s.state.DrawingColour});
 }
@@ -128,7 +128,7 @@ EditorCommand Act(DrawerSession& s, const PcKey& key) {
 }  // namespace
 
 EditorCommand ActOnSessionKey(DrawerSession& session, PcKey key) {
-    if (!key.extended && (key.code == kKeyCtrlZ || key.code == kKeyCtrlY)) {
+    if (!session.fillPending && !key.extended && (key.code == kKeyCtrlZ || key.code == kKeyCtrlY)) {
         CursorPlace where = session.Place();
         const bool moved = key.code == kKeyCtrlZ ? session.history.Undo(session.canvas, where)
                                                  : session.history.Redo(session.canvas, where);
