@@ -3,19 +3,13 @@
 #include "drawer/CanvasBlock.h"
 #include "drawer/SauceRecord.h"
 #include "formats/menus/MenuLoader.h"
+#include "formats/menus/MenuSaveChecks.h"
 
 namespace {
 
 constexpr uint8_t kCharacterData = 1;
 
 }  // namespace
-
-int LastUsedLine(const MenuCanvas& canvas) {
-    for (int line = kCanvasLines; line >= 1; --line)
-        for (const CanvasCell& cell : canvas.Line(line))
-            if (cell != CanvasCell{}) return line;
-    return 0;
-}
 
 ImportedArt ImportArt(std::string_view file, int screenRows) {
     const ArtFile split = SplitArtFile(file);
@@ -31,7 +25,7 @@ ImportedArt ImportArt(std::string_view file, int screenRows) {
     LoadBody(art.Picture, loader, split.Art);
     FinishBody(art.Picture, loader);
     art.Clipped = loader.Clipped;
-    art.Lines = LastUsedLine(art.Picture);
+    art.Lines = art.Picture == MenuCanvas{} ? 0 : LastLineHoldingAnything(art.Picture);
     return art;
 }
 

@@ -19,5 +19,3 @@ ImportedArt ImportArt(std::string_view file, int screenRows);
 // The picture's lines onto the canvas with their first column at column,
 // line, cut at the canvas's edges.
 void PlaceArt(MenuCanvas& canvas, const ImportedArt& art, int column, int line);
-// The last line that holds anything but blank cells (0 when none does).
-int LastUsedLine(const MenuCanvas& canvas);

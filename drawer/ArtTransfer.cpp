@@ -21,6 +21,7 @@
 #include "files/FileIo.h"
 #include "files/FileReplace.h"
 #include "formats/menus/MenuFileText.h"
+#include "formats/menus/MenuSaveChecks.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void ImportArtDialog(DrawerSession& session, int screenRows) {
 void ExportArtDialog(const DrawerSession& session, std::string_view menuName, int screenRows) {
     const char kind = AskLetter(screenRows, "Export As (A)NSI With SAUCE, Or As A (P)NG Picture: ", "AP");
     if (kind == 0) return;
-    const std::string used = NumberText(std::max(LastUsedLine(session.canvas), 1));
+    const std::string used = NumberText(LastLineHoldingAnything(session.canvas));
     const int lastLine =
         std::clamp(NumberValue(AskText(screenRows, "Export From Line 1 To Line: ", used, 3)), 1, kCanvasLines);
     const std::string ending = kind == 'A' ? ".ANS" : ".PNG";

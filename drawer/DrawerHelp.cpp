@@ -56,6 +56,7 @@ constexpr HelpLine kArtKeyLines[] = {
     {41, 19, "`!O         `%: Colour Picker"},
     {41, 20, "`!G, W      `%: Import, Export .ANS Or PNG"},
     {41, 21, "`!V         `%: Preview At Modem Speed"},
+    {41, 22, "`!N         `%: New/Rename/Delete Section"},
 };
 
 void Write(int column, int row, std::string_view text) {

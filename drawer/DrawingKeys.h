@@ -21,7 +21,7 @@ struct EditorState {
     int LastViewTop() const { return kCanvasLines + 2 - ScreenRows; }
 };
 
-enum class EditorCommand { None, Help, Load, Save, Exit, Colours, Import, Export, Preview };
+enum class EditorCommand { None, Help, Load, Save, Exit, Colours, Import, Export, Preview, Sections };
 
 EditorCommand ActOnKey(EditorState& state, MenuCanvas& canvas, PcKey key);
 // The character F1 to F10 (1 to 10) draws in the current set.

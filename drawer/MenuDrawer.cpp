@@ -18,6 +18,7 @@
 #include "drawer/MenuChooser.h"
 #include "drawer/ModemPreview.h"
 #include "drawer/SaveDialog.h"
+#include "drawer/SectionsDialog.h"
 #include "files/FileTools.h"
 #include "formats/menus/MenuFileDisk.h"
 
@@ -123,6 +124,9 @@ private:
                 break;
             case EditorCommand::Preview:
                 PreviewDialog(canvas, screenRows);
+                break;
+            case EditorCommand::Sections:
+                if (SectionsDialog(cache_, files_, menu_, canvas, screenRows)) saved_ = canvas;
                 break;
             case EditorCommand::None:
                 break;

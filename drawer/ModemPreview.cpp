@@ -12,6 +12,7 @@
 #include "drawer/ArtImport.h"
 #include "drawer/BottomQuestion.h"
 #include "formats/menus/MenuLoader.h"
+#include "formats/menus/MenuSaveChecks.h"
 #include "formats/menus/MenuSaver.h"
 
 namespace {
@@ -76,7 +77,7 @@ void PreviewDialog(const MenuCanvas& canvas, int screenRows) {
     if (format == 0) return;
     const char speed = AskLetter(screenRows, "Bytes A Second: (1) 2400, (2) 9600, (3) 38400, (4) Unlimited: ", "1234");
     if (speed == 0) return;
-    const int lastLine = std::max(LastUsedLine(canvas), 1);
+    const int lastLine = LastLineHoldingAnything(canvas);
     const std::string body = format == 'L' ? ColourCodeBody(canvas, lastLine) : AnsiBody(canvas, lastLine);
     PlayPreview(body, kPreviewSpeeds[speed - '1']);
 }

@@ -107,6 +107,8 @@ std::optional<EditorCommand> ScreenCommand(uint8_t scan) {
             return EditorCommand::Export;
         case kScanAltV:
             return EditorCommand::Preview;
+        case kScanAltN:
+            return EditorCommand::Sections;
         default:
             return std::nullopt;
     }

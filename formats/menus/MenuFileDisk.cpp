@@ -94,7 +94,11 @@ MenuLoad LoadMenu(MenuCanvas& canvas, LoaderState& state, MenuFileCache& cache, 
 
 SharedMenuFile WriteMenuSection(const MenuFilePaths& files, const MenuEntry& entry, const MenuFileSnapshot& file,
                                 std::string_view body) {
-    std::vector<uint8_t> bytes = RewrittenMenuBytes(file.Text(), file.Index(), entry.Name, entry.Occurrence, body);
+    return WriteMenuFile(files, entry,
+                         RewrittenMenuBytes(file.Text(), file.Index(), entry.Name, entry.Occurrence, body));
+}
+
+SharedMenuFile WriteMenuFile(const MenuFilePaths& files, const MenuEntry& entry, std::vector<uint8_t> bytes) {
     if (bytes.size() > kMenuFileLimit) return nullptr;
     ReplaceFile(files.Of(entry.EntrySource), bytes);
     return std::make_shared<const MenuFileSnapshot>(std::move(bytes));

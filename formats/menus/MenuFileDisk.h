@@ -83,3 +83,6 @@ MenuLoad LoadMenu(MenuCanvas& canvas, LoaderState& state, MenuFileCache& cache, 
 // tools read.
 SharedMenuFile WriteMenuSection(const MenuFilePaths& files, const MenuEntry& entry, const MenuFileSnapshot& file,
                                 std::string_view body);
+// Writes bytes as the entry's file in the same way; nothing, the file
+// untouched, when they would be more than the tools read.
+SharedMenuFile WriteMenuFile(const MenuFilePaths& files, const MenuEntry& entry, std::vector<uint8_t> bytes);

@@ -1,0 +1,23 @@
+#include "drawer/SectionEdits.h"
+
+#include <algorithm>
+
+std::optional<std::string> WhyNotANewName(std::string_view file, std::string_view name) {
+    if (name.empty()) return "is empty";
+    if (name.size() > kSectionNameMax) return "has more than 8 characters";
+    if (std::ranges::any_of(name, [](char ch) { return static_cast<uint8_t>(ch) <= ' ' || ch == 0x7F; }))
+        return "holds a blank or a control character";
+    const MenuFileIndex index = IndexMenuFile(file);
+    if (FindSection(index, name) != nullptr) return "is taken by a section of the file";
+    return std::nullopt;
+}
+
+std::string RenamedSection(std::string_view file, const MenuSection& section, std::string_view newName) {
+    const size_t nameStart = section.Header + kHeaderMark.size();
+    const size_t nameEnd = nameStart + section.Name.size();
+    return std::string(file.substr(0, nameStart)) + std::string(newName) + std::string(file.substr(nameEnd));
+}
+
+std::string WithoutSection(std::string_view file, const MenuSection& section) {
+    return std::string(file.substr(0, section.Header)) + std::string(file.substr(section.End));
+}

@@ -1,0 +1,116 @@
+#include "drawer/SectionsDialog.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/ProblemBox.h"
+#include "console/SaveCheck.h"
+#include "console/core/TextHelpers.h"
+#include "drawer/BottomQuestion.h"
+#include "drawer/MenuChooser.h"
+#include "drawer/SectionEdits.h"
+
+namespace {
+
+// A name typed in capitals, as LORD asks for its menus; nothing when it was
+// left empty or refused (the refusal is said).
+std::optional<std::string> AskNewName(int screenRows, std::string_view question, std::string_view file,
+                                      const MenuSection* renamed = nullptr) {
+    const std::string name =
+        UpperText(AskText(screenRows, question, renamed ? std::string(renamed->Name) : "", kSectionNameMax));
+    if (name.empty()) return std::nullopt;
+    const MenuFileIndex index = IndexMenuFile(file);
+    const MenuSection* holder = FindSection(index, name);
+    // A section may take its own name in other letters.
+    if (renamed != nullptr && holder != nullptr && holder->Header == renamed->Header) return name;
+    if (const std::optional<std::string> why = WhyNotANewName(file, name)) {
+        Tell(screenRows, "The name " + name + " " + *why + ". Press A Key");
+        return std::nullopt;
+    }
+    return name;
+}
+
+bool MakeSection(const MenuFilePaths& files, LoadedMenu& current, const MenuCanvas& canvas, int screenRows) {
+    const char which = AskLetter(screenRows, "New Section In (T) LORDTXT.DAT, Or In (E) LORDEXT.DAT: ", "TE");
+    if (which == 0) return false;
+    LoadedMenu made;
+    made.Entry.EntrySource = which == 'E' ? MenuSource::Ext : MenuSource::Txt;
+    const std::string& path = files.Of(made.Entry.EntrySource);
+    if (!SaveableOrExplain(path, MenuFileName(made.Entry))) return false;
+    made.Read = std::make_shared<const MenuFileSnapshot>(ReadMenuFile(files, made.Entry));
+    const std::optional<std::string> name = AskNewName(screenRows, "The New Section's Name: ", made.Read->Text());
+    if (!name) return false;
+    made.Entry.Name = *name;
+    // The canvas becomes the new section's body, through the save's own questions.
+    if (!SaveMenu(files, made, canvas, screenRows)) return false;
+    current = std::move(made);
+    return true;
+}
+
+// Writes the changed file; current follows it when it is the same file and
+// the drawer had it as it was.
+bool WriteChanged(const MenuFilePaths& files, const MenuEntry& entry, const std::vector<uint8_t>& before,
+                  const std::string& after, LoadedMenu& current) {
+    if (!SaveableOrExplain(files.Of(entry.EntrySource), MenuFileName(entry))) return false;
+    SharedMenuFile written = WriteMenuFile(files, entry, std::vector<uint8_t>(after.begin(), after.end()));
+    if (!written) {
+        ProblemBox(std::string(MenuFileName(entry)) + " would grow too large for the tools",
+                   "to read again: nothing was changed.");
+        return false;
+    }
+    if (current.Read && current.Entry.EntrySource == entry.EntrySource && current.Read->Bytes() == before)
+        current.Read = std::move(written);
+    return true;
+}
+
+void RenameSection(MenuFileCache& cache, const MenuFilePaths& files, LoadedMenu& current, int screenRows) {
+    const std::optional<MenuEntry> chosen = ChooseMenu(cache, files, screenRows);
+    if (!chosen) return;
+    const std::vector<uint8_t> file = ReadMenuFile(files, *chosen);
+    const MenuFileIndex index = IndexMenuFile(AsText(file));
+    const MenuSection* section = FindSection(index, chosen->Name, chosen->Occurrence);
+    if (section == nullptr) return;
+    const std::optional<std::string> name = AskNewName(screenRows, "Its New Name: ", AsText(file), section);
+    if (!name) return;
+    if (!WriteChanged(files, *chosen, file, RenamedSection(AsText(file), *section, *name), current)) return;
+    if (current.Entry == *chosen) current.Entry.Name = *name;
+}
+
+void DeleteSection(MenuFileCache& cache, const MenuFilePaths& files, LoadedMenu& current, int screenRows) {
+    const std::optional<MenuEntry> chosen = ChooseMenu(cache, files, screenRows);
+    if (!chosen) return;
+    const std::vector<uint8_t> file = ReadMenuFile(files, *chosen);
+    const MenuFileIndex index = IndexMenuFile(AsText(file));
+    const MenuSection* section = FindSection(index, chosen->Name, chosen->Occurrence);
+    if (section == nullptr) return;
+    const std::string question = "Delete The Section " + chosen->Name + " Of " + MenuFileName(*chosen) + "? (Y/N): ";
+    if (!AskYesNo(screenRows, question)) return;
+    if (!WriteChanged(files, *chosen, file, WithoutSection(AsText(file), *section), current)) return;
+    const MenuEntry& on = current.Entry;
+    if (on == *chosen) {
+        // The canvas keeps the drawing; it belongs to no section now.
+        current = LoadedMenu{};
+    } else if (on.EntrySource == chosen->EntrySource && SameName(on.Name, chosen->Name) &&
+               on.Occurrence > chosen->Occurrence) {
+        --current.Entry.Occurrence;
+    }
+}
+
+}  // namespace
+
+bool SectionsDialog(MenuFileCache& cache, const MenuFilePaths& files, LoadedMenu& current, const MenuCanvas& canvas,
+                    int screenRows) {
+    switch (AskLetter(screenRows, "Section: (N)ew From The Canvas, (R)ename, Or (D)elete: ", "NRD")) {
+        case 'N':
+            return MakeSection(files, current, canvas, screenRows);
+        case 'R':
+            RenameSection(cache, files, current, screenRows);
+            return false;
+        case 'D':
+            DeleteSection(cache, files, current, screenRows);
+            return false;
+        default:
+            return false;
+    }
+}

@@ -1,0 +1,78 @@
+// Alt-N on the headless host: a new section from the canvas, a rename and
+// a delete, each checked in the file's bytes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "formats/menus/MenuLoader.h"
+#include "tests/drawer/ArtEditorHost.h"
+
+namespace {
+
+const std::string kTxtFile =
+    "@#MAIN\r\n`4Hello\r\n"
+    "@#SECOND\r\n`2Second\r\n";
+
+MenuCanvas Section(const std::string& file, const std::string& name) {
+    MenuCanvas canvas;
+    LoaderState loader;
+    EXPECT_TRUE(LoadMenuText(canvas, loader, file, name)) << name;
+    return canvas;
+}
+
+TEST(SectionsScreen, ANewSectionTakesTheCanvasAndANameInUseIsRefused) {
+    ArtEditorHost drawer(kTxtFile);
+    Picture refused;
+    drawer.Keys("a-n 'n 't 'm 'a 'i 'n enter");
+    drawer.Snap(refused);
+    // Then NEW, saved with colour codes up to the line the question offers.
+    drawer.Keys("enter a-n 'n 't 'n 'e 'w enter enter enter");
+    drawer.Run();
+    EXPECT_EQ(TextIn(refused, 3, 24, 46), "The name MAIN is taken by a section of the fil");
+    const std::string file = drawer.File("LORDTXT.DAT");
+    EXPECT_EQ(file.substr(0, kTxtFile.size() + 7), kTxtFile + "@#NEW\r\n");
+    EXPECT_EQ(Section(file, "NEW"), Section(kTxtFile, "MAIN"));
+    EXPECT_EQ(Section(file, "SECOND"), Section(kTxtFile, "SECOND"));
+    EXPECT_EQ(drawer.Text(20, 25, 9), " NEW OVR ") << "the canvas is NEW now";
+}
+
+TEST(SectionsScreen, RenameChangesTheHeaderOnlyAndTheMenuOnTheCanvasFollows) {
+    ArtEditorHost drawer(kTxtFile);
+    drawer.Keys("a-n 'r rt enter 't 'w 'o enter");
+    // MAIN, on the canvas, renamed; then saved: no question of another program.
+    drawer.Keys("a-n 'r enter 'f 'i 'r 's 't enter");
+    std::string renamed;
+    drawer.Host().AddAction([&] { renamed = drawer.File("LORDTXT.DAT"); });
+    drawer.Keys("'X a-s enter enter");
+    drawer.Run();
+    EXPECT_EQ(renamed, "@#FIRST\r\n`4Hello\r\n@#TWO\r\n`2Second\r\n");
+    const std::string saved = drawer.File("LORDTXT.DAT");
+    EXPECT_EQ(saved.substr(0, 9), "@#FIRST\r\n");
+    EXPECT_EQ(Section(saved, "FIRST").At(1, 1).Character, 'X');
+    EXPECT_EQ(saved.find("@#MAIN"), std::string::npos);
+    EXPECT_EQ(drawer.Text(20, 25, 11), " FIRST OVR ");
+}
+
+TEST(SectionsScreen, DeleteAsksNamingTheSectionAndKeepsTheRest) {
+    ArtEditorHost drawer(kTxtFile);
+    Picture asked;
+    drawer.Keys("a-n 'd rt enter");
+    drawer.Snap(asked);
+    std::string kept;
+    drawer.Keys("'n");
+    drawer.Host().AddAction([&] { kept = drawer.File("LORDTXT.DAT"); });
+    drawer.Keys("a-n 'd rt enter 'y");
+    std::string deleted;
+    drawer.Host().AddAction([&] { deleted = drawer.File("LORDTXT.DAT"); });
+    // MAIN, on the canvas: the drawing stays and belongs to no section.
+    drawer.Keys("a-n 'd enter 'y");
+    drawer.Run();
+    EXPECT_EQ(TextIn(asked, 3, 24, 49), "Delete The Section SECOND Of LORDTXT.DAT? (Y/N): ");
+    EXPECT_EQ(kept, kTxtFile);
+    EXPECT_EQ(deleted, "@#MAIN\r\n`4Hello\r\n");
+    EXPECT_EQ(drawer.File("LORDTXT.DAT"), "");
+    EXPECT_EQ(drawer.Text(1, 1, 5), "Hello");
+    EXPECT_EQ(drawer.Text(20, 25, 6), "  OVR ");
+}
+
+}  // namespace
