@@ -84,7 +84,10 @@ void DeleteSection(MenuFileCache& cache, const MenuFilePaths& files, LoadedMenu&
     const MenuFileIndex index = IndexMenuFile(AsText(file));
     const MenuSection* section = FindSection(index, chosen->Name, chosen->Occurrence);
     if (section == nullptr) return;
-    const std::string question = "Delete The Section " + chosen->Name + " Of " + MenuFileName(*chosen) + "? (Y/N): ";
+    // A later section of the same name is named as the chooser names it.
+    const std::string which =
+        chosen->Occurrence > 0 ? chosen->Name + " (" + std::to_string(chosen->Occurrence + 1) + ")" : chosen->Name;
+    const std::string question = "Delete The Section " + which + " Of " + MenuFileName(*chosen) + "? (Y/N): ";
     if (!AskYesNo(screenRows, question)) return;
     if (!WriteChanged(files, *chosen, file, WithoutSection(AsText(file), *section), current)) return;
     const MenuEntry& on = current.Entry;

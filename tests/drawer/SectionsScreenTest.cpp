@@ -75,4 +75,16 @@ TEST(SectionsScreen, DeleteAsksNamingTheSectionAndKeepsTheRest) {
     EXPECT_EQ(drawer.Text(20, 25, 6), "  OVR ");
 }
 
+TEST(SectionsScreen, TheLaterOfTwoSameNamedSectionsIsNamedAsTheChooserNamesIt) {
+    ArtEditorHost drawer("@#MAIN\r\nfirst\r\n@#MAIN\r\nsecond\r\n");
+    Picture asked;
+    drawer.Keys("a-n 'd rt enter");
+    drawer.Snap(asked);
+    drawer.Keys("'y");
+    drawer.Run();
+    EXPECT_EQ(TextIn(asked, 3, 24, 51), "Delete The Section MAIN (2) Of LORDTXT.DAT? (Y/N): ");
+    EXPECT_EQ(drawer.File("LORDTXT.DAT"), "@#MAIN\r\nfirst\r\n");
+    EXPECT_EQ(drawer.Text(20, 25, 10), " MAIN OVR ") << "the first MAIN stays on the canvas";
+}
+
 }  // namespace
