@@ -32,8 +32,6 @@ namespace {
 
 namespace F = EnemyFields;
 
-constexpr int32_t kLowest = -2147483647;
-constexpr int32_t kHighest = 2147483646;
 constexpr int kDeathColumn = 15;
 constexpr int kDeathRow = 14;
 // Cells up to the right edge of each box: a longer text never runs over it.
@@ -142,7 +140,7 @@ void EditNumberField(RecordNumber number) {
     EnemyRecord& record = Current();
     // The 20 blanks before the input in the form's own colours.
     record.SetNumber(
-        number, EditNumber(kEnemyValueColumn, editor.browse.field + 1, kLowest, kHighest, record.Number(number), 9, 1));
+        number, EditNumber(kEnemyValueColumn, editor.browse.field + 1, kEnemyNumberLow, kEnemyNumberHigh, record.Number(number), 9, 1));
 }
 
 void EditField() {

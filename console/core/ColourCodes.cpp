@@ -32,3 +32,14 @@ int CodeColour(char selector) {
 char ColourCodeSelector(int foreground) {
     return foreground >= 1 && foreground <= 15 ? kSelectors[foreground - 1].selector : '\0';
 }
+
+std::string WithoutColourCodes(std::string_view text) {
+    std::string shown;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '`')
+            ++i;
+        else
+            shown += text[i];
+    }
+    return shown;
+}

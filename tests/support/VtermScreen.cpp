@@ -2,7 +2,7 @@
 
 #include <vterm.h>
 
-#include "console/host/vt/Utf8.h"
+#include "console/core/Utf8Encode.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "enemies/EnemyEditorFields.h"
+#include "formats/enemies/EnemyFieldTable.h"
 
 namespace {
 

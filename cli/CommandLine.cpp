@@ -1,0 +1,66 @@
+#include "cli/CommandLine.h"
+
+#include <iostream>
+#include <string_view>
+
+#include "cli/CommandError.h"
+#include "cli/CommandSetup.h"
+#include "cli/MonsterKind.h"
+#include "cli/PlayerKind.h"
+#include "cli/RecordCommands.h"
+#include "console/core/ProgramEnd.h"
+
+namespace {
+
+constexpr std::string_view kCommands[] = {"players", "monsters", "menus", "mail", "check", "versions", "restore"};
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+}  // namespace
+
+bool IsCommandLine(int argc, char** argv) {
+    int at = 1;
+    while (at < argc) {
+        const std::string_view word = argv[at];
+        if (word == "--dir")
+            at += 2;
+        else if (word.starts_with("--dir="))
+            ++at;
+        else
+            break;
+    }
+    if (at >= argc) return false;
+    for (const std::string_view command : kCommands)
+        if (command == argv[at]) return true;
+    return false;
+}
+
+int RunCommandLine(int argc, char** argv) {
+    CLI::App app{"Works on LORD's files from the command line, through the same rules and safe saves as the\n"
+                 "full-screen editor (VEX without a command).",
+                 "VEX"};
+    app.require_subcommand(1);
+    std::string dir;
+    app.add_option("--dir", dir, "the editor's folder, holding VEX.CFG (else VEX_DIR, else the current folder)");
+    CommandRun run;
+    AddRecordCommands(app, PlayerKind(), "players", run);
+    AddRecordCommands(app, MonsterKind(), "monsters", run);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        return code == 0 ? 0 : kExitUsage;
+    }
+    try {
+        EnterEditorFolder(dir);
+        // check reports a missing or damaged VEX.CFG as one of its findings.
+        const std::vector<CLI::App*> chosen = app.get_subcommands();
+        if (chosen.empty() || chosen.front()->get_name() != "check") UseConfiguredLordDirectory();
+        return run();
+    } catch (const CommandError& e) {
+        std::cerr << "VEX: " << e.what() << "\n";
+    } catch (const RunTimeError& e) {
+        std::cerr << "VEX: " << e.what() << "\n";
+    }
+    return kExitFailed;
+}

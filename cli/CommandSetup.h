@@ -1,0 +1,25 @@
+#pragma once
+// What every command shares: the editor's folder it works in, the LORD
+// directory VEX.CFG names, and the way a chosen command is run.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+// The command to run once the whole command line has been read.
+using CommandRun = std::function<int()>;
+
+// Sets run to the subcommand's work when it is chosen.
+void WhenChosen(CLI::App* command, CommandRun& run, CommandRun work);
+
+// Changes into the editor's folder (--dir, else VEX_DIR, else the current
+// one). CommandError when it cannot.
+void EnterEditorFolder(const std::string& dir);
+// Reads VEX.CFG in the editor's folder and takes its LordPath.
+void UseConfiguredLordDirectory();
+
+// The text of a file, or of standard input for "-", at most limit bytes.
+std::string InputText(const std::string& file, size_t limit);
+// Writes text to a file in one step, or to standard output for "" or "-".
+void OutputText(const std::string& file, const std::string& text);

@@ -1,0 +1,72 @@
+#include "cli/FieldValues.h"
+
+#include <cctype>
+#include <charconv>
+
+#include "cli/CommandError.h"
+#include "cli/Cp437Text.h"
+#include "console/core/NumberText.h"
+
+namespace {
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+Json ParseNumber(const Json& given) {
+    if (given.is_number_integer()) return given;
+    if (given.is_string()) {
+        const std::string text = Trimmed(given.get<std::string>());
+        int64_t value = 0;
+        const char* end = text.data() + text.size();
+        const char* start = text.data() + (text.starts_with('+') ? 1 : 0);
+        const auto [stop, error] = std::from_chars(start, end, value);
+        if (error == std::errc::result_out_of_range) throw CommandError("\"" + text + "\" is out of any range");
+        if (!text.empty() && error == std::errc() && stop == end) return value;
+    }
+    throw CommandError(given.dump() + " is not a whole number");
+}
+
+Json ParseText(const Json& given) {
+    if (given.is_string()) return given;
+    if (given.is_number()) return given.dump();
+    throw CommandError(given.dump() + " is not a text");
+}
+
+Json ParseYesNo(const Json& given) {
+    if (given.is_boolean()) return given;
+    if (given.is_string()) {
+        const std::string word = Lower(Trimmed(given.get<std::string>()));
+        if (word == "yes" || word == "y" || word == "true") return true;
+        if (word == "no" || word == "n" || word == "false") return false;
+    }
+    throw CommandError(given.dump() + " is neither yes nor no");
+}
+
+int32_t ClampNumber(int64_t value, int32_t low, int32_t high, std::optional<std::string>& note) {
+    int64_t kept = value;
+    if (kept > high) kept = high;
+    if (kept < low) kept = low;
+    if (kept != value)
+        note = std::to_string(value) + " is outside " + NumberText(low) + ".." + NumberText(high) + "; " +
+               std::to_string(kept) + " stored";
+    return static_cast<int32_t>(kept);
+}
+
+std::string FieldText(const Json& value, RecordText field, std::optional<std::string>& note) {
+    std::string text = Cp437FromUtf8(value.get<std::string>());
+    if (text.size() > static_cast<size_t>(field.maxLength)) {
+        text.resize(static_cast<size_t>(field.maxLength));
+        note = "cut to its " + std::to_string(field.maxLength) + " characters: \"" + Utf8FromCp437(text) + "\"";
+    }
+    return text;
+}

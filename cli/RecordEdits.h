@@ -1,0 +1,34 @@
+#pragma once
+// What a set or an import makes of the records read: for every record of
+// the file, the version it started from and the version it becomes.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/RecordFile.h"
+
+// "Pocket Gold=500" and the like, in the order given.
+struct FieldValue {
+    const CommandField* field;
+    Json value;
+};
+
+struct RecordChange {
+    size_t index = 0;                 // in file order
+    std::optional<RecordBytes> base;  // the record's bytes as exported ("raw"); none: as read now
+    std::vector<FieldValue> values;
+    std::optional<bool> deleted;  // as an export says; a change of it is refused
+};
+
+// Parses "FIELD=VALUE" words for a set. CommandError naming the word.
+std::vector<FieldValue> FieldValuesOf(const RecordKind& kind, const std::vector<std::string>& words);
+// The records of an export, as JSON (an array of records) or CSV (a header
+// row of field names, then one row per record). CommandError naming the
+// record and the field of the first fault.
+std::vector<RecordChange> ImportedChanges(const RecordFile& file, std::string_view text, bool csv);
+
+// Every record of the file with the changes applied as the editor's edits
+// of those fields would apply them. Notes of clamped and cut values go to
+// notes; CommandError naming record and field of the first fault.
+std::vector<EditedRecord> AppliedChanges(const RecordFile& file, const std::vector<RecordChange>& changes,
+                                         std::vector<std::string>& notes);

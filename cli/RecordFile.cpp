@@ -1,0 +1,107 @@
+#include "cli/RecordFile.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "cli/CommandError.h"
+#include "files/FileIo.h"
+#include "files/FileTools.h"
+#include "files/LordDirectory.h"
+
+std::optional<int> RecordFile::PositionOf(size_t index) const {
+    if (!kind->positions || kind->deleted(records[index])) return std::nullopt;
+    int position = 0;
+    for (size_t i = 0; i < index; ++i) position += kind->deleted(records[i]) ? 0 : 1;
+    return position;
+}
+
+std::string RecordFile::Describe(size_t index) const {
+    return "record " + std::to_string(index + 1) + " (" + kind->nameOf(records[index]) + ")";
+}
+
+size_t RecordFile::Find(const std::string& id) const {
+    const bool number = !id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return std::isdigit(c); });
+    // Beyond any file's records when it has more digits than that.
+    const long long wanted = number && id.size() < 10 ? std::stoll(id) : -1;
+    std::vector<size_t> found;
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (number ? (kind->positions ? PositionOf(i) == wanted : static_cast<long long>(i + 1) == wanted)
+                   : !kind->deleted(records[i]) && FieldKey(kind->nameOf(records[i])) == FieldKey(id) &&
+                         !FieldKey(id).empty())
+            found.push_back(i);
+    }
+    const std::string what = kind->positions ? "player" : "monster";
+    if (found.empty())
+        throw CommandError("no " + what + " " + (number ? (kind->positions ? "at position " : "number ") : "named ") +
+                           id + " in " + kind->fileName);
+    if (found.size() > 1) {
+        std::string all;
+        for (const size_t i : found) all += (all.empty() ? "" : ", ") + Describe(i);
+        throw CommandError("several " + what + "s are named " + id + ": " + all + "; give the " +
+                           (kind->positions ? "position" : "number"));
+    }
+    return found.front();
+}
+
+RecordFile ReadRecordFile(const RecordKind& kind) {
+    RecordFile file;
+    file.kind = &kind;
+    file.path = LordFile(kind.fileName);
+    if (!FileTools::Exists(file.path))
+        throw CommandError("no " + kind.fileName + " in the LORD directory \"" + LordDirectory() + "\"");
+    file.read = ReadWholeFile(file.path, kind.fileLimit);
+    const size_t size = kind.recordSize;
+    size_t count = file.read.size() / size;
+    if (kind.fixedCount > 0 && count < kind.fixedCount)
+        throw CommandError(kind.fileName + " holds " + std::to_string(file.read.size()) + " bytes, fewer than its " +
+                           std::to_string(kind.fixedCount) + " records; VEX check tells more");
+    if (kind.fixedCount == 0 && file.read.size() % size != 0)
+        throw CommandError(kind.fileName + " holds " + std::to_string(file.read.size()) +
+                           " bytes, not a whole number of " + std::to_string(size) +
+                           "-byte records; VEX check tells more");
+    if (kind.fixedCount > 0) count = kind.fixedCount;
+    for (size_t i = 0; i < count; ++i) {
+        const auto first = file.read.begin() + static_cast<std::ptrdiff_t>(i * size);
+        file.records.emplace_back(first, first + static_cast<std::ptrdiff_t>(size));
+    }
+    return file;
+}
+
+std::string HexOf(const RecordBytes& bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (const uint8_t b : bytes) {
+        hex += kDigits[b >> 4];
+        hex += kDigits[b & 15];
+    }
+    return hex;
+}
+
+RecordBytes BytesOfHex(const std::string& hex, size_t size) {
+    if (hex.size() != size * 2)
+        throw CommandError("raw holds " + std::to_string(hex.size()) + " hex digits, not the record's " +
+                           std::to_string(size * 2));
+    RecordBytes bytes;
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        const auto digit = [&](char c) {
+            if (!std::isxdigit(static_cast<unsigned char>(c)))
+                throw CommandError("raw holds \"" + std::string(1, c) + "\", which is no hex digit");
+            return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10;
+        };
+        bytes.push_back(static_cast<uint8_t>(digit(hex[i]) * 16 + digit(hex[i + 1])));
+    }
+    return bytes;
+}
+
+Json RecordJson(const RecordFile& file, size_t index) {
+    Json record;
+    record["record"] = index + 1;
+    if (file.kind->positions) {
+        const std::optional<int> position = file.PositionOf(index);
+        record["position"] = position ? Json(*position) : Json(nullptr);
+        record["deleted"] = !position.has_value();
+    }
+    for (const CommandField& field : file.kind->fields) record[field.name] = field.get(file.records[index]);
+    record["raw"] = HexOf(file.records[index]);
+    return record;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// A file of fixed records read for a command: every record of it, deleted
+// players included, so that an export holds every byte of the file.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/RecordKind.h"
+
+struct RecordFile {
+    const RecordKind* kind = nullptr;
+    std::string path;
+    std::vector<uint8_t> read;         // the file as it was read
+    std::vector<RecordBytes> records;  // in file order
+
+    // A live player's place among the live players.
+    std::optional<int> PositionOf(size_t index) const;
+    // "record 3 (Bob)", numbered from 1 in file order.
+    std::string Describe(size_t index) const;
+    // A player by position or Handle, a monster by number or name (colour
+    // codes left out, case ignored). CommandError when none or several match.
+    size_t Find(const std::string& id) const;
+};
+
+// Reads the kind's file in the LORD directory. CommandError when it is
+// missing or not whole records (VEX check tells more).
+RecordFile ReadRecordFile(const RecordKind& kind);
+
+// One record as an export holds it: its number, its fields and its bytes
+// as a hex string ("raw").
+Json RecordJson(const RecordFile& file, size_t index);
+
+std::string HexOf(const RecordBytes& bytes);
+RecordBytes BytesOfHex(const std::string& hex, size_t size);
