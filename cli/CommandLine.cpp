@@ -5,6 +5,7 @@
 
 #include "cli/CommandError.h"
 #include "cli/CommandSetup.h"
+#include "cli/MailCommand.h"
 #include "cli/MonsterKind.h"
 #include "cli/PlayerKind.h"
 #include "cli/RecordCommands.h"
@@ -45,6 +46,7 @@ int RunCommandLine(int argc, char** argv) {
     CommandRun run;
     AddRecordCommands(app, PlayerKind(), "players", run);
     AddRecordCommands(app, MonsterKind(), "monsters", run);
+    AddMailCommand(app, run);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,0 +1,166 @@
+#include "cli/MailCommand.h"
+
+#include <cctype>
+#include <iostream>
+#include <memory>
+
+#include "cli/CommandError.h"
+#include "cli/Cp437Text.h"
+#include "cli/FieldValues.h"
+#include "cli/PlayerKind.h"
+#include "cli/RecordFile.h"
+#include "console/core/NumberText.h"
+#include "console/core/ProgramEnd.h"
+#include "files/FileReplace.h"
+#include "files/LordDirectory.h"
+#include "formats/mail/GiftCodes.h"
+
+namespace {
+
+constexpr size_t kMessageTextLimit = 1 << 16;
+
+struct MailOptions {
+    std::vector<std::string> words;  // [NAME|POSITION] [FILE|-]
+    std::vector<std::string> gifts;
+    bool all = false;
+    bool dryRun = false;
+};
+
+std::string GiftLine(const std::string& gift, std::vector<std::string>& notes) {
+    const size_t equals = gift.find('=');
+    const std::string key = gift.substr(0, equals);
+    const GiftCode* code = nullptr;
+    for (const GiftCode& c : GiftCodes())
+        if (key.size() == 1 && std::toupper(static_cast<unsigned char>(key[0])) == c.altLetter) code = &c;
+    if (!code)
+        throw CommandError("gift \"" + gift + "\": the code is the letter of the mailer's Alt key: B G E C M D F U P " +
+                           "with an amount (B=1000), H L K without");
+    std::string line = {'`', code->selector};
+    if (code->amountWidth == 0) {
+        if (equals != std::string::npos) throw CommandError("gift \"" + gift + "\": " + key + " takes no amount");
+        return line;
+    }
+    if (equals == std::string::npos) throw CommandError("gift \"" + gift + "\": " + key + " needs =AMOUNT");
+    try {
+        std::optional<std::string> note;
+        const int32_t amount = ClampNumber(ParseNumber(Json(gift.substr(equals + 1))).get<int64_t>(), code->low,
+                                           code->high, note);
+        if (note) notes.push_back("gift " + gift + ": " + *note);
+        return line + NumberText(amount);
+    } catch (const CommandError& e) {
+        throw CommandError("gift \"" + gift + "\": " + e.what());
+    }
+}
+
+// The message as LORD will show its lines, one a line.
+void PrintMessage(const std::vector<uint8_t>& bytes) {
+    const std::string text(bytes.begin(), bytes.end());
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        std::cout << Utf8FromCp437(text.substr(start, end - start)) << "\n";
+        start = end + 2;
+    }
+}
+
+int Send(const MailOptions& options) {
+    std::vector<std::string> words = options.words;
+    const size_t most = options.all ? 1 : 2;
+    if (!options.all && words.empty()) throw CommandError("mail send needs a player (NAME|POSITION) or --all");
+    if (words.size() > most) throw CommandError("mail send takes " + std::string(options.all ? "" : "a player and ") +
+                                                "one message file; \"" + words.back() + "\" is one too many");
+    const std::string file = words.size() == most ? words.back() : "";
+    if (file.empty() && options.gifts.empty()) throw CommandError("nothing to send: give a message file, - or a gift");
+    std::vector<std::string> notes;
+    const MessageLines lines = MessageOf(file.empty() ? "" : InputText(file, kMessageTextLimit), options.gifts, notes);
+    for (const std::string& note : notes) std::cerr << "VEX: " << note << "\n";
+
+    const RecordFile players = ReadRecordFile(PlayerKind());
+    std::vector<size_t> to;
+    if (options.all) {
+        for (size_t i = 0; i < players.records.size(); ++i)
+            if (players.PositionOf(i)) to.push_back(i);
+    } else {
+        to.push_back(players.Find(words.front()));
+    }
+    // Every file is checked before the first is written, so a refusal sends to nobody.
+    for (const size_t i : to) {
+        const std::string name = MailFileName(*players.PositionOf(i));
+        if (const auto why = WhyCannotSave(LordFile(name)))
+            throw CommandError(name + " (" + PlayerKind().nameOf(players.records[i]) + ") " + *why +
+                               "; nothing sent");
+    }
+    const std::vector<uint8_t> bytes = MessageBytes(lines);
+    if (options.dryRun) PrintMessage(bytes);
+    size_t sent = 0;
+    for (const size_t i : to) {
+        const std::string name = MailFileName(*players.PositionOf(i));
+        const std::string who = name + " (" + PlayerKind().nameOf(players.records[i]) + ")";
+        if (options.dryRun) {
+            std::cout << who << ": " << bytes.size() << " bytes would be appended (dry run: nothing written)\n";
+            continue;
+        }
+        try {
+            AppendMessage(LordFile(name), lines);
+        } catch (const RunTimeError& e) {
+            throw CommandError(std::string(e.what()) + "; sent to " + std::to_string(sent) + " of " +
+                               std::to_string(to.size()) + " players, not to " + who + " and those after");
+        }
+        ++sent;
+        std::cout << "sent to " << who << "\n";
+    }
+    return 0;
+}
+
+}  // namespace
+
+MessageLines MessageOf(const std::string& text, const std::vector<std::string>& gifts,
+                       std::vector<std::string>& notes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (line.ends_with('\r')) line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        try {
+            lines[i] = Cp437FromUtf8(lines[i]);
+        } catch (const CommandError& e) {
+            throw CommandError("message line " + std::to_string(i + 1) + ": " + e.what());
+        }
+        if (lines[i].size() > static_cast<size_t>(kMessageLineLength))
+            throw CommandError("message line " + std::to_string(i + 1) + " has " + std::to_string(lines[i].size()) +
+                               " characters; a mail line holds " + std::to_string(kMessageLineLength));
+    }
+    for (const std::string& gift : gifts) lines.push_back(GiftLine(gift, notes));
+    if (lines.size() > static_cast<size_t>(kMessageLines))
+        throw CommandError("the message has " + std::to_string(lines.size()) + " lines with its gifts; a mail holds " +
+                           std::to_string(kMessageLines));
+    MessageLines message;
+    std::copy(lines.begin(), lines.end(), message.begin());
+    return message;
+}
+
+void AddMailCommand(CLI::App& app, CommandRun& run) {
+    auto options = std::make_shared<MailOptions>();
+    CLI::App* mail = app.add_subcommand("mail", "Send LORD mail to players, with gifts");
+    mail->require_subcommand(1);
+    CLI::App* send = mail->add_subcommand(
+        "send", "Append a message (up to 15 lines of 75 characters, gifts included) to a player's mail file, or "
+                "every live player's with --all, as the mailer writes it");
+    send->add_option("PLAYER FILE", options->words,
+                     "the player's Handle or position (not with --all), then the message's text file (- for "
+                     "standard input)");
+    send->add_option("--gift", options->gifts,
+                     "CODE=AMOUNT, a gift line: B bank, G pocket gold, E experience, C charm becomes, M strength, "
+                     "D defence, F forest fights, U user fights, P HP Max; H charm +1, L a lay, K a kid (no amount)")
+        ->allow_extra_args(false);
+    send->add_flag("--all", options->all, "send one message to every live player");
+    send->add_flag("--dry-run", options->dryRun, "show the message and where it would go, and write nothing");
+    WhenChosen(send, run, [options] { return Send(*options); });
+}
