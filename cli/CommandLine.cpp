@@ -3,12 +3,14 @@
 #include <iostream>
 #include <string_view>
 
+#include "cli/CheckCommand.h"
 #include "cli/CommandError.h"
 #include "cli/CommandSetup.h"
 #include "cli/MailCommand.h"
 #include "cli/MonsterKind.h"
 #include "cli/PlayerKind.h"
 #include "cli/RecordCommands.h"
+#include "cli/VersionCommands.h"
 #include "console/core/ProgramEnd.h"
 
 namespace {
@@ -47,6 +49,8 @@ int RunCommandLine(int argc, char** argv) {
     AddRecordCommands(app, PlayerKind(), "players", run);
     AddRecordCommands(app, MonsterKind(), "monsters", run);
     AddMailCommand(app, run);
+    AddVersionCommands(app, run);
+    AddCheckCommand(app, run);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

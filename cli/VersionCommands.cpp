@@ -1,0 +1,83 @@
+#include "cli/VersionCommands.h"
+
+#include <iostream>
+#include <memory>
+
+#include "cli/CommandError.h"
+#include "cli/Output.h"
+#include "console/core/TextHelpers.h"
+#include "files/FileIo.h"
+#include "files/FileTools.h"
+#include "files/KeptVersions.h"
+#include "files/LordDirectory.h"
+#include "formats/config/ConfigRecord.h"
+
+namespace {
+
+struct VersionOptions {
+    std::string file;
+    int number = 0;
+    std::string format;
+    bool dryRun = false;
+};
+
+// "player.dat" or "LORD/PLAYER.DAT" is the file the versions are kept as.
+std::string KeptName(const std::string& file) {
+    return UpperText(file.substr(file.find_last_of('/') == std::string::npos ? 0 : file.find_last_of('/') + 1));
+}
+
+// Newest first, so that 1 is the version the last save replaced.
+std::vector<KeptVersion> NewestFirst(const std::string& name) {
+    std::vector<KeptVersion> versions = ListVersions(name);
+    std::reverse(versions.begin(), versions.end());
+    return versions;
+}
+
+int Versions(const VersionOptions& options) {
+    const std::string name = options.file.empty() ? "" : KeptName(options.file);
+    std::vector<std::vector<Json>> rows;
+    int n = 0;
+    for (const KeptVersion& version : NewestFirst(name))
+        rows.push_back({++n, version.of, version.when, version.Path()});
+    if (rows.empty() && OutputFormatNamed(options.format) == OutputFormat::Table) {
+        std::cout << "no versions kept" << (name.empty() ? "" : " of " + name) << "\n";
+        return 0;
+    }
+    PrintRows(OutputFormatNamed(options.format), {"Number", "File", "Saved Over", "Kept As"}, rows, std::cout);
+    return 0;
+}
+
+int Restore(const VersionOptions& options) {
+    const std::string name = KeptName(options.file);
+    const std::vector<KeptVersion> versions = NewestFirst(name);
+    if (options.number < 1 || static_cast<size_t>(options.number) > versions.size())
+        throw CommandError("no version " + std::to_string(options.number) + " of " + name + " (VEX versions " + name +
+                           " lists " + std::to_string(versions.size()) + ")");
+    const KeptVersion& version = versions[static_cast<size_t>(options.number - 1)];
+    const std::string path = name == kConfigFileName ? std::string(kConfigFileName) : LordFile(name);
+    if (options.dryRun) {
+        std::cout << name << ": the version kept " << version.when << " would be put back (dry run: nothing written)\n";
+        return 0;
+    }
+    RestoreVersion(version, path);
+    std::cout << name << ": the version kept " << version.when << " is back; the one it replaced is kept too\n";
+    return 0;
+}
+
+}  // namespace
+
+void AddVersionCommands(CLI::App& app, CommandRun& run) {
+    auto options = std::make_shared<VersionOptions>();
+    CLI::App* versions = app.add_subcommand(
+        "versions", "List the versions kept of a file (each save keeps the one it replaces), newest first");
+    versions->add_option("FILE", options->file, "PLAYER.DAT, LENEMY.DAT, LORDTXT.DAT, LORDEXT.DAT, VEX.CFG; all when not given");
+    versions->add_option("--format", options->format, "table (the default), csv or json")
+        ->check(CLI::IsMember({"table", "csv", "json"}));
+    WhenChosen(versions, run, [options] { return Versions(*options); });
+
+    CLI::App* restore = app.add_subcommand("restore", "Put a kept version of a file back, keeping the one it replaces");
+    restore->add_option("FILE", options->file, "the file, as versions names it")->required();
+    restore->add_option("N", options->number, "the version's number in versions (1 is the newest)")->required();
+    restore->add_flag("--dry-run", options->dryRun, "say what would be put back and write nothing");
+    WhenChosen(restore, run, [options] { return Restore(*options); });
+}
