@@ -7,6 +7,7 @@
 #include "cli/CommandError.h"
 #include "cli/CommandSetup.h"
 #include "cli/MailCommand.h"
+#include "cli/MenuCommands.h"
 #include "cli/MonsterKind.h"
 #include "cli/PlayerKind.h"
 #include "cli/RecordCommands.h"
@@ -48,6 +49,7 @@ int RunCommandLine(int argc, char** argv) {
     CommandRun run;
     AddRecordCommands(app, PlayerKind(), "players", run);
     AddRecordCommands(app, MonsterKind(), "monsters", run);
+    AddMenuCommands(app, run);
     AddMailCommand(app, run);
     AddVersionCommands(app, run);
     AddCheckCommand(app, run);

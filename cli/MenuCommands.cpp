@@ -1,0 +1,222 @@
+#include "cli/MenuCommands.h"
+
+#include <iostream>
+#include <memory>
+
+#include "cli/CommandError.h"
+#include "cli/Output.h"
+#include "files/FileIo.h"
+#include "files/FileTools.h"
+#include "files/KeptVersions.h"
+#include "formats/menus/MenuFileDisk.h"
+#include "formats/menus/MenuSaveChecks.h"
+
+namespace {
+
+constexpr size_t kArtLimit = 16 << 20;
+
+struct MenuOptions {
+    std::string name;
+    std::string file;
+    std::string in;  // LORDTXT.DAT or LORDEXT.DAT; both, that order, when empty
+    int occurrence = 1;
+    bool ansi = false;
+    bool codes = false;
+    bool force = false;
+    bool dryRun = false;
+};
+
+struct FoundSection {
+    MenuEntry entry;
+    std::vector<uint8_t> file;
+    MenuFileIndex index;
+    const MenuSection* section = nullptr;  // null: not in the file (an import adds it)
+};
+
+std::vector<MenuSource> Sources(const MenuOptions& options) {
+    if (options.in.empty()) return {MenuSource::Txt, MenuSource::Ext};
+    return {FieldKey(options.in) == FieldKey(kMenuExtFileName) ? MenuSource::Ext : MenuSource::Txt};
+}
+
+FoundSection Find(const MenuFilePaths& files, const MenuOptions& options, bool mayBeNew) {
+    for (const MenuSource source : Sources(options)) {
+        FoundSection found;
+        found.entry = {options.name, source, options.occurrence - 1};
+        if (!FileTools::Exists(files.Of(source))) continue;
+        found.file = ReadWholeFile(files.Of(source), kMenuFileLimit);
+        found.index = IndexMenuFile(AsText(found.file));
+        found.section = FindSection(found.index, options.name, options.occurrence - 1);
+        if (found.section) {
+            found.entry.Name = std::string(found.section->Name);
+            return found;
+        }
+    }
+    const std::string which = options.occurrence > 1 ? " (the " + std::to_string(options.occurrence) + ". of that name)" : "";
+    if (!mayBeNew || options.in.empty() || options.occurrence > 1)
+        throw CommandError("no section " + options.name + which + " in " +
+                           (options.in.empty() ? std::string("LORDTXT.DAT or LORDEXT.DAT") : options.in) +
+                           (mayBeNew ? "; a new section needs --in FILE" : ""));
+    FoundSection added;
+    added.entry = {options.name, Sources(options).front(), 0};
+    if (!FileTools::Exists(files.Of(added.entry.EntrySource)))
+        throw CommandError(std::string("no ") + MenuFileName(added.entry) + " in the LORD directory");
+    added.file = ReadWholeFile(files.Of(added.entry.EntrySource), kMenuFileLimit);
+    added.index = IndexMenuFile(AsText(added.file));
+    return added;
+}
+
+int List(const MenuOptions& options) {
+    const MenuFilePaths files = LordMenuFiles();
+    std::vector<std::vector<Json>> rows;
+    for (const MenuSource source : {MenuSource::Txt, MenuSource::Ext}) {
+        if (!FileTools::Exists(files.Of(source))) continue;
+        const std::vector<uint8_t> file = ReadWholeFile(files.Of(source), kMenuFileLimit);
+        const char* name = source == MenuSource::Ext ? kMenuExtFileName : kMenuTxtFileName;
+        for (const MenuSection& section : IndexMenuFile(AsText(file)).Sections)
+            rows.push_back({name, std::string(section.Name), section.Occurrence + 1, section.End - section.Body});
+    }
+    PrintRows(OutputFormatNamed(options.file), {"File", "Name", "Occurrence", "Bytes"}, rows, std::cout);
+    return 0;
+}
+
+int Export(const MenuOptions& options) {
+    const FoundSection found = Find(LordMenuFiles(), options, false);
+    const std::string_view file = AsText(found.file);
+    if (!options.ansi && !options.codes) {
+        OutputText(options.file, std::string(BodyAsHeld(file, *found.section)));
+        return 0;
+    }
+    MenuCanvas canvas;
+    LoaderState state;
+    LoadSection(canvas, state, file, *found.section);
+    const int last = LastLineHoldingAnything(canvas);
+    OutputText(options.file, options.ansi ? AnsiBody(canvas, last) : ColourCodeBody(canvas, last));
+    return 0;
+}
+
+// The art drawn as a section would load, written back as the drawer saves.
+std::string DrawnBody(const std::string& art, const MenuOptions& options, const FoundSection& found) {
+    MenuCanvas canvas;
+    LoaderState state;
+    StartLoad(state);
+    canvas.Clear();
+    // A SAUCE record, and anything else behind Ctrl-Z, is no part of the picture.
+    LoadBody(canvas, state, ReadableText(art));
+    FinishBody(canvas, state);
+    const SaveFormat format = options.ansi ? SaveFormat::Ansi : SaveFormat::ColourCodes;
+    const int last = LastLineHoldingAnything(canvas);
+    std::vector<std::string> losses;
+    if (state.LinesDropped) losses.emplace_back("it goes on below line 100, where the canvas ends, and is cut there");
+    const LoadBackProblems problems = ProblemsLoadingBack(canvas, format, last);
+    if (problems.Any())
+        losses.push_back(std::to_string(problems.Lines.size()) + " of its lines (the first is line " +
+                         std::to_string(problems.Lines.front()) + ") will not load back as drawn");
+    if (found.index.SectionsBehindEnd > 0)
+        losses.push_back(std::string(MenuFileName(found.entry)) + " has sections behind a Ctrl-Z, which the save " +
+                         "removes");
+    for (const std::string& loss : losses) {
+        if (!options.force) throw CommandError(options.name + ": " + loss + "; --force saves all the same");
+        std::cerr << "VEX: " << options.name << ": " << loss << "\n";
+    }
+    return SectionBody(format, canvas, last);
+}
+
+int Import(const MenuOptions& options) {
+    const std::string art = InputText(options.file, kArtLimit);
+    const MenuFilePaths files = LordMenuFiles();
+    const FoundSection found = Find(files, options, true);
+    const char* fileName = MenuFileName(found.entry);
+    std::string body;
+    if (options.ansi || options.codes) {
+        body = DrawnBody(art, options, found);
+    } else {
+        if (const std::string why = WhyNotAsHeld(art); !why.empty())
+            throw CommandError(options.name + ": " + why + "; --codes or --ansi draws it as the drawer would");
+        if (found.index.SectionsBehindEnd > 0 && !options.force)
+            throw CommandError(std::string(fileName) + " has sections behind a Ctrl-Z, which a save removes; --force " +
+                               "saves all the same");
+        body = art;
+    }
+    if (found.section && BodyAsHeld(AsText(found.file), *found.section) == body) {
+        std::cout << fileName << ": " << found.entry.Name << ": nothing to change\n";
+        return 0;
+    }
+    if (options.dryRun) {
+        std::cout << fileName << ": " << found.entry.Name << ": "
+                  << (found.section ? "would be replaced" : "would be added") << " by " << body.size()
+                  << " bytes (dry run: nothing written)\n";
+        return 0;
+    }
+    if (!FileStillHolds(files.Of(found.entry.EntrySource), found.file))
+        throw CommandError(std::string(fileName) + " changed while it was read; nothing written. Try again");
+    if (const auto why = KeepVersion(files.Of(found.entry.EntrySource), fileName))
+        std::cerr << "VEX: the version of " << fileName << " before this save could not be kept (" << *why
+                  << "); saving anyway\n";
+    if (!WriteMenuSection(files, found.entry, AsText(found.file), found.index, body))
+        throw CommandError(std::string(fileName) + " would grow too large for the tools to read; nothing written");
+    std::cout << fileName << ": " << found.entry.Name << (found.section ? " replaced" : " added") << "\n";
+    return 0;
+}
+
+void AddWhich(CLI::App* command, MenuOptions& options) {
+    command->add_option("--in", options.in, "LORDTXT.DAT or LORDEXT.DAT (both, in that order, when not given)")
+        ->check(CLI::IsMember({kMenuTxtFileName, kMenuExtFileName}, CLI::ignore_case));
+    command->add_option("--occurrence", options.occurrence, "which section of that name, from 1 (LORD's files "
+                                                            "hold some names twice)")
+        ->check(CLI::PositiveNumber);
+}
+
+}  // namespace
+
+std::string_view BodyAsHeld(std::string_view file, const MenuSection& section) {
+    std::string_view body = file.substr(section.Body, section.End - section.Body);
+    if (body.ends_with("\r\n"))
+        body.remove_suffix(2);
+    else if (body.ends_with('\n') || body.ends_with('\r'))
+        body.remove_suffix(1);
+    return body;
+}
+
+std::string WhyNotAsHeld(std::string_view body) {
+    if (body.find(kEndOfFile) != std::string_view::npos)
+        return "it holds a Ctrl-Z, where every reader of the file would stop (a SAUCE record begins with one)";
+    const std::string file = "@#A\r\n" + std::string(body) + "\r\n";
+    const MenuFileIndex index = IndexMenuFile(file);
+    if (index.Sections.size() != 1 || BodyAsHeld(file, index.Sections.front()) != body)
+        return "a line of it starts with @#, which would end the section there";
+    return "";
+}
+
+void AddMenuCommands(CLI::App& app, CommandRun& run) {
+    auto options = std::make_shared<MenuOptions>();
+    CLI::App* menus = app.add_subcommand("menus", "List, export and import the sections of LORDTXT.DAT and LORDEXT.DAT");
+    menus->require_subcommand(1);
+
+    CLI::App* list = menus->add_subcommand("list", "Every section of both files, in file order");
+    list->add_option("--format", options->file, "table (the default), csv or json")
+        ->check(CLI::IsMember({"table", "csv", "json"}));
+    WhenChosen(list, run, [options] { return List(*options); });
+
+    CLI::App* exported = menus->add_subcommand("export", "A section's body, as the file holds it unless asked");
+    exported->add_option("NAME", options->name, "the section's name (case ignored)")->required();
+    exported->add_option("FILE", options->file, "where to write (standard output when not given)");
+    AddWhich(exported, *options);
+    auto* ansi = exported->add_flag("--ansi", options->ansi, "drawn as LORD shows it and written as ANSI (an .ANS)");
+    exported->add_flag("--codes", options->codes, "drawn and written in LORD's colour codes, as the drawer saves")
+        ->excludes(ansi);
+    WhenChosen(exported, run, [options] { return Export(*options); });
+
+    CLI::App* imported = menus->add_subcommand(
+        "import", "Make a file the body of a section, through the drawer's rewrite and its guards");
+    imported->add_option("NAME", options->name, "the section's name (a new one is added to the --in file)")
+        ->required();
+    imported->add_option("FILE", options->file, "the body, an .ANS or colour-code text; - for standard input")
+        ->required();
+    AddWhich(imported, *options);
+    auto* drawnAnsi = imported->add_flag("--ansi", options->ansi, "draw it as LORD would and save it as ANSI");
+    imported->add_flag("--codes", options->codes, "draw it as LORD would and save it in colour codes (for .ANS art)")
+        ->excludes(drawnAnsi);
+    imported->add_flag("--force", options->force, "save even where the drawer would ask first, and say what is lost");
+    imported->add_flag("--dry-run", options->dryRun, "say what would change and write nothing");
+    WhenChosen(imported, run, [options] { return Import(*options); });
+}
