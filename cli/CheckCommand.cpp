@@ -50,15 +50,16 @@ std::vector<std::string> NamesIn(const std::string& directory) {
 Findings CheckAll() {
     Findings findings;
     bool lordKnown = false;
-    CheckFile(kConfigFileName, kConfigFileName, kConfigLimit, IfMissing::Damage,
-              [&lordKnown](const std::vector<uint8_t>& file) {
-                  if (file.size() >= ConfigRecord::kSize) {
-                      SetLordDirectory(ConfigRecord::FromBytes(file.data()).LordPath.Value());
-                      lordKnown = true;
-                  }
-                  return CheckConfig(file);
-              },
-              findings);
+    CheckFile(
+        kConfigFileName, kConfigFileName, kConfigLimit, IfMissing::Damage,
+        [&lordKnown](const std::vector<uint8_t>& file) {
+            if (file.size() >= ConfigRecord::kSize) {
+                SetLordDirectory(ConfigRecord::FromBytes(file.data()).LordPath.Value());
+                lordKnown = true;
+            }
+            return CheckConfig(file);
+        },
+        findings);
     CheckFile(kResourceFileName, kResourceFileName, kConfigLimit, IfMissing::Note, CheckVexDat, findings);
     if (!lordKnown) return findings;
     const std::string lord = HostDirectory(LordDirectory());
@@ -68,21 +69,23 @@ Findings CheckAll() {
     }
     int livePlayers = 0;
     bool players = false;
-    CheckFile(LordFile(kPlayerFileName), kPlayerFileName, kPlayerFileLimit, IfMissing::Note,
-              [&](const std::vector<uint8_t>& file) {
-                  players = true;
-                  return CheckPlayers(file, livePlayers);
-              },
-              findings);
+    CheckFile(
+        LordFile(kPlayerFileName), kPlayerFileName, kPlayerFileLimit, IfMissing::Note,
+        [&](const std::vector<uint8_t>& file) {
+            players = true;
+            return CheckPlayers(file, livePlayers);
+        },
+        findings);
     if (players) {
         const Findings mail = CheckMailFiles(NamesIn(ResolvePath(lord)), livePlayers);
         findings.insert(findings.end(), mail.begin(), mail.end());
     }
     CheckFile(LordFile(kEnemyFileName), kEnemyFileName, kEnemyFileLimit, IfMissing::Damage, CheckEnemies, findings);
     for (const char* name : {kMenuTxtFileName, kMenuExtFileName})
-        CheckFile(LordFile(name), name, kMenuFileLimit,
-                  std::string_view(name) == kMenuTxtFileName ? IfMissing::Damage : IfMissing::Note,
-                  [name](const std::vector<uint8_t>& file) { return CheckMenuFile(name, file); }, findings);
+        CheckFile(
+            LordFile(name), name, kMenuFileLimit,
+            std::string_view(name) == kMenuTxtFileName ? IfMissing::Damage : IfMissing::Note,
+            [name](const std::vector<uint8_t>& file) { return CheckMenuFile(name, file); }, findings);
     return findings;
 }
 
@@ -102,7 +105,8 @@ int Check() {
 
 void AddCheckCommand(CLI::App& app, CommandRun& run) {
     CLI::App* check = app.add_subcommand(
-        "check", "Read VEX.CFG, VEX.DAT and every LORD file the tools know, and say what is damaged (exit 1) and "
-                 "what is odd but harmless (notes); writes nothing");
+        "check",
+        "Read VEX.CFG, VEX.DAT and every LORD file the tools know, and say what is damaged (exit 1) and "
+        "what is odd but harmless (notes); writes nothing");
     WhenChosen(check, run, [] { return Check(); });
 }

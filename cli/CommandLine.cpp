@@ -40,9 +40,10 @@ bool IsCommandLine(int argc, char** argv) {
 }
 
 int RunCommandLine(int argc, char** argv) {
-    CLI::App app{"Works on LORD's files from the command line, through the same rules and safe saves as the\n"
-                 "full-screen editor (VEX without a command).",
-                 "VEX"};
+    CLI::App app{
+        "Works on LORD's files from the command line, through the same rules and safe saves as the\n"
+        "full-screen editor (VEX without a command).",
+        "VEX"};
     app.require_subcommand(1);
     std::string dir;
     app.add_option("--dir", dir, "the editor's folder, holding VEX.CFG (else VEX_DIR, else the current folder)");

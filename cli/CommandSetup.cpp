@@ -46,8 +46,9 @@ void EnterEditorFolder(const std::string& dir) {
 
 void UseConfiguredLordDirectory() {
     if (!FileTools::Exists(kConfigFileName))
-        throw CommandError("VEX.CFG not found in the editor's folder; run setup to create it, or name the folder "
-                           "with --dir");
+        throw CommandError(
+            "VEX.CFG not found in the editor's folder; run setup to create it, or name the folder "
+            "with --dir");
     if (ReadWholeFile(kConfigFileName, ConfigRecord::kSize * 64).size() < ConfigRecord::kSize)
         throw CommandError("VEX.CFG is shorter than its 1095 bytes; an old one is converted by upgrade");
     SetLordDirectory(ReadConfigFile().LordPath.Value());
@@ -62,7 +63,8 @@ std::string InputText(const std::string& file, size_t limit) {
     char block[65536];
     while (std::cin.read(block, sizeof block) || std::cin.gcount() > 0) {
         text.append(block, static_cast<size_t>(std::cin.gcount()));
-        if (text.size() > limit) throw CommandError("standard input holds more than " + std::to_string(limit) + " bytes");
+        if (text.size() > limit)
+            throw CommandError("standard input holds more than " + std::to_string(limit) + " bytes");
     }
     return text;
 }

@@ -5,8 +5,8 @@
 
 #include "cli/CommandError.h"
 #include "console/core/Cp437.h"
-#include "console/core/Utf8Encode.h"
 #include "console/core/Utf8Decode.h"
+#include "console/core/Utf8Encode.h"
 
 namespace {
 

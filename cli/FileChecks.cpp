@@ -83,7 +83,9 @@ Findings CheckPlayers(const std::vector<uint8_t>& file, int& livePlayers) {
                                   WithoutColourCodes(record.Text(PlayerFields::Handle)) + ")";
         namespace F = PlayerFields;
         CheckTexts(record.bytes.data(), where,
-                   {{"Handle", F::Handle}, {"Real Name", F::RealName}, {"Weapon Name", F::WeaponName},
+                   {{"Handle", F::Handle},
+                    {"Real Name", F::RealName},
+                    {"Weapon Name", F::WeaponName},
                     {"Armour Name", F::ArmourName}},
                    findings);
         if (!record.IsDeleted()) {
@@ -96,9 +98,8 @@ Findings CheckPlayers(const std::vector<uint8_t>& file, int& livePlayers) {
         const int32_t spouse = live[p].Number(PlayerFields::MarriedTo);
         if (spouse >= livePlayers)
             findings.push_back(Damage("PLAYER.DAT record " + std::to_string(places[p] + 1) + " (" +
-                                      WithoutColourCodes(live[p].Text(PlayerFields::Handle)) +
-                                      "): Married To " + std::to_string(spouse) +
-                                      ", a position where there is no player"));
+                                      WithoutColourCodes(live[p].Text(PlayerFields::Handle)) + "): Married To " +
+                                      std::to_string(spouse) + ", a position where there is no player"));
     }
     if (livePlayers > kPlayerTableSlots)
         findings.push_back(Damage("PLAYER.DAT: " + Plural(live.size(), "live player") + ", more than the player " +
@@ -129,16 +130,16 @@ Findings CheckEnemies(const std::vector<uint8_t>& file) {
                        "tools refuse it")};
     Findings findings;
     if (file.size() > whole)
-        findings.push_back(Note("LENEMY.DAT: " + Plural(file.size() - whole, "byte") +
-                                " behind the 131 monsters, kept as they are"));
+        findings.push_back(
+            Note("LENEMY.DAT: " + Plural(file.size() - whole, "byte") + " behind the 131 monsters, kept as they are"));
     for (size_t i = 0; i < static_cast<size_t>(kEnemyCount); ++i) {
         EnemyRecord record;
         std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(i * size), size, record.bytes.begin());
         namespace F = EnemyFields;
-        CheckTexts(record.bytes.data(),
-                   "LENEMY.DAT monster " + std::to_string(i + 1) + " (" +
-                       WithoutColourCodes(record.Text(F::Name)) + ")",
-                   {{"Name", F::Name}, {"Weapon", F::Weapon}, {"Death", F::Death}}, findings);
+        CheckTexts(
+            record.bytes.data(),
+            "LENEMY.DAT monster " + std::to_string(i + 1) + " (" + WithoutColourCodes(record.Text(F::Name)) + ")",
+            {{"Name", F::Name}, {"Weapon", F::Weapon}, {"Death", F::Death}}, findings);
     }
     return findings;
 }
@@ -163,6 +164,6 @@ Findings CheckMenuFile(std::string_view name, const std::vector<uint8_t>& file) 
     }
     const std::string_view behind = AsText(file).substr(text.size());
     if (!behind.empty() && !SectionNames(behind.substr(1)).empty())
-            findings.push_back(Damage(std::string(name) + ": sections behind a Ctrl-Z, where every reader stops"));
+        findings.push_back(Damage(std::string(name) + ": sections behind a Ctrl-Z, where every reader stops"));
     return findings;
 }

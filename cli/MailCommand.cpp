@@ -43,8 +43,8 @@ std::string GiftLine(const std::string& gift, std::vector<std::string>& notes) {
     if (equals == std::string::npos) throw CommandError("gift \"" + gift + "\": " + key + " needs =AMOUNT");
     try {
         std::optional<std::string> note;
-        const int32_t amount = ClampNumber(ParseNumber(Json(gift.substr(equals + 1))).get<int64_t>(), code->low,
-                                           code->high, note);
+        const int32_t amount =
+            ClampNumber(ParseNumber(Json(gift.substr(equals + 1))).get<int64_t>(), code->low, code->high, note);
         if (note) notes.push_back("gift " + gift + ": " + *note);
         return line + NumberText(amount);
     } catch (const CommandError& e) {
@@ -67,8 +67,9 @@ int Send(const MailOptions& options) {
     std::vector<std::string> words = options.words;
     const size_t most = options.all ? 1 : 2;
     if (!options.all && words.empty()) throw CommandError("mail send needs a player (NAME|POSITION) or --all");
-    if (words.size() > most) throw CommandError("mail send takes " + std::string(options.all ? "" : "a player and ") +
-                                                "one message file; \"" + words.back() + "\" is one too many");
+    if (words.size() > most)
+        throw CommandError("mail send takes " + std::string(options.all ? "" : "a player and ") +
+                           "one message file; \"" + words.back() + "\" is one too many");
     const std::string file = words.size() == most ? words.back() : "";
     if (file.empty() && options.gifts.empty()) throw CommandError("nothing to send: give a message file, - or a gift");
     std::vector<std::string> notes;
@@ -87,8 +88,7 @@ int Send(const MailOptions& options) {
     for (const size_t i : to) {
         const std::string name = MailFileName(*players.PositionOf(i));
         if (const auto why = WhyCannotSave(LordFile(name)))
-            throw CommandError(name + " (" + PlayerKind().nameOf(players.records[i]) + ") " + *why +
-                               "; nothing sent");
+            throw CommandError(name + " (" + PlayerKind().nameOf(players.records[i]) + ") " + *why + "; nothing sent");
     }
     const std::vector<uint8_t> bytes = MessageBytes(lines);
     if (options.dryRun) PrintMessage(bytes);
@@ -151,8 +151,9 @@ void AddMailCommand(CLI::App& app, CommandRun& run) {
     CLI::App* mail = app.add_subcommand("mail", "Send LORD mail to players, with gifts");
     mail->require_subcommand(1);
     CLI::App* send = mail->add_subcommand(
-        "send", "Append a message (up to 15 lines of 75 characters, gifts included) to a player's mail file, or "
-                "every live player's with --all, as the mailer writes it");
+        "send",
+        "Append a message (up to 15 lines of 75 characters, gifts included) to a player's mail file, or "
+        "every live player's with --all, as the mailer writes it");
     send->add_option("PLAYER FILE", options->words,
                      "the player's Handle or position (not with --all), then the message's text file (- for "
                      "standard input)");

@@ -51,7 +51,8 @@ FoundSection Find(const MenuFilePaths& files, const MenuOptions& options, bool m
             return found;
         }
     }
-    const std::string which = options.occurrence > 1 ? " (the " + std::to_string(options.occurrence) + ". of that name)" : "";
+    const std::string which =
+        options.occurrence > 1 ? " (the " + std::to_string(options.occurrence) + ". of that name)" : "";
     if (!mayBeNew || options.in.empty() || options.occurrence > 1)
         throw CommandError("no section " + options.name + which + " in " +
                            (options.in.empty() ? std::string("LORDTXT.DAT or LORDEXT.DAT") : options.in) +
@@ -161,8 +162,10 @@ int Import(const MenuOptions& options) {
 void AddWhich(CLI::App* command, MenuOptions& options) {
     command->add_option("--in", options.in, "LORDTXT.DAT or LORDEXT.DAT (both, in that order, when not given)")
         ->check(CLI::IsMember({kMenuTxtFileName, kMenuExtFileName}, CLI::ignore_case));
-    command->add_option("--occurrence", options.occurrence, "which section of that name, from 1 (LORD's files "
-                                                            "hold some names twice)")
+    command
+        ->add_option("--occurrence", options.occurrence,
+                     "which section of that name, from 1 (LORD's files "
+                     "hold some names twice)")
         ->check(CLI::PositiveNumber);
 }
 
@@ -189,7 +192,8 @@ std::string WhyNotAsHeld(std::string_view body) {
 
 void AddMenuCommands(CLI::App& app, CommandRun& run) {
     auto options = std::make_shared<MenuOptions>();
-    CLI::App* menus = app.add_subcommand("menus", "List, export and import the sections of LORDTXT.DAT and LORDEXT.DAT");
+    CLI::App* menus =
+        app.add_subcommand("menus", "List, export and import the sections of LORDTXT.DAT and LORDEXT.DAT");
     menus->require_subcommand(1);
 
     CLI::App* list = menus->add_subcommand("list", "Every section of both files, in file order");
@@ -208,8 +212,7 @@ void AddMenuCommands(CLI::App& app, CommandRun& run) {
 
     CLI::App* imported = menus->add_subcommand(
         "import", "Make a file the body of a section, through the drawer's rewrite and its guards");
-    imported->add_option("NAME", options->name, "the section's name (a new one is added to the --in file)")
-        ->required();
+    imported->add_option("NAME", options->name, "the section's name (a new one is added to the --in file)")->required();
     imported->add_option("FILE", options->file, "the body, an .ANS or colour-code text; - for standard input")
         ->required();
     AddWhich(imported, *options);

@@ -31,8 +31,9 @@ CommandField TextOf(const EditorField& field) {
                 PlayerRecord record = AsRecord<PlayerRecord>(b);
                 std::string text = FieldText(value, field.text, note);
                 if (handle && record.IsDeleted())
-                    throw CommandError("the player is deleted; a new Handle would bring it back and move every "
-                                       "later player's position");
+                    throw CommandError(
+                        "the player is deleted; a new Handle would bring it back and move every "
+                        "later player's position");
                 if (handle && text == kDeletedHandle)
                     throw CommandError("a Handle of X deletes the player; delete players in the player editor");
                 // The editor keeps the Real Name in capitals.
@@ -45,8 +46,7 @@ CommandField TextOf(const EditorField& field) {
 
 CommandField NumberOf(const EditorField& field) {
     return {LabelName(field.label),
-            [field](const RecordBytes& b) { return Json(AsRecord<PlayerRecord>(b).Number(field.number)); },
-            ParseNumber,
+            [field](const RecordBytes& b) { return Json(AsRecord<PlayerRecord>(b).Number(field.number)); }, ParseNumber,
             [field](RecordBytes& b, const Json& value) {
                 std::optional<std::string> note;
                 PlayerRecord record = AsRecord<PlayerRecord>(b);
@@ -86,12 +86,12 @@ CommandField ClassOf(const EditorField& field) {
                 for (int n = 1; n <= 3; ++n)
                     if (given.is_string() && FieldKey(given.get<std::string>()) == FieldKey(kClassNames[n - 1]))
                         return Json(n);
-                const Json number = ParseNumber(given);
-                if (number.get<int64_t>() < 1 || number.get<int64_t>() > 3)
-                    throw CommandError(number.dump() + " is no class: 1 Death Knight, 2 Magician, 3 Theif");
-                return number;
+                return ParseNumber(given);
             },
             [](RecordBytes& b, const Json& value) {
+                // The editor's Enter steps through the three classes only.
+                if (value.get<int64_t>() < 1 || value.get<int64_t>() > 3)
+                    throw CommandError(value.dump() + " is no class: 1 Death Knight, 2 Magician, 3 Theif");
                 PlayerRecord record = AsRecord<PlayerRecord>(b);
                 record.SetNumber(F::Class, value.get<int32_t>());
                 StoreRecord(b, record);
@@ -121,8 +121,8 @@ RecordKind MakePlayerKind() {
     kind.fileLimit = kPlayerFileLimit;
     for (const EditorField& field : EditorFieldTable()) kind.fields.push_back(CommandFieldOf(field));
     // Hit Points may not pass HP Max, so HP Max is set first.
-    const auto hpMax = std::find_if(kind.fields.begin(), kind.fields.end(),
-                                    [](const CommandField& f) { return f.name == "HP Max"; });
+    const auto hpMax =
+        std::find_if(kind.fields.begin(), kind.fields.end(), [](const CommandField& f) { return f.name == "HP Max"; });
     std::rotate(kind.fields.begin() + 2, hpMax, hpMax + 1);
     kind.nameOf = [](const RecordBytes& b) {
         return Utf8FromCp437(WithoutColourCodes(AsRecord<PlayerRecord>(b).Text(F::Handle)));

@@ -122,12 +122,12 @@ void AddFormat(CLI::App* command, Options& options, const std::vector<std::strin
 
 void AddRecordCommands(CLI::App& app, const RecordKind& kind, const std::string& what, CommandRun& run) {
     auto options = std::make_shared<Options>();
-    CLI::App* group = app.add_subcommand(kind.command, "List, show, change, export and import " + what + " (" +
-                                                           kind.fileName + ")");
+    CLI::App* group =
+        app.add_subcommand(kind.command, "List, show, change, export and import " + what + " (" + kind.fileName + ")");
     group->require_subcommand(1);
     const std::string id = kind.positions ? "NAME|POSITION" : "NAME|NUMBER";
-    const std::string idHelp = kind.positions ? "a player's Handle or position (from 0, as in list)"
-                                              : "a monster's name or number (1 to 131)";
+    const std::string idHelp =
+        kind.positions ? "a player's Handle or position (from 0, as in list)" : "a monster's name or number (1 to 131)";
 
     CLI::App* list = group->add_subcommand("list", "One line for each record");
     AddFormat(list, *options, {"table", "csv", "json"}, "table (the default), csv or json");
@@ -140,8 +140,7 @@ void AddRecordCommands(CLI::App& app, const RecordKind& kind, const std::string&
 
     CLI::App* set = group->add_subcommand("set", "Change fields of one record as the editor does, within its bounds");
     set->add_option(id, options->id, idHelp)->required();
-    set->add_option("FIELD=VALUE", options->words, "a field by its name in the editor and its new value")
-        ->required();
+    set->add_option("FIELD=VALUE", options->words, "a field by its name in the editor and its new value")->required();
     set->add_flag("--dry-run", options->dryRun, "show what would change and write nothing");
     WhenChosen(set, run, [&kind, options] { return Set(kind, *options); });
 

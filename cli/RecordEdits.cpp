@@ -36,8 +36,8 @@ RecordChange ChangeOf(const RecordFile& file, const std::vector<std::pair<std::s
     }
     const int64_t n = index.get<int64_t>();
     if (n < 1 || n > static_cast<int64_t>(file.records.size()))
-        throw CommandError(where + ": record " + std::to_string(n) + " is not in " + file.kind->fileName + ", which holds " +
-                           std::to_string(file.records.size()));
+        throw CommandError(where + ": record " + std::to_string(n) + " is not in " + file.kind->fileName +
+                           ", which holds " + std::to_string(file.records.size()));
     change.index = static_cast<size_t>(n - 1);
     const std::string named = "record " + std::to_string(n);
     for (const auto& [name, value] : given) {
@@ -127,7 +127,8 @@ std::vector<EditedRecord> AppliedChanges(const RecordFile& file, const std::vect
         RecordBytes mine = record.base;
         const std::string where = "record " + std::to_string(change.index + 1) + " (" + file.kind->nameOf(mine) + ")";
         if (change.deleted && *change.deleted != file.kind->deleted(mine))
-            throw CommandError(where + ": deleted: deleting or bringing back a player moves every later player's "
+            throw CommandError(where +
+                               ": deleted: deleting or bringing back a player moves every later player's "
                                "position; do it in the player editor");
         // In the kind's order, so that a bound set in the same change holds.
         for (const CommandField& field : file.kind->fields) {

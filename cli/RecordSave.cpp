@@ -28,7 +28,8 @@ std::vector<uint8_t> MergedFile(const RecordFile& file, const std::vector<Edited
         merged = MergeRecords(edited, {now.begin(), now.begin() + static_cast<std::ptrdiff_t>(recordsSize)},
                               kind.recordSize);
     if (!merged)
-        throw CommandError(kind.fileName + " changed on disk since it was read and no longer holds the records it "
+        throw CommandError(kind.fileName +
+                           " changed on disk since it was read and no longer holds the records it "
                            "held; nothing written");
     std::string both;
     for (size_t i = 0; i < merged->size(); ++i)

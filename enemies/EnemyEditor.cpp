@@ -139,8 +139,8 @@ void EditDeath() {
 void EditNumberField(RecordNumber number) {
     EnemyRecord& record = Current();
     // The 20 blanks before the input in the form's own colours.
-    record.SetNumber(
-        number, EditNumber(kEnemyValueColumn, editor.browse.field + 1, kEnemyNumberLow, kEnemyNumberHigh, record.Number(number), 9, 1));
+    record.SetNumber(number, EditNumber(kEnemyValueColumn, editor.browse.field + 1, kEnemyNumberLow, kEnemyNumberHigh,
+                                        record.Number(number), 9, 1));
 }
 
 void EditField() {

@@ -48,9 +48,10 @@ public:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     // Names in the directory itself, sorted.
-    std::vector<std::string> Names() const {
+    std::vector<std::string> Names() const { return NamesOf(path_); }
+    static std::vector<std::string> NamesOf(const std::string& folder) {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path_))
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;

@@ -1,0 +1,83 @@
+#include "tests/cli/CommandTest.h"
+#include "tests/formats/enemies/EnemyFixtures.h"
+#include "tests/formats/players/PlayerFixtures.h"
+
+namespace {
+
+// A player whose texts all fit their fields; the pattern's noise is behind them.
+PlayerRecord SoundPlayer(std::string_view handle) {
+    PlayerRecord record = PatternPlayer(handle);
+    for (const RecordText text : {PlayerFields::RealName, PlayerFields::WeaponName, PlayerFields::ArmourName})
+        record.SetText(text, "Some Text");
+    record.SetNumber(PlayerFields::MarriedTo, -1);
+    return record;
+}
+
+class CheckCommand : public CommandTest {
+protected:
+    CheckCommand() {
+        dir.Write(Lord("PLAYER.DAT"), FileOf({SoundPlayer("Bob"), SoundPlayer("X"), SoundPlayer("Ann")}));
+        dir.Write(Lord("LENEMY.DAT"), FileOf(PatternEnemies()));
+        WriteText(Lord("LORDTXT.DAT"),
+                  "@#MAIN\r\nHello\r\n@#\x1A"
+                  "Edited\r\n");
+        dir.Write(Lord("mail1.dat"), {});
+    }
+};
+
+TEST_F(CheckCommand, SoundFilesPassAndLordsOwnOdditiesAreNotes) {
+    WriteText(Lord("LORDEXT.DAT"), "@#DUP\r\n" + std::string(300, 'x') + "\r\n@#dup\r\nb\r\n");
+    const CommandResult result = Run({"check"});
+    EXPECT_EQ(result.code, 0) << result.out;
+    EXPECT_NE(result.out.find("note: LORDEXT.DAT: 2 sections named DUP"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("note: LORDEXT.DAT: line 2 holds 300 characters"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("damaged"), std::string::npos) << result.out;
+}
+
+TEST_F(CheckCommand, DamageIsNamedAndEndsWithStatusOne) {
+    const struct {
+        std::string file;
+        std::vector<uint8_t> bytes;
+        std::string finding;
+    } cases[] = {
+        {"LORD/PLAYER.DAT", std::vector<uint8_t>(500, 0), "damaged: PLAYER.DAT: 500 bytes, not a whole number"},
+        {"LORD/PLAYER.DAT", FileOf({SoundPlayer("Bob")}), "damaged: mail1.dat: mail for position 1, where there"},
+        {"LORD/LENEMY.DAT", std::vector<uint8_t>(31308, 0), "damaged: LENEMY.DAT: 31308 bytes, fewer than"},
+        {"VEX.CFG", std::vector<uint8_t>(137, 0), "damaged: VEX.CFG: 137 bytes, the old layout"},
+        {"LORD/LORDTXT.DAT",
+         {'@', '#', 'A', '\r', '\n', 0x1A, '\r', '\n', '@', '#', 'B', '\r', '\n'},
+         "damaged: LORDTXT.DAT: sections behind a Ctrl-Z"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.finding);
+        const std::vector<uint8_t> before = dir.Read(c.file);
+        dir.Write(c.file, c.bytes);
+        const CommandResult result = Run({"check"});
+        EXPECT_EQ(result.code, 1);
+        EXPECT_NE(result.out.find(c.finding), std::string::npos) << result.out;
+        EXPECT_EQ(dir.Read(c.file), c.bytes);
+        dir.Write(c.file, before);
+    }
+}
+
+TEST_F(CheckCommand, LengthBytesAndSpousesThatPointAtNobody) {
+    PlayerRecord bob = SoundPlayer("Bob");
+    bob.bytes[21] = 51;  // Real Name holds 50
+    bob.SetNumber(PlayerFields::MarriedTo, 2);
+    PlayerRecord ann = SoundPlayer("Ann");
+    ann.SetNumber(PlayerFields::MarriedTo, 0);
+    dir.Write(Lord("PLAYER.DAT"), FileOf({bob, ann}));
+    std::vector<EnemyRecord> monsters = PatternEnemies();
+    monsters[4].bytes[138] = 101;  // Death holds 100
+    dir.Write(Lord("LENEMY.DAT"), FileOf(monsters));
+    const CommandResult result = Run({"check"});
+    EXPECT_EQ(result.code, 1);
+    for (const std::string finding :
+         {"PLAYER.DAT record 1 (Bob): Real Name has the length byte 51, above its 50 characters",
+          "PLAYER.DAT record 1 (Bob): Married To 2, a position where there is no player",
+          "LENEMY.DAT monster 5 (Monster 5): Death has the length byte 101, above its 100"})
+        EXPECT_NE(result.out.find(finding), std::string::npos) << finding << "\n" << result.out;
+    EXPECT_EQ(result.out.find("(Ann): Married"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include <cstdlib>
+
+#include "cli/MenuCommands.h"
+#include "tests/cli/CommandTest.h"
+
+namespace {
+
+std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// LORD's own ways: LF and CR LF ends, a name twice, text before the first header.
+constexpr std::string_view kMenus =
+    "; LORD's menus\r\n@#MAIN\r\n`4Hello\r\n\x1B[1;44mBlue\n@#MAIN\r\nSecond\r\n@#SHOP\r\n"
+    "`2Buy`` now\r\n@#\r\n";
+
+class MenuCommands : public CommandTest {
+protected:
+    MenuCommands() { WriteText(Lord("LORDTXT.DAT"), std::string(kMenus)); }
+};
+
+TEST_F(MenuCommands, ExportThenImportOfEverySectionLeavesTheFile) {
+    for (const auto& [name, occurrence] : {std::pair("MAIN", "1"), {"main", "2"}, {"SHOP", "1"}}) {
+        SCOPED_TRACE(std::string(name) + " " + occurrence);
+        ASSERT_EQ(Run({"menus", "export", name, "--occurrence", occurrence, "body.txt"}).code, 0);
+        const CommandResult imported = Run({"menus", "import", name, "body.txt", "--occurrence", occurrence});
+        EXPECT_NE(imported.out.find("nothing to change"), std::string::npos) << imported.out << imported.err;
+        EXPECT_EQ(Text(dir.Read(Lord("LORDTXT.DAT"))), kMenus);
+    }
+    Run({"menus", "export", "MAIN", "body.txt"});
+    EXPECT_EQ(Text(dir.Read("body.txt")), "`4Hello\r\n\x1B[1;44mBlue");
+}
+
+TEST_F(MenuCommands, AnImportReplacesItsSectionThroughTheDrawersRewrite) {
+    WriteText("shop.txt", "`9Closed");
+    const CommandResult imported = Run({"menus", "import", "shop", "shop.txt"});
+    ASSERT_EQ(imported.code, 0) << imported.err;
+    EXPECT_EQ(Text(dir.Read(Lord("LORDTXT.DAT"))),
+              "; LORD's menus\r\n@#MAIN\r\n`4Hello\r\n\x1B[1;44mBlue\n@#MAIN\r\nSecond\r\n@#SHOP\r\n`9Closed\r\n"
+              "@#\x1A"
+              "Edited Using Vexillum 1.6\r\n");
+}
+
+TEST_F(MenuCommands, ArtIsDrawnAsLordWouldAndItsSauceLeftOut) {
+    WriteText("art.ans",
+              "\x1B[1;31mHi\x1A"
+              "SAUCE00 not art");
+    EXPECT_NE(Run({"menus", "import", "ART", "art.ans", "--in", "LORDTXT.DAT"}).err.find("holds a Ctrl-Z"),
+              std::string::npos);
+    const CommandResult drawn = Run({"menus", "import", "ART", "art.ans", "--in", "LORDTXT.DAT", "--codes"});
+    ASSERT_EQ(drawn.code, 0) << drawn.err;
+    ASSERT_EQ(Run({"menus", "export", "ART", "art.txt"}).code, 0);
+    const std::string body = Text(dir.Read("art.txt"));
+    EXPECT_EQ(body.substr(0, 8), "`2`c`.`@") << body;  // light red, the loader's bright red
+    EXPECT_EQ(body.find("SAUCE"), std::string::npos);
+}
+
+TEST(MenuBodies, WhatCannotBeASectionAsItIs) {
+    EXPECT_EQ(WhyNotAsHeld("`4Hi\r\n`@#red hash\r\n"), "");
+    EXPECT_NE(WhyNotAsHeld("Hi\r\n@#NEXT\r\n"), "");
+    EXPECT_NE(WhyNotAsHeld("Hi\x1A"), "");
+}
+
+TEST_F(MenuCommands, VersionsListsWhatSavesKeptAndRestorePutsOneBack) {
+    setenv("VEX_KEEP_VERSIONS", "10", 1);
+    WriteText("shop.txt", "First");
+    Run({"menus", "import", "SHOP", "shop.txt"});
+    const std::vector<uint8_t> first = dir.Read(Lord("LORDTXT.DAT"));
+    WriteText("shop.txt", "Second");
+    Run({"menus", "import", "SHOP", "shop.txt"});
+    const CommandResult versions = Run({"versions", "lordtxt.dat", "--format", "csv"});
+    EXPECT_EQ(versions.out.substr(0, versions.out.find('\n')), "Number,File,Saved Over,Kept As\r");
+    EXPECT_NE(versions.out.find("\n2,LORDTXT.DAT,"), std::string::npos) << versions.out;
+    const CommandResult restored = Run({"restore", "LORDTXT.DAT", "1"});
+    EXPECT_EQ(restored.code, 0) << restored.err;
+    EXPECT_EQ(dir.Read(Lord("LORDTXT.DAT")), first);
+    EXPECT_NE(Run({"restore", "LORDTXT.DAT", "9"}).err.find("no version 9 of LORDTXT.DAT"), std::string::npos);
+    unsetenv("VEX_KEEP_VERSIONS");
+}
+
+}  // namespace
