@@ -108,7 +108,7 @@ Findings CheckPlayers(const std::vector<uint8_t>& file, int& livePlayers) {
 }
 
 Findings CheckMailFiles(const std::vector<std::string>& names, int livePlayers) {
-    Findings findings;
+    std::vector<std::pair<int, std::string>> orphans;
     for (const std::string& name : names) {
         const std::string upper = UpperText(name);
         if (!upper.starts_with("MAIL") || !upper.ends_with(".DAT") || upper.size() <= 8) continue;
@@ -116,9 +116,13 @@ Findings CheckMailFiles(const std::vector<std::string>& names, int livePlayers) 
         if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
             digits.size() > 6 || (digits.size() > 1 && digits[0] == '0'))
             continue;
-        if (std::stoi(digits) >= livePlayers)
-            findings.push_back(Damage(name + ": mail for position " + digits + ", where there is no player"));
+        if (std::stoi(digits) >= livePlayers) orphans.emplace_back(std::stoi(digits), name);
     }
+    std::sort(orphans.begin(), orphans.end());
+    Findings findings;
+    for (const auto& [position, name] : orphans)
+        findings.push_back(
+            Damage(name + ": mail for position " + std::to_string(position) + ", where there is no player"));
     return findings;
 }
 

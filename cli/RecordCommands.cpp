@@ -21,6 +21,7 @@ struct Options {
     std::vector<std::string> words;
     std::string file;
     bool dryRun = false;
+    bool asExported = false;
 };
 
 std::vector<std::string> ListColumns(const RecordKind& kind) {
@@ -108,7 +109,8 @@ int Import(const RecordKind& kind, const Options& options) {
     const bool csv = options.format.empty() ? first == std::string::npos || (text[first] != '[' && text[first] != '{')
                                             : options.format == "csv";
     std::vector<std::string> notes;
-    const std::vector<EditedRecord> edited = AppliedChanges(file, ImportedChanges(file, text, csv), notes);
+    const std::vector<EditedRecord> edited =
+        AppliedChanges(file, ImportedChanges(file, text, csv), notes, options.asExported);
     PrintNotes(notes);
     SaveRecordEdits(file, edited, options.dryRun, std::cout);
     return 0;
@@ -154,5 +156,8 @@ void AddRecordCommands(CLI::App& app, const RecordKind& kind, const std::string&
     imported->add_option("FILE", options->file, "the export to read, - for standard input")->required();
     AddFormat(imported, *options, {"json", "csv"}, "json or csv (told from the text when not given)");
     imported->add_flag("--dry-run", options->dryRun, "show what would change and write nothing");
+    imported->add_flag("--as-exported", options->asExported,
+                       "make the records what the export holds, bytes and all, over the game's changes since "
+                       "(a backup put back)");
     WhenChosen(imported, run, [&kind, options] { return Import(kind, *options); });
 }

@@ -118,15 +118,16 @@ std::vector<RecordChange> ImportedChanges(const RecordFile& file, std::string_vi
 }
 
 std::vector<EditedRecord> AppliedChanges(const RecordFile& file, const std::vector<RecordChange>& changes,
-                                         std::vector<std::string>& notes) {
+                                         std::vector<std::string>& notes, bool overGame) {
     std::vector<EditedRecord> edited;
     for (const RecordBytes& record : file.records) edited.push_back({record, record, false});
     for (const RecordChange& change : changes) {
         EditedRecord& record = edited[change.index];
-        if (change.base) record.base = *change.base;
-        RecordBytes mine = record.base;
+        RecordBytes mine = change.base.value_or(record.base);
+        if (!overGame) record.base = mine;
         const std::string where = "record " + std::to_string(change.index + 1) + " (" + file.kind->nameOf(mine) + ")";
-        if (change.deleted && *change.deleted != file.kind->deleted(mine))
+        if ((change.deleted && *change.deleted != file.kind->deleted(mine)) ||
+            file.kind->deleted(mine) != file.kind->deleted(record.base))
             throw CommandError(where +
                                ": deleted: deleting or bringing back a player moves every later player's "
                                "position; do it in the player editor");

@@ -28,7 +28,9 @@ std::vector<FieldValue> FieldValuesOf(const RecordKind& kind, const std::vector<
 std::vector<RecordChange> ImportedChanges(const RecordFile& file, std::string_view text, bool csv);
 
 // Every record of the file with the changes applied as the editor's edits
-// of those fields would apply them. Notes of clamped and cut values go to
-// notes; CommandError naming record and field of the first fault.
+// of those fields would apply them. A change's raw bytes are what it was
+// made from, so the game's writes since are merged; overGame makes them
+// the sysop's version instead (a backup put back). Notes of clamped and cut
+// values go to notes; CommandError naming record and field of the first fault.
 std::vector<EditedRecord> AppliedChanges(const RecordFile& file, const std::vector<RecordChange>& changes,
-                                         std::vector<std::string>& notes);
+                                         std::vector<std::string>& notes, bool overGame = false);

@@ -285,6 +285,25 @@ TEST_F(MergeWithGame, AnOldExportMergesWithWhatTheGameDidSince) {
               std::string::npos);
 }
 
+TEST_F(MergeWithGame, AsExportedPutsABackupBackOverTheGamesChanges) {
+    Run({"players", "export", "backup.json"});
+    std::vector<PlayerRecord> game = NoisyPlayers();
+    game[0].SetNumber(F::Gems, 9);
+    game[2].SetNumber(F::Gems, 9);
+    game.push_back(PatternPlayer("Newcomer", 11));
+    GameWrites(game);
+    const CommandResult restored = Run({"players", "import", "backup.json", "--as-exported"});
+    EXPECT_EQ(restored.code, 0) << restored.err;
+    std::vector<PlayerRecord> expected = NoisyPlayers();
+    expected.push_back(game.back());
+    EXPECT_EQ(dir.Read(Lord("PLAYER.DAT")), FileOf(expected));
+    // Not when it would bring a deleted player back.
+    game[1] = PatternPlayer("Zed", 5);
+    GameWrites(game);
+    EXPECT_NE(Run({"players", "import", "backup.json", "--as-exported"}).err.find("record 2 (X): deleted"),
+              std::string::npos);
+}
+
 TEST(CommandLineWords, TellACommandFromTheFullScreenEditor) {
     const struct {
         std::vector<std::string> words;
