@@ -16,6 +16,7 @@ void PrintTable(const std::vector<std::string>& columns, const std::vector<std::
     std::vector<std::vector<std::string>> cells{columns};
     for (const auto& row : rows) {
         std::vector<std::string> line;
+        line.reserve(row.size());
         for (const Json& value : row) line.push_back(value.is_null() ? "-" : CellText(value));
         cells.push_back(std::move(line));
     }

@@ -29,6 +29,7 @@ protected:
     CommandResult Run(std::vector<std::string> words) {
         words.insert(words.begin(), {"VEX", "--dir", dir.Path()});
         std::vector<char*> argv;
+        argv.reserve(words.size() + 1);
         for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
         CommandResult result;

@@ -319,6 +319,7 @@ TEST(CommandLineWords, TellACommandFromTheFullScreenEditor) {
     };
     for (auto c : cases) {
         std::vector<char*> argv;
+        argv.reserve(c.words.size());
         for (std::string& word : c.words) argv.push_back(word.data());
         EXPECT_EQ(IsCommandLine(static_cast<int>(argv.size()), argv.data()), c.command) << c.words.back();
     }
