@@ -61,7 +61,7 @@ int RunCommandLine(int argc, char** argv) {
         return code == 0 ? 0 : kExitUsage;
     }
     try {
-        EnterEditorFolder(dir);
+        EnterCommandFolder(dir);
         // check reports a missing or damaged VEX.CFG as one of its findings.
         const std::vector<CLI::App*> chosen = app.get_subcommands();
         if (chosen.empty() || chosen.front()->get_name() != "check") UseConfiguredLordDirectory();

@@ -31,7 +31,7 @@ std::string UserFile(const std::string& file) {
 
 }  // namespace
 
-void EnterEditorFolder(const std::string& dir) {
+void EnterCommandFolder(const std::string& dir) {
     if (char* here = getcwd(nullptr, 0)) {
         startFolder = here;
         std::free(here);

@@ -15,7 +15,7 @@ void WhenChosen(CLI::App* command, CommandRun& run, CommandRun work);
 
 // Changes into the editor's folder (--dir, else VEX_DIR, else the current
 // one). CommandError when it cannot.
-void EnterEditorFolder(const std::string& dir);
+void EnterCommandFolder(const std::string& dir);
 // Reads VEX.CFG in the editor's folder and takes its LordPath.
 void UseConfiguredLordDirectory();
 
