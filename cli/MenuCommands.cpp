@@ -153,7 +153,7 @@ int Import(const MenuOptions& options) {
     if (const auto why = KeepVersion(files.Of(found.entry.EntrySource), fileName))
         std::cerr << "VEX: the version of " << fileName << " before this save could not be kept (" << *why
                   << "); saving anyway\n";
-    if (!WriteMenuSection(files, found.entry, AsText(found.file), found.index, body))
+    if (!WriteMenuSection(files, found.entry, MenuFileSnapshot(found.file), body))
         throw CommandError(std::string(fileName) + " would grow too large for the tools to read; nothing written");
     std::cout << fileName << ": " << found.entry.Name << (found.section ? " replaced" : " added") << "\n";
     return 0;

@@ -1,6 +1,5 @@
 #include "tests/cli/CommandTest.h"
-#include "tests/formats/enemies/EnemyFixtures.h"
-#include "tests/formats/players/PlayerFixtures.h"
+#include "tests/support/PatternRecords.h"
 
 namespace {
 

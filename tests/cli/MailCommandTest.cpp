@@ -1,5 +1,5 @@
 #include "tests/cli/CommandTest.h"
-#include "tests/formats/players/PlayerFixtures.h"
+#include "tests/support/PatternRecords.h"
 
 namespace {
 

@@ -7,8 +7,7 @@
 #include "cli/RecordSave.h"
 #include "files/LordDirectory.h"
 #include "tests/cli/CommandTest.h"
-#include "tests/formats/enemies/EnemyFixtures.h"
-#include "tests/formats/players/PlayerFixtures.h"
+#include "tests/support/PatternRecords.h"
 
 namespace {
 
