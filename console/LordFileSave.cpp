@@ -8,6 +8,7 @@
 #include "files/FileReplace.h"
 #include "files/FileTools.h"
 #include "files/KeptVersions.h"
+#include "files/UnsavedEdits.h"
 
 namespace {
 
@@ -39,13 +40,13 @@ void KeepVersionOrSay(const std::string& path, const std::string& name) {
         ProblemBox("The version of " + name + " before this save could not", "be kept (" + *why + "). Saving anyway.");
 }
 
-bool SaveOrLeave(const std::string& name, const std::function<void()>& save) {
+bool SaveOrLeave(const std::string& name, const std::function<void()>& save, std::string_view leave) {
     for (;;) {
         try {
             save();
             return true;
         } catch (const RunTimeError& error) {
-            if (!AskRetrySave(name, error)) return false;
+            if (!AskRetrySave(name, error, leave)) return false;
         }
     }
 }
@@ -62,5 +63,7 @@ SaveOutcome SaveLordFile(const LordFileSave& save) {
         else
             ReplaceFile(save.path, *bytes);
     });
+    // The sysop has decided about the edits: nothing is kept for a hang-up now.
+    PendingEdits::Drop();
     return saved ? outcome : SaveOutcome::LeftUnsaved;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/SaveFailedBox.h"
 #include "files/RecordMerge.h"
 
 struct LordFileSave {
@@ -35,5 +36,5 @@ SaveOutcome SaveLordFile(const LordFileSave& save);
 // a box says so and the save goes on.
 void KeepVersionOrSay(const std::string& path, const std::string& name);
 // Runs a save until it succeeds or the sysop leaves without saving (the
-// retry box); false when left.
-bool SaveOrLeave(const std::string& name, const std::function<void()>& save);
+// retry box, its L line saying leave); false when left.
+bool SaveOrLeave(const std::string& name, const std::function<void()>& save, std::string_view leave = kLeaveUnsaved);

@@ -35,7 +35,7 @@ std::string PlainFileReason(const RunTimeError& error) {
     return "run-time error " + std::to_string(error.Number());
 }
 
-bool AskRetrySave(std::string_view name, const RunTimeError& error) {
+bool AskRetrySave(std::string_view name, const RunTimeError& error, std::string_view leave) {
     PageFromDisplay();
     Screen::SetColors(15, 4);
     FramedBox(11, 9, 70, 17, " Not Saved ");
@@ -44,7 +44,7 @@ bool AskRetrySave(std::string_view name, const RunTimeError& error) {
     PageWriteCentred(40, 12, "The file on disk was not changed.");
     Screen::SetColors(14, 4);
     PageWriteCentred(40, 14, "R  Try again (free some space first)");
-    PageWriteCentred(40, 15, "L  Leave without saving: your edits are lost");
+    PageWriteCentred(40, 15, "L  " + std::string(leave));
     PageShow();
     for (;;) {
         const PcKey key = ReadPcKey();

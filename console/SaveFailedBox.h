@@ -8,6 +8,8 @@
 
 // The reason of a failed file operation in plain words ("the disk is full").
 std::string PlainFileReason(const RunTimeError& error);
+// What L does, as the box says it.
+inline constexpr std::string_view kLeaveUnsaved = "Leave without saving: your edits are lost";
 // The box over the current screen; true for R (try again), false for L
-// (leave without saving). name is the file as the sysop knows it.
-bool AskRetrySave(std::string_view name, const RunTimeError& error);
+// (leave, as leave says). name is the file as the sysop knows it.
+bool AskRetrySave(std::string_view name, const RunTimeError& error, std::string_view leave = kLeaveUnsaved);

@@ -9,11 +9,13 @@
 #include "console/ChangedFileBox.h"
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
+#include "console/LordFileSave.h"
 #include "console/ProblemBox.h"
 #include "console/QuestionBox.h"
 #include "console/Screen.h"
 #include "console/core/NumberText.h"
 #include "drawer/BottomQuestion.h"
+#include "drawer/MenuSectionChange.h"
 #include "formats/menus/MenuSaveChecks.h"
 
 namespace {
@@ -106,21 +108,22 @@ bool MayDropSectionsBehindEndMark(const MenuEntry& entry, const MenuFileIndex& i
                      "Save, and remove what is behind the mark");
 }
 
-bool AskAndWrite(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, int screenRows) {
+// Writes the section into the file as it is now.
+bool WriteSection(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, SaveFormat format,
+                  int lastLine) {
     const MenuEntry& entry = menu.Entry;
-    if (!MayCutBelowCanvas(menu)) return false;
-    const std::optional<SaveFormat> format = AskFormat(screenRows);
-    if (!format) return false;
-    const int lastLine = AskLastLine(screenRows, LastLineHoldingAnything(canvas));
-    if (!MayLeaveOutLines(canvas, lastLine) || !MaySaveWhatWillNotLoadBack(canvas, *format, lastLine)) return false;
     // The file is read once, as late as possible, and compared in memory;
     // unchanged, it is the file already indexed.
     std::vector<uint8_t> now = ReadMenuFile(files, entry);
     const bool unchanged = now == menu.Read->Bytes();
-    if (!unchanged && AskAboutChangedFile(MenuFileName(entry)) != ChangedFileChoice::WriteOver) return false;
+    // Only a change to this section is asked about; a file deleted meanwhile is written anew.
+    if (SectionChangedOnDisk(files.Of(entry.EntrySource), menu.Read->Bytes(), now, entry) &&
+        AskAboutChangedFile(MenuFileName(entry)) != ChangedFileChoice::WriteOver)
+        return false;
     const SharedMenuFile current = unchanged ? menu.Read : std::make_shared<const MenuFileSnapshot>(std::move(now));
     if (!MayDropSectionsBehindEndMark(entry, current->Index())) return false;
-    SharedMenuFile written = WriteMenuSection(files, entry, *current, SectionBody(*format, canvas, lastLine));
+    KeepVersionOrSay(files.Of(entry.EntrySource), MenuFileName(entry));
+    SharedMenuFile written = WriteMenuSection(files, entry, *current, SectionBody(format, canvas, lastLine));
     if (!written) {
         ProblemBox(std::string(MenuFileName(entry)) + " would grow too large for the tools",
                    "to read again: nothing was saved.");
@@ -129,6 +132,21 @@ bool AskAndWrite(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas&
     menu.Read = std::move(written);
     menu.LinesDropped = false;
     return true;
+}
+
+bool AskAndWrite(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, int screenRows) {
+    const MenuEntry& entry = menu.Entry;
+    if (!MayCutBelowCanvas(menu)) return false;
+    const std::optional<SaveFormat> format = AskFormat(screenRows);
+    if (!format) return false;
+    const int lastLine = AskLastLine(screenRows, LastLineHoldingAnything(canvas));
+    if (!MayLeaveOutLines(canvas, lastLine) || !MaySaveWhatWillNotLoadBack(canvas, *format, lastLine)) return false;
+    bool saved = false;
+    // A save that fails keeps the drawing: the sysop may try again or go back to it.
+    SaveOrLeave(
+        MenuFileName(entry), [&] { saved = WriteSection(files, menu, canvas, *format, lastLine); },
+        "Back to the drawing: it was not saved");
+    return saved;
 }
 
 }  // namespace

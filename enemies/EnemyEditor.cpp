@@ -272,6 +272,7 @@ void EnemyEditor::Run() {
             if (editor.redraw) {
                 Draw();
                 editor.redraw = false;
+                HoldEnemyEdits(editor.table, editor.readFile);
             }
             if (MousePresent) MouseStep();
             if (KeyWaiting()) {

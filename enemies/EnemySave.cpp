@@ -29,3 +29,18 @@ SaveOutcome SaveEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& 
     save.recordName = NameOf;
     return SaveLordFile(save);
 }
+
+void HoldEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& read) {
+    if (EnemiesEdited(read, table))
+        PendingEdits::Hold({kEnemyFileName, read, EnemyFileBytes(table)});
+    else
+        PendingEdits::Drop();
+}
+
+bool ApplyKeptEnemyEdits(const UnsavedEdits& edits) {
+    try {
+        return SaveEnemyEdits(EnemiesFromBytes(edits.mine), edits.read) != SaveOutcome::LeftUnsaved;
+    } catch (const RunTimeError&) {
+        return true;  // not a whole set of monsters: nothing to apply
+    }
+}

@@ -1,12 +1,18 @@
 #pragma once
-// The monster editor's save on the way out.
+// The monster editor's save on the way out, and its edits kept meanwhile.
 #include <cstdint>
 #include <vector>
 
 #include "console/LordFileSave.h"
+#include "files/UnsavedEdits.h"
 #include "formats/enemies/EnemyFile.h"
 
 // Writes the monsters back to LENEMY.DAT as read (the bytes read given):
 // nothing when nothing was edited, merged monster by monster with what the
 // game changed meanwhile; a failure offers to try again or to leave without saving.
 SaveOutcome SaveEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& read);
+// The monsters' edits as they stand, kept if the program is ended from outside.
+void HoldEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& read);
+// Edits kept at an earlier end, saved the same way; false when the sysop
+// left without saving.
+bool ApplyKeptEnemyEdits(const UnsavedEdits& edits);

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "console/KeyReader.h"
+#include "console/LordFileSave.h"
 #include "console/Page.h"
 #include "console/PageBoxes.h"
+#include "console/SaveCheck.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
 #include "files/LordDirectory.h"
@@ -30,6 +32,12 @@ struct MailerState {
     int rows = 25;
 };
 MailerState mailer;
+
+// The recipient's mail file can take a message; otherwise a box says why.
+bool MailWritable(int recipient) {
+    const std::string name = MailFileName(recipient - 1);
+    return SaveableOrExplain(LordFile(name), name);
+}
 
 // One message being written.
 struct Composer {
@@ -93,7 +101,7 @@ struct Composer {
         Screen::SaveScreen(kDialogSlot);
         Screen::ShowCursor(false);
         const std::optional<int> chosen = ChoosePlayer(mailer.names.names);
-        if (chosen && *chosen != recipient) {
+        if (chosen && *chosen != recipient && MailWritable(*chosen)) {
             recipient = *chosen;
             lines = {};
         }
@@ -120,8 +128,10 @@ struct Composer {
                 EditCurrent();
                 break;
             case Kind::Save:
-                SaveMessage(recipient - 1, lines);
-                done = true;
+                // A failed append keeps the message on screen.
+                done = SaveOrLeave(
+                    MailFileName(recipient - 1), [this] { SaveMessage(recipient - 1, lines); },
+                    "Back to the message: it was not sent");
                 break;
             case Kind::Leave:
                 done = true;
@@ -152,7 +162,7 @@ void Mailer::Run() {
     SetTextWindow(1, 1, 80, mailer.rows);
     Composer composer;
     const std::optional<int> chosen = ChoosePlayer(mailer.names.names);
-    if (!chosen) return;
+    if (!chosen || !MailWritable(*chosen)) return;
     composer.recipient = *chosen;
     Screen::SetColor(7);
     ClearTextWindow();

@@ -298,6 +298,7 @@ void PlayerEditor::Run() {
             if (editor.redraw) {
                 Redraw();
                 editor.redraw = false;
+                HoldPlayerEdits(editor.table, editor.readFile);
             }
             if (MousePresent) MouseStep();
             if (KeyWaiting()) {

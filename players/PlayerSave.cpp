@@ -1,5 +1,7 @@
 #include "players/PlayerSave.h"
 
+#include <algorithm>
+
 #include "console/LordFileSave.h"
 #include "files/KeptVersions.h"
 #include "files/LordDirectory.h"
@@ -44,4 +46,23 @@ SaveOutcome SavePlayerEdits(const PlayerTable& table, const std::vector<uint8_t>
         ReplacePlayersMovingMail(save.path, bytes, gone, TimeStamp());
     };
     return SaveLordFile(save);
+}
+
+void HoldPlayerEdits(const PlayerTable& table, const std::vector<uint8_t>& read) {
+    const auto edited = EditedPlayers(read, table);
+    if (edited && !AnyEdited(*edited))
+        PendingEdits::Drop();
+    else
+        PendingEdits::Hold({kPlayerFileName, read, PlayerFileBytes(table)});
+}
+
+bool ApplyKeptPlayerEdits(const UnsavedEdits& edits) {
+    // Every record the table held, the ones deleted in that run included.
+    PlayerTable table;
+    for (size_t at = 0; at + PlayerRecord::kSize <= edits.mine.size(); at += PlayerRecord::kSize) {
+        PlayerRecord record;
+        std::copy_n(edits.mine.begin() + static_cast<std::ptrdiff_t>(at), PlayerRecord::kSize, record.bytes.begin());
+        table.slots.push_back(record);
+    }
+    return SavePlayerEdits(table, edits.read) != SaveOutcome::LeftUnsaved;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The player editor's save on the way out.
+// The player editor's save on the way out, and its edits kept meanwhile.
 #include <cstdint>
 #include <vector>
 
 #include "console/LordFileSave.h"
+#include "files/UnsavedEdits.h"
 #include "formats/players/PlayerFile.h"
 
 // Writes the table back to PLAYER.DAT as read (the bytes read given):
@@ -11,3 +12,8 @@
 // meanwhile, the mail files moved with the deletes; a failure offers to try
 // again or to leave without saving.
 SaveOutcome SavePlayerEdits(const PlayerTable& table, const std::vector<uint8_t>& read);
+// The table's edits as they stand, kept if the program is ended from outside.
+void HoldPlayerEdits(const PlayerTable& table, const std::vector<uint8_t>& read);
+// Edits kept at an earlier end, saved the same way; false when the sysop
+// left without saving.
+bool ApplyKeptPlayerEdits(const UnsavedEdits& edits);

@@ -3,12 +3,15 @@
 #include <cerrno>
 #include <string>
 
+#include "console/LordFileSave.h"
+#include "console/RecoveryBox.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
 #include "console/VideoControl.h"
 #include "console/core/ProgramEnd.h"
 #include "files/FileReplace.h"
 #include "files/FileTools.h"
+#include "files/UnsavedEdits.h"
 #include "formats/config/ConfigRecord.h"
 #include "setup/MenuBar.h"
 #include "setup/PaletteEditor.h"
@@ -19,6 +22,23 @@ namespace {
 ConfigRecord RecordToEdit() {
     if (FileTools::Exists(kConfigFileName)) return ReadConfigFile();
     return ConfigRecord::NewDefault();
+}
+
+// Edits that an earlier run kept when it was ended, when the sysop applies them.
+void TakeKeptEdits(ConfigRecord& record) {
+    const std::optional<UnsavedEdits> kept = FindRecovery(kConfigFileName);
+    if (!kept) return;
+    if (kept->mine.size() == ConfigRecord::kSize && OfferKeptEdits(kConfigFileName))
+        record = ConfigRecord::FromBytes(kept->mine.data());
+    RemoveRecovery(kConfigFileName);
+}
+
+// The record as it stands, kept if the program is ended from outside.
+void HoldEdits(const ConfigRecord& record, const std::vector<uint8_t>& read) {
+    if (record.ToBytes() == read)
+        PendingEdits::Drop();
+    else
+        PendingEdits::Hold({kConfigFileName, read, record.ToBytes()});
 }
 
 // Acts on the chosen menu item; false when it is File / Exit.
@@ -67,11 +87,20 @@ int RunSetup() {
     Screen::SetBrightBackgrounds(true);
     Screen::Set8DotCells();
 
+    const std::vector<uint8_t> read = record.ToBytes();
+    TakeKeptEdits(record);
+    Screen::SetPalette(record.Palette.data(), 0, 256);
     do {
+        HoldEdits(record, read);
         ChooseMenuItem();
     } while (ActOnChoice(record));
 
-    WriteConfigFile(record);
+    // A failed save keeps the edits on screen: the sysop may free space and try again.
+    SaveOrLeave(kConfigFileName, [&record] {
+        KeepVersionOrSay(kConfigFileName, kConfigFileName);
+        WriteConfigFile(record);
+    });
+    PendingEdits::Drop();
 
     DoneMenus();
     Screen::ShowCursor(true);

@@ -10,6 +10,7 @@
 #include "files/FileTools.h"
 #include "formats/config/ConfigRecord.h"
 #include "formats/vexdat/ResourceImage.h"
+#include "shell/KeptEdits.h"
 #include "shell/MainMenu.h"
 #include "shell/ResourceSearch.h"
 
@@ -54,6 +55,7 @@ int RunEditor() {
     Screen::SetBrightBackgrounds(true);
     ReadResourceImage(resourceFile);
     MainMenu::Init();
+    OfferKeptEditsAtStart();
     MainMenu::Run();
     MainMenu::Done();
     Screen::SetBrightBackgrounds(false);

@@ -7,6 +7,7 @@
 namespace {
 
 Host* host = nullptr;
+void (*closeHandler)() = nullptr;
 Display display;
 Keyboard keyboard;
 MouseDriver mouse;
@@ -53,7 +54,14 @@ bool Pump(int timeoutMs) {
     return arrived;
 }
 
+void OnClose(void (*handler)()) { closeHandler = handler; }
+
 void CheckBreak() {
+    if (keyboard.ClosePending()) {
+        keyboard.ClearClose();
+        if (closeHandler == nullptr) throw CtrlBreak{};
+        closeHandler();
+    }
     if (keyboard.BreakPending()) {
         keyboard.ClearBreak();
         throw CtrlBreak{};

@@ -24,7 +24,9 @@ void Present();
 // Present, then take input from the host, waiting at most timeoutMs
 // (negative: until something arrives).
 bool Pump(int timeoutMs);
-// Ctrl-Break pending: throws CtrlBreak.
+// Ctrl-Break pending: throws CtrlBreak. The window to be closed: the
+// close handler runs (without one, it counts as Ctrl-Break).
 void CheckBreak();
+void OnClose(void (*handler)());
 
 }  // namespace Console

@@ -35,6 +35,7 @@ enum class Key : uint8_t {
     KeypadMinus,
     KeypadPlus,
     Break,  // Ctrl-Break (Ctrl-C on a terminal)
+    Close,  // the window's close button
 };
 
 enum KeyMod : uint8_t { kShift = 1, kAlt = 2, kCtrl = 4 };

@@ -1,6 +1,10 @@
 #include "console/core/Keyboard.h"
 
 void Keyboard::Press(const KeyEvent& event) {
+    if (event.key == Key::Close) {
+        close_ = true;
+        return;
+    }
     if (event.key == Key::Break) {
         queue_.clear();
         shifted_.clear();
@@ -40,4 +44,5 @@ void Keyboard::Reset() {
     shifted_.clear();
     lastShifted_ = false;
     break_ = false;
+    close_ = false;
 }

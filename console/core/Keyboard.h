@@ -23,6 +23,9 @@ public:
     bool LastKeyShifted() const { return lastShifted_; }
     bool BreakPending() const { return break_; }
     void ClearBreak() { break_ = false; }
+    // Key::Close: the window is to be closed; waiting keys stay.
+    bool ClosePending() const { return close_; }
+    void ClearClose() { close_ = false; }
     void Reset();
 
 private:
@@ -30,6 +33,7 @@ private:
     std::deque<bool> shifted_;   // beside each entry of queue_
     bool lastShifted_ = false;
     bool break_ = false;
+    bool close_ = false;
 };
 
 // The PC codes for one key event: {ch} or {0, scan}; empty when the key has

@@ -8,12 +8,16 @@
 #include <unistd.h>
 
 #include "console/EditorFolder.h"
+#include "console/RecoveryBox.h"
 #include "console/Startup.h"
+#include "console/core/Console.h"
 #include "console/core/ProgramEnd.h"
 #include "console/core/VisibleText.h"
 #include "console/host/terminal/TerminalHost.h"
+#include "console/host/terminal/TerminalSignals.h"
 #include "console/launch/WindowLoader.h"
 #include "files/RewriteJournal.h"
+#include "files/UnsavedEdits.h"
 
 namespace {
 
@@ -57,6 +61,9 @@ int LaunchProgram(const ProgramUsage& usage, int argc, char** argv, const std::f
     try {
         host = MakeHost(usage, line);
         StartProgramConsole(*host);
+        // Unsaved edits survive a dropped connection or a closed window.
+        TerminalSignals::OnHangUp(PendingEdits::WriteOut);
+        Console::OnClose(CloseWindowAsked);
         return RunProgram(body);
     } catch (const WindowError& e) {
         if (host) host->Restore();

@@ -228,12 +228,24 @@ TEST_F(MenuDrawerScreen, SavesAsColourCodesOrAnsiAfterTwoQuestions) {
     }
 }
 
-TEST_F(MenuDrawerScreen, AFileChangedMeanwhileIsWrittenOverOnlyWhenTheSysopSaysSo) {
-    const std::string changed = kTxtFile + "@#NEWS\r\nwritten meanwhile\r\n";
+TEST_F(MenuDrawerScreen, OnlyAChangeToTheSavedSectionIsAskedAbout) {
     MenuCanvas expected;
     LoaderState state;
     LoadMenuText(expected, state, kTxtFile, "MAIN");
     expected.At(1, 1) = {'J', kBlankAttribute};
+    // Another section written meanwhile: the save rebuilds the file around MAIN and keeps it.
+    const std::string other = kTxtFile + "@#NEWS\r\nwritten meanwhile\r\n";
+    Start();
+    WriteTxt(kTxtFile);
+    Keys({Ext(kScanAltL), Ch(13), Ch('J')});
+    host_->AddAction([&] { WriteTxt(other); });
+    Keys({Ext(kScanAltS), Ch('l'), Ch(13), Ext(kScanAltX)});
+    RunDrawer();
+    EXPECT_EQ(File("LORDTXT.DAT"), RewrittenMenuFile(other, "MAIN", SaveFormat::ColourCodes, expected, 1));
+
+    // MAIN itself changed meanwhile: W writes over it, K keeps it.
+    std::string changed = kTxtFile;
+    changed.replace(changed.find("`4Hello"), 7, "`4Howdy");
     const std::string over = RewrittenMenuFile(changed, "MAIN", SaveFormat::ColourCodes, expected, 1);
     for (char answer : {'w', 'K'}) {
         SCOPED_TRACE(answer);
@@ -252,6 +264,37 @@ TEST_F(MenuDrawerScreen, AFileChangedMeanwhileIsWrittenOverOnlyWhenTheSysopSaysS
                   answer == 'w' ? RewrittenMenuFile(over, "MAIN", SaveFormat::ColourCodes, expected, 1) : changed);
         EXPECT_EQ(dir_.Names(), std::vector<std::string>{"LORDTXT.DAT"});
     }
+}
+
+TEST_F(MenuDrawerScreen, AFileDeletedMeanwhileIsWrittenAnewAndAFolderInItsPlaceIsABox) {
+    MenuCanvas expected;
+    LoaderState state;
+    LoadMenuText(expected, state, kTxtFile, "MAIN");
+    expected.At(1, 1) = {'J', kBlankAttribute};
+    Start();
+    WriteTxt(kTxtFile);
+    Keys({Ext(kScanAltL), Ch(13), Ch('J')});
+    host_->AddAction([&] { std::filesystem::remove(dir_ / "LORDTXT.DAT"); });
+    Keys({Ext(kScanAltS), Ch('l'), Ch(13), Ext(kScanAltX)});
+    RunDrawer();
+    EXPECT_EQ(File("LORDTXT.DAT"), RewrittenMenuFile("", "MAIN", SaveFormat::ColourCodes, expected, 1));
+
+    Start();
+    WriteTxt(kTxtFile);
+    Keys({Ext(kScanAltL), Ch(13), Ch('J')});
+    host_->AddAction([&] {
+        std::filesystem::remove(dir_ / "LORDTXT.DAT");
+        std::filesystem::create_directory(dir_ / "LORDTXT.DAT");
+    });
+    // The box; R tries again (the folder is still there), L goes back to the drawing.
+    Keys({Ext(kScanAltS), Ch('l'), Ch(13)});
+    std::string box;
+    host_->AddAction([&] { box = Text(11, 10, 60) + Text(11, 11, 60); });
+    Keys({Ch('r'), Ch('l'), Ext(kScanAltX), Ch('n')});
+    RunDrawer();
+    EXPECT_NE(box.find("LORDTXT.DAT could not be saved:"), std::string::npos) << box;
+    EXPECT_NE(box.find("a folder is in its place."), std::string::npos) << box;
+    EXPECT_TRUE(std::filesystem::is_directory(dir_ / "LORDTXT.DAT"));
 }
 
 TEST_F(MenuDrawerScreen, SaveQuestionsAndTheirBox) {

@@ -83,14 +83,15 @@ void QuitFromLine(PtyRunner& run, int downs) {
 // The name of the file the last "not saved" box named; empty when none was shown.
 std::string notSavedFile;
 
-// A save that fails shows the box naming the file; L leaves without saving.
-// tool is a text the tool's screen shows.
-void LeaveIfNotSaved(PtyRunner& run, std::string_view tool) {
+// A save that fails shows the box naming the file; L leaves without saving
+// (then afterLeave). tool is a text the tool's screen shows.
+void LeaveIfNotSaved(PtyRunner& run, std::string_view tool, std::string_view afterLeave = {}) {
     run.WaitFor([tool](const VtermScreen& s) { return s.Contains("could not be saved") || !s.Contains(tool); });
-    for (const char* name : {"PLAYER.DAT", "LENEMY.DAT", "LORDTXT.DAT", "VEX.CFG", "mail0.dat"})
+    for (const char* name : {"PLAYER.DAT", "LENEMY.DAT", "LORDTXT.DAT", "VEX.CFG", "mail0.dat", "mail1.dat"})
         if (run.Screen().Contains(std::string(name) + " could not be saved")) notSavedFile = name;
     if (!run.Screen().Contains("could not be saved")) return;
     Key(run, "l");
+    if (!afterLeave.empty()) Key(run, afterLeave);
     Gone(run, tool);
 }
 
@@ -132,20 +133,25 @@ void EditMonsters(PtyRunner& run) {
     Key(run, "\r");
 }
 
-// VEX: a message to the first player, sent with Ctrl-Z.
-void SendMail(PtyRunner& run) {
+// VEX: a message to the first player (or the second, who has no mail file
+// yet), sent with Ctrl-Z.
+void MailTo(PtyRunner& run, int downs) {
     ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
     for (int i = 0; i < 3; ++i) Key(run, kDownKey);
     Key(run, "\r");
     ASSERT_TRUE(run.WaitForText("Choose Player")) << run.Screen().Text();
+    for (int i = 0; i < downs; ++i) Key(run, kDownKey);
     Key(run, "\r");
     ASSERT_TRUE(run.WaitForText("VEX Mailer")) << run.Screen().Text();
     Key(run, "\r");
     Key(run, "hi\r");
     Key(run, "\x1a");
+    LeaveIfNotSaved(run, "VEX Mailer", PtyRunner::kEsc);  // the message stays: Esc leaves it
     if (!Gone(run, "VEX Mailer")) return;
     QuitFromLine(run, 1);
 }
+void SendMail(PtyRunner& run) { MailTo(run, 0); }
+void SendNewMail(PtyRunner& run) { MailTo(run, 1); }
 
 // VEX: the drawer's WELCOME section loaded, saved as colour codes, left.
 void SaveMenu(PtyRunner& run) {
@@ -163,8 +169,10 @@ void SaveMenu(PtyRunner& run) {
     Key(run, "l");
     ASSERT_TRUE(run.WaitForText("Save From Line")) << run.Screen().Text();
     Key(run, "\r");  // down to the last line that holds anything
+    LeaveIfNotSaved(run, "Save From Line");
     if (!Gone(run, "Save From Line")) return;
     Key(run, "\x1bx");
+    if (!notSavedFile.empty()) Key(run, "n");  // leave the unsaved drawing
     QuitFromLine(run, 2);
 }
 
@@ -173,6 +181,7 @@ void LeaveSetup(PtyRunner& run) {
     ASSERT_TRUE(run.WaitForText("Fast Exit")) << run.Screen().Text();
     run.ReadFor(100);
     run.Send(PtyRunner::kEsc);
+    LeaveIfNotSaved(run, "Fast Exit");
 }
 
 // upgrade needs no keys.
@@ -197,9 +206,9 @@ struct SavePath {
 const SavePath kPlayers{"PlayerFile", "VEX", "LORD/PLAYER.DAT", EditPlayers, true};
 const SavePath kDelete{"PlayerDelete", "VEX", "LORD/PLAYER.DAT", DeletePlayer, true, true};
 const SavePath kMonsters{"EnemyFile", "VEX", "LORD/LENEMY.DAT", EditMonsters, true};
-const SavePath kMail{"MailAppend", "VEX", "LORD/mail0.dat", SendMail};
-const SavePath kMenu{"MenuRewrite", "VEX", "LORD/LORDTXT.DAT", SaveMenu};
-const SavePath kSetup{"SetupConfig", "setup", "VEX.CFG", LeaveSetup, false, false, true};
+const SavePath kMail{"MailAppend", "VEX", "LORD/mail0.dat", SendMail, true};
+const SavePath kMenu{"MenuRewrite", "VEX", "LORD/LORDTXT.DAT", SaveMenu, true};
+const SavePath kSetup{"SetupConfig", "setup", "VEX.CFG", LeaveSetup, true, false, true};
 const SavePath kUpgrade{"UpgradeConfig", "upgrade", "VEX.CFG", Nothing};
 
 // How the n-th call of a save goes wrong.
@@ -346,7 +355,11 @@ TEST_P(SaveFaults, EachFailingCallLeavesTheOldFileOrTheNewOne) {
     if (c.refuseNewFiles && c.save.unjournaled) {
         std::optional<PtyRunner> run;
         runs.Run(0, Fault{std::to_string(c.error), true}, run);
-        EXPECT_EQ(run->ExitCode(), EACCES) << run->Screen().Text();
+        // Refused: the box says so and the edits stay until the sysop leaves.
+        EXPECT_EQ(run->ExitCode(), c.save.retryBox ? 0 : EACCES) << run->Screen().Text();
+        if (c.save.retryBox) {
+            EXPECT_EQ(notSavedFile, fs::path(c.save.file).filename().string());
+        }
         EXPECT_EQ(Contents(file), old);
         EXPECT_EQ(Names(file.parent_path()), names);
         return;
@@ -426,6 +439,29 @@ void StartAndQuit(PtyRunner& run) {
     ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
     Key(run, kUpKey);
     Key(run, "\r");
+}
+
+// A message to a player without a mail file: a failed append leaves no
+// file behind, empty or cut; one that got in leaves the whole message.
+TEST(MailFaults, AFailedAppendToANewMailFileLeavesNone) {
+    const SavePath newMail{"NewMail", "VEX", "LORD/mail1.dat", SendNewMail, true};
+    const SaveRuns runs(newMail);
+    ASSERT_FALSE(fs::exists(runs.File()));
+    const std::vector<uint8_t> saved = runs.CleanSave();
+    int failures = 0;
+    for (int n = 1; n < 20; ++n) {
+        SCOPED_TRACE("call " + std::to_string(n));
+        fs::remove(runs.File());
+        std::optional<PtyRunner> run;
+        const std::string failed = runs.Run(n, Fault{std::to_string(ENOSPC)}, run);
+        EXPECT_EQ(run->ExitCode(), 0) << run->Screen().Text();
+        if (failed.empty()) break;
+        ++failures;
+        const auto now = Contents(runs.File());
+        EXPECT_TRUE(!now || *now == saved) << "a mail file left empty or cut, after " << failed;
+        EXPECT_EQ(!now, notSavedFile == "mail1.dat") << failed;
+    }
+    EXPECT_GE(failures, 2);
 }
 
 struct KillCase {

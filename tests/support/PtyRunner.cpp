@@ -81,7 +81,12 @@ PtyRunner::PtyRunner(const std::string& program, const PtyOptions& options)
     }
     env.push_back("TERM=" + options.term);
     if (!options.colorterm.empty()) env.push_back("COLORTERM=" + options.colorterm);
-    env.insert(env.end(), options.environment.begin(), options.environment.end());
+    // An entry of the options takes the place of the same name's inherited one.
+    for (const std::string& entry : options.environment) {
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        std::erase_if(env, [&name](const std::string& e) { return e.starts_with(name); });
+        env.push_back(entry);
+    }
     auto pointers = [](std::vector<std::string>& strings) {
         std::vector<char*> out;
         out.reserve(strings.size() + 1);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "console/core/ProgramEnd.h"
 #include "console/host/window/WindowKeys.h"
 #include "tests/host/DecodedKeys.h"
 #include "tests/window/OffscreenWindow.h"
@@ -121,7 +122,9 @@ TEST_F(WindowInput, KeysArriveThroughThePumpAsPcCodes) {
     EXPECT_FALSE(Pump());
 }
 
-TEST_F(WindowInput, ClosingTheWindowIsCtrlBreak) {
+// Closing asks the program first (it may hold unsaved edits); without a
+// close handler it is Ctrl-Break.
+TEST_F(WindowInput, ClosingTheWindowIsAskedAboutFirst) {
     SDL_Event close{};
     close.type = SDL_WINDOWEVENT;
     close.window.event = SDL_WINDOWEVENT_CLOSE;
@@ -131,9 +134,11 @@ TEST_F(WindowInput, ClosingTheWindowIsCtrlBreak) {
         Console::Keys().PushChar('x');
         Push(event);
         Pump();
-        EXPECT_TRUE(Console::Keys().BreakPending());
-        EXPECT_FALSE(Console::Keys().HasKey());
-        Console::Keys().ClearBreak();
+        EXPECT_TRUE(Console::Keys().ClosePending());
+        EXPECT_TRUE(Console::Keys().HasKey()) << "the keys typed before stay";
+        EXPECT_THROW(Console::CheckBreak(), CtrlBreak);
+        EXPECT_FALSE(Console::Keys().ClosePending());
+        Console::Keys().Reset();
     }
 }
 

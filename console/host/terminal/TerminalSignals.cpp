@@ -28,6 +28,7 @@ volatile sig_atomic_t armed = 0;
 volatile sig_atomic_t resized = 0;
 volatile sig_atomic_t continued = 0;
 bool installed = false;
+void (*volatile hangUpHook)() = nullptr;
 bool atExitSet = false;
 
 void RestoreNow() {
@@ -43,6 +44,7 @@ void GiveBackSignal(int sig);
 // The raised signal stays pending until the handler returns and then goes to
 // whatever had it before us (the default action: the program ends as it would have).
 void OnEnding(int sig) {
+    if ((sig == SIGHUP || sig == SIGTERM) && hangUpHook != nullptr) hangUpHook();
     RestoreNow();
     armed = 0;
     GiveBackSignal(sig);
@@ -142,6 +144,8 @@ void Arm(int fd, std::string_view restoreBytes, int termFd, const termios* origi
     if (original) data.original = *original;
     armed = 1;
 }
+
+void OnHangUp(void (*hook)()) { hangUpHook = hook; }
 
 bool TakeResized() {
     if (!resized) return false;

@@ -18,6 +18,11 @@ void Uninstall();
 // is given, sets it on termFd.
 void Arm(int fd, std::string_view restoreBytes, int termFd, const termios* original);
 
+// Runs first when a hang-up or SIGTERM ends the program (never on SIGINT
+// or SIGQUIT, which end it without keeping anything). Must be safe in a
+// signal handler.
+void OnHangUp(void (*hook)());
+
 // True once after a SIGWINCH / SIGCONT arrived.
 bool TakeResized();
 bool TakeContinued();

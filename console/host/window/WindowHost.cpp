@@ -267,7 +267,7 @@ void WindowHost::ReportPointer(int x, int y, MouseDriver& mouse) {
 bool WindowHost::Handle(const SDL_Event& event, MouseDriver& mouse, std::vector<KeyEvent>& pressed) {
     switch (event.type) {
         case SDL_QUIT:
-            pressed.push_back({Key::Break, 0, 0});  // closing the window
+            pressed.push_back({Key::Close, 0, 0});
             return true;
         case SDL_KEYDOWN:
             keyReader_.KeyDown(event.key.keysym, pressed);
@@ -293,7 +293,7 @@ bool WindowHost::Handle(const SDL_Event& event, MouseDriver& mouse, std::vector<
             return true;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-                pressed.push_back({Key::Break, 0, 0});
+                pressed.push_back({Key::Close, 0, 0});
                 return true;
             }
             stale_ = true;  // exposed, resized, shown again: the picture is drawn anew

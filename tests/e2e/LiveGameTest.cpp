@@ -1,0 +1,152 @@
+// The game keeps running while the sysop edits: VEX in a pseudo-terminal
+// with PLAYER.DAT and LENEMY.DAT changed behind its back, a dropped
+// connection in the middle of an edit, and the version each save keeps.
+#include <signal.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "formats/enemies/EnemyFile.h"
+#include "formats/players/PlayerFile.h"
+#include "tests/e2e/VexSession.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LiveGame : public VexSession {
+protected:
+    PtyOptions WithVersions() const {
+        PtyOptions options = Options();
+        options.environment = {"VEX_KEEP_VERSIONS=10"};
+        return options;
+    }
+    void OpenPlayers(PtyRunner& run) {
+        ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
+        Press(run, "\r");
+        ASSERT_TRUE(run.WaitForText("Player Editor")) << run.Screen().Text();
+    }
+    void OpenMonsters(PtyRunner& run) {
+        ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
+        Press(run, kDownKey);
+        Press(run, "\r");
+        ASSERT_TRUE(run.WaitForText("(1/131)")) << run.Screen().Text();
+    }
+    // From the main menu line the cursor is on, `ups` lines below Quit.
+    static void Quit(PtyRunner& run, int ups) {
+        ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
+        for (int i = 0; i < ups; ++i) Press(run, kUpKey);
+        Press(run, "\r");
+    }
+    std::vector<PlayerRecord> Players() const { return LivePlayers(Read(Lord("PLAYER.DAT"))); }
+    // The game gives the first player gold, in place in the file.
+    void GameGivesGold(int32_t gold) const {
+        auto bytes = Read(Lord("PLAYER.DAT"));
+        for (int i = 0; i < 4; ++i) bytes[109 + i] = static_cast<uint8_t>(static_cast<uint32_t>(gold) >> (8 * i));
+        Write(Lord("PLAYER.DAT"), bytes);
+    }
+};
+
+TEST_F(LiveGame, ABrowseWhileTheGameChangesAPlayerLeavesTheGamesChange) {
+    PtyRunner run("VEX", Options());
+    OpenPlayers(run);
+    Press(run, "+");
+    GameGivesGold(55555);
+    const auto written = Read(Lord("PLAYER.DAT"));
+    Press(run, PtyRunner::kEsc);
+    Quit(run, 1);
+    ExpectCleanEnd(run);
+    EXPECT_EQ(Read(Lord("PLAYER.DAT")), written);
+}
+
+TEST_F(LiveGame, AMonsterEditedWhileTheGameChangesAnotherKeepsBoth) {
+    PtyRunner run("VEX", Options());
+    OpenMonsters(run);
+    Press(run, kDownKey);
+    Press(run, "\r");
+    Press(run, "4242\r");
+    EnemyTable game = EnemiesFromBytes(Read(Lord("LENEMY.DAT")));
+    game.records[5].SetText(EnemyFields::Name, "Changed By The Game");
+    Write(Lord("LENEMY.DAT"), EnemyFileBytes(game));
+    Press(run, PtyRunner::kEsc);
+    Quit(run, 2);
+    ExpectCleanEnd(run);
+    const EnemyTable saved = EnemiesFromBytes(Read(Lord("LENEMY.DAT")));
+    EXPECT_EQ(saved.records[5].Text(EnemyFields::Name), "Changed By The Game");
+    EXPECT_EQ(saved.records[0].Number(EnemyFields::Strength), 4242);
+}
+
+TEST_F(LiveGame, BothChangingAPlayerAskNamingIt) {
+    PtyRunner run("VEX", Options());
+    OpenPlayers(run);
+    for (int i = 0; i < 6; ++i) Press(run, kDownKey);
+    Press(run, "\r");  // a yes/no flipped
+    GameGivesGold(55555);
+    Press(run, PtyRunner::kEsc);
+    ASSERT_TRUE(run.WaitForText("both of you changed this record")) << run.Screen().Text();
+    EXPECT_TRUE(run.Screen().Contains("Grimtooth")) << "named without its colour codes";
+    Press(run, "k");
+    Quit(run, 1);
+    ExpectCleanEnd(run);
+    EXPECT_EQ(Players()[0].Number(PlayerFields::PocketGold), 55555);
+}
+
+TEST_F(LiveGame, AHangUpKeepsTheEditsAndTheNextStartAppliesThem) {
+    const auto before = Read(Lord("PLAYER.DAT"));
+    for (int sig : {SIGHUP, SIGTERM}) {
+        SCOPED_TRACE(sig);
+        Write(Lord("PLAYER.DAT"), before);
+        {
+            PtyRunner run("VEX", Options());
+            OpenPlayers(run);
+            Press(run, "\r");
+            Press(run, "\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7fKept\r");
+            run.Signal(sig);
+            ASSERT_TRUE(run.WaitForExit()) << run.Screen().Text();
+            EXPECT_EQ(run.TermSignal(), sig);
+        }
+        EXPECT_EQ(Read(Lord("PLAYER.DAT")), before) << "never over the LORD file";
+        EXPECT_TRUE(fs::exists(dir_ / "PLAYER.DAT.recovery"));
+        EXPECT_FALSE(fs::exists(Lord("PLAYER.DAT.recovery")));
+
+        PtyRunner again("VEX", Options());
+        ASSERT_TRUE(again.WaitForText("were kept when the program was ended")) << again.Screen().Text();
+        Press(again, "a");
+        Quit(again, 1);
+        ExpectCleanEnd(again);
+        EXPECT_EQ(Players()[0].Text(PlayerFields::Handle), "Kept");
+        EXPECT_FALSE(fs::exists(dir_ / "PLAYER.DAT.recovery"));
+    }
+}
+
+TEST_F(LiveGame, CtrlCEndsAtOnceAndKeepsNothing) {
+    const auto before = Read(Lord("PLAYER.DAT"));
+    PtyRunner run("VEX", Options());
+    OpenPlayers(run);
+    Press(run, "*");
+    Press(run, "\x03");
+    ASSERT_TRUE(run.WaitForExit()) << run.Screen().Text();
+    EXPECT_EQ(run.ExitCode(), 255);
+    EXPECT_EQ(Read(Lord("PLAYER.DAT")), before);
+    EXPECT_FALSE(fs::exists(dir_ / "PLAYER.DAT.recovery"));
+}
+
+TEST_F(LiveGame, EverySaveKeepsTheVersionBeforeIt) {
+    const auto before = Read(Lord("LENEMY.DAT"));
+    PtyRunner run("VEX", WithVersions());
+    OpenMonsters(run);
+    Press(run, kDownKey);
+    Press(run, "\r");
+    Press(run, "1\r");
+    Press(run, PtyRunner::kEsc);
+    Quit(run, 2);
+    ExpectCleanEnd(run);
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(dir_ / "versions")) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept[0].filename().string().starts_with("LENEMY.DAT.")) << kept[0];
+    EXPECT_EQ(Read(kept[0]), before);
+    EXPECT_FALSE(fs::exists(Lord("versions"))) << "never in LORD's folder";
+}
+
+}  // namespace
