@@ -4,6 +4,7 @@
 #include "console/ConflictBox.h"
 #include "console/ProblemBox.h"
 #include "console/SaveFailedBox.h"
+#include "console/Screen.h"
 #include "files/FileIo.h"
 #include "files/FileReplace.h"
 #include "files/FileTools.h"
@@ -11,6 +12,9 @@
 #include "files/UnsavedEdits.h"
 
 namespace {
+
+// Where the screen waits while a notice covers it.
+constexpr int kNoticeSlot = 3;
 
 // The bytes to write, from the file as it is now; nothing when the sysop
 // keeps the game's file as it is or goes back to the tool, which declined says.
@@ -36,8 +40,11 @@ std::optional<std::vector<uint8_t>> BytesToWrite(const LordFileSave& save, SaveO
 }  // namespace
 
 void KeepVersionOrSay(const std::string& path, const std::string& name) {
-    if (const auto why = KeepVersion(path, name))
-        ProblemBox("The version of " + name + " before this save could not", "be kept (" + *why + "). Saving anyway.");
+    const auto why = KeepVersion(path, name);
+    if (!why) return;
+    Screen::SaveScreen(kNoticeSlot);
+    ProblemBox(name + ": the version before this save", "could not be kept (" + *why + ").");
+    Screen::RestoreScreen(kNoticeSlot);
 }
 
 bool SaveOrLeave(const std::string& name, const std::function<void()>& save, std::string_view leave) {

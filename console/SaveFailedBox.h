@@ -6,8 +6,6 @@
 
 #include "console/core/ProgramEnd.h"
 
-// The reason of a failed file operation in plain words ("the disk is full").
-std::string PlainFileReason(const RunTimeError& error);
 // What L does, as the box says it.
 inline constexpr std::string_view kLeaveUnsaved = "Leave without saving: your edits are lost";
 // The box over the current screen; true for R (try again), false for L

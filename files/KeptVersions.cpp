@@ -14,6 +14,7 @@
 
 #include "console/core/ProgramEnd.h"
 #include "files/FileIo.h"
+#include "files/FileReason.h"
 #include "files/FileReplace.h"
 #include "files/FileTools.h"
 
@@ -78,13 +79,15 @@ std::optional<std::string> KeepVersion(const std::string& path, std::string_view
     try {
         if (!FileTools::Exists(path)) return std::nullopt;
         const std::vector<uint8_t> bytes = ReadWholeFile(path, kVersionLimit);
-        if (mkdir(kVersionsFolder, 0700) != 0 && errno != EEXIST)
-            return std::string("cannot make the folder ") + kVersionsFolder + " (" + std::strerror(errno) + ")";
+        std::error_code error;
+        if ((mkdir(kVersionsFolder, 0700) != 0 && errno != EEXIST) ||
+            !std::filesystem::is_directory(kVersionsFolder, error))
+            return std::string("its folder ") + kVersionsFolder + " cannot be made";
         ReplaceFile(std::string(kVersionsFolder) + "/" + std::string(name) + "." + TimeStamp(), bytes);
         Prune(name);
         return std::nullopt;
     } catch (const RunTimeError& e) {
-        return e.what();
+        return PlainFileReason(e);
     }
 }
 

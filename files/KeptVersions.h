@@ -20,7 +20,7 @@ int VersionsKept();
 // Copies the file at path, as it is now, into the folder under name (the
 // file as the sysop knows it, "PLAYER.DAT") and removes the oldest beyond
 // VersionsKept. Nothing is kept for a missing file. Returns why the version
-// could not be kept; a save goes on either way.
+// could not be kept, in plain words; a save goes on either way.
 std::optional<std::string> KeepVersion(const std::string& path, std::string_view name);
 
 struct KeptVersion {
