@@ -64,13 +64,32 @@ bool WriteChanged(const MenuFilePaths& files, const MenuEntry& entry, const std:
     return true;
 }
 
+// A section the sysop chose in the chooser, with its file as it is now.
+struct ChosenSection {
+    MenuEntry entry;
+    std::vector<uint8_t> file;
+    MenuFileIndex index;
+    const MenuSection* section = nullptr;  // points into index
+};
+
+std::unique_ptr<ChosenSection> ChooseSection(MenuFileCache& cache, const MenuFilePaths& files, int screenRows) {
+    const std::optional<MenuEntry> entry = ChooseMenu(cache, files, screenRows);
+    if (!entry) return nullptr;
+    auto chosen = std::make_unique<ChosenSection>();
+    chosen->entry = *entry;
+    chosen->file = ReadMenuFile(files, *entry);
+    chosen->index = IndexMenuFile(AsText(chosen->file));
+    chosen->section = FindSection(chosen->index, entry->Name, entry->Occurrence);
+    if (chosen->section == nullptr) return nullptr;
+    return chosen;
+}
+
 void RenameSection(MenuFileCache& cache, const MenuFilePaths& files, LoadedMenu& current, int screenRows) {
-    const std::optional<MenuEntry> chosen = ChooseMenu(cache, files, screenRows);
-    if (!chosen) return;
-    const std::vector<uint8_t> file = ReadMenuFile(files, *chosen);
-    const MenuFileIndex index = IndexMenuFile(AsText(file));
-    const MenuSection* section = FindSection(index, chosen->Name, chosen->Occurrence);
-    if (section == nullptr) return;
+    const std::unique_ptr<ChosenSection> picked = ChooseSection(cache, files, screenRows);
+    if (!picked) return;
+    const MenuEntry* chosen = &picked->entry;
+    const std::vector<uint8_t>& file = picked->file;
+    const MenuSection* section = picked->section;
     const std::optional<std::string> name = AskNewName(screenRows, "Its New Name: ", AsText(file), section);
     if (!name) return;
     if (!WriteChanged(files, *chosen, file, RenamedSection(AsText(file), *section, *name), current)) return;
@@ -78,12 +97,11 @@ void RenameSection(MenuFileCache& cache, const MenuFilePaths& files, LoadedMenu&
 }
 
 void DeleteSection(MenuFileCache& cache, const MenuFilePaths& files, LoadedMenu& current, int screenRows) {
-    const std::optional<MenuEntry> chosen = ChooseMenu(cache, files, screenRows);
-    if (!chosen) return;
-    const std::vector<uint8_t> file = ReadMenuFile(files, *chosen);
-    const MenuFileIndex index = IndexMenuFile(AsText(file));
-    const MenuSection* section = FindSection(index, chosen->Name, chosen->Occurrence);
-    if (section == nullptr) return;
+    const std::unique_ptr<ChosenSection> picked = ChooseSection(cache, files, screenRows);
+    if (!picked) return;
+    const MenuEntry* chosen = &picked->entry;
+    const std::vector<uint8_t>& file = picked->file;
+    const MenuSection* section = picked->section;
     // A later section of the same name is named as the chooser names it.
     const std::string which =
         chosen->Occurrence > 0 ? chosen->Name + " (" + std::to_string(chosen->Occurrence + 1) + ")" : chosen->Name;

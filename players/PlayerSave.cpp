@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/LordFileSave.h"
+#include "console/NameSearch.h"
 #include "files/KeptVersions.h"
 #include "files/LordDirectory.h"
 #include "formats/players/PlayerMailMoves.h"
@@ -14,15 +15,7 @@ namespace {
 std::string HandleOf(const RecordBytes& bytes) {
     PlayerRecord record;
     std::copy_n(bytes.begin(), PlayerRecord::kSize, record.bytes.begin());
-    const std::string handle = record.Text(PlayerFields::Handle);
-    std::string shown;
-    for (size_t i = 0; i < handle.size(); ++i) {
-        if (handle[i] == '`' && i + 1 < handle.size())
-            ++i;
-        else
-            shown += handle[i];
-    }
-    return shown;
+    return PlainName(record.Text(PlayerFields::Handle));
 }
 
 }  // namespace
