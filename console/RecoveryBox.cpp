@@ -1,6 +1,8 @@
 #include "console/RecoveryBox.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "console/KeyReader.h"
 #include "console/Page.h"
@@ -25,18 +27,32 @@ char AnswerOf(std::string_view keys) {
 
 }  // namespace
 
-bool OfferKeptEdits(std::string_view file) {
+bool OfferKeptEdits(const KeptEditsOffer& offer) {
+    constexpr size_t kWidth = 56;
+    const std::string apply = "A  " + offer.apply, discard = "D  " + offer.discard;
+    // The two answers start in one column.
+    const size_t answers = std::min(kWidth, std::max(apply.size(), discard.size()));
     PageFromDisplay();
     Screen::SetColors(15, 1);
     FramedBox(11, 9, 70, 16, " Edits Kept ");
-    PageWriteCentred(40, 10, "Edits of " + std::string(file) + " that were not saved");
-    PageWriteCentred(40, 11, "were kept when the program was ended.");
+    PageWriteCentred(40, 10, offer.what.substr(0, kWidth));
+    PageWriteCentred(40, 11, offer.kept.substr(0, kWidth));
     Screen::SetColors(14, 1);
-    PageWriteCentred(40, 13, "A  Apply them (merged with the file as it is now)");
-    PageWriteCentred(40, 14, "D  Discard them                                  ");
+    for (const auto& [row, line] : {std::pair{13, apply}, std::pair{14, discard}}) {
+        std::string shown = line.substr(0, answers);
+        shown.resize(answers, ' ');
+        PageWriteCentred(40, row, shown);
+    }
     PageShow();
     return AnswerOf("AD") == 'A';
 }
+
+KeptEditsOffer KeptFileOffer(std::string_view file) {
+    return {"Edits of " + std::string(file) + " that were not saved", "were kept when the program was ended.",
+            "Apply them (merged with the file as it is now)", "Discard them"};
+}
+
+bool OfferKeptEdits(std::string_view file) { return OfferKeptEdits(KeptFileOffer(file)); }
 
 void CloseWindowAsked() {
     if (!PendingEdits::Any()) throw CtrlBreak{};

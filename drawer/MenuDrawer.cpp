@@ -15,6 +15,7 @@
 #include "drawer/DrawerSession.h"
 #include "drawer/DrawerStatusLine.h"
 #include "drawer/DrawingKeys.h"
+#include "drawer/KeptSection.h"
 #include "drawer/MenuChooser.h"
 #include "drawer/ModemPreview.h"
 #include "drawer/SaveDialog.h"
@@ -95,7 +96,10 @@ public:
             else
                 Screen::SetCursorShape(6, 7);
             Carry(ActOnSessionKey(session_, ReadPcKey()));
+            kept_.Follow(menu_, canvas, saved_);
         }
+        // Left: saved, or left unsaved on purpose.
+        PendingEdits::Drop();
     }
 
 private:
@@ -134,7 +138,7 @@ private:
     }
 
     bool Save() {
-        if (!SaveMenu(files_, menu_, canvas, screenRows)) return false;
+        if (SaveMenu(files_, menu_, canvas, screenRows) != SaveOutcome::Saved) return false;
         saved_ = canvas;
         return true;
     }
@@ -165,7 +169,7 @@ private:
         if (chosen->EntrySource == MenuSource::Ext && !SaveableOrExplain(files_.Ext, kMenuExtFileName)) return;
         loader_.ScreenRows = screenRows;
         MenuLoad load = LoadMenu(canvas, loader_, cache_, files_, *chosen);
-        menu_ = {std::move(*chosen), std::move(load.file), loader_.LinesDropped};
+        menu_ = {std::move(*chosen), std::move(load.file), loader_.LinesDropped, std::nullopt};
         saved_ = canvas;
         // Undo goes back as far as the loaded section, never across a load.
         session_.history.Clear();
@@ -180,6 +184,7 @@ private:
     LoaderState loader_;
     LoadedMenu menu_;   // no name until a menu is loaded
     MenuCanvas saved_;  // the canvas as last loaded or saved
+    SectionEditsHolder kept_;
     bool exit_ = false;
 };
 

@@ -4,9 +4,8 @@
 #include "formats/menus/MenuFileText.h"
 #include "formats/menus/SectionText.h"
 
-bool SectionChangedOnDisk(const std::string& path, const std::vector<uint8_t>& read, const std::vector<uint8_t>& now,
+bool SectionChangedOnDisk(const std::string& path, std::string_view sectionRead, const std::vector<uint8_t>& now,
                           const MenuEntry& entry) {
-    if (now == read || !FileTools::Exists(path)) return false;
-    return SectionText(AsText(now), entry.Name, entry.Occurrence) !=
-           SectionText(AsText(read), entry.Name, entry.Occurrence);
+    if (!FileTools::Exists(path)) return false;
+    return SectionText(AsText(now), entry.Name, entry.Occurrence) != sectionRead;
 }

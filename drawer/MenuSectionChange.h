@@ -8,7 +8,7 @@
 
 #include "formats/menus/MenuFileText.h"
 
-// True when the file at path still exists and the entry's section changed
-// between read and now (the file's bytes then and now).
-bool SectionChangedOnDisk(const std::string& path, const std::vector<uint8_t>& read, const std::vector<uint8_t>& now,
+// True when the file at path still exists and the entry's section in it
+// now (the file's bytes) is not the section as read: changed, or gone.
+bool SectionChangedOnDisk(const std::string& path, std::string_view sectionRead, const std::vector<uint8_t>& now,
                           const MenuEntry& entry);

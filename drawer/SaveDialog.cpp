@@ -109,51 +109,55 @@ bool MayDropSectionsBehindEndMark(const MenuEntry& entry, const MenuFileIndex& i
 }
 
 // Writes the section into the file as it is now.
-bool WriteSection(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, SaveFormat format,
-                  int lastLine) {
+SaveOutcome WriteSection(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, SaveFormat format,
+                         int lastLine) {
     const MenuEntry& entry = menu.Entry;
     // The file is read once, as late as possible, and compared in memory;
     // unchanged, it is the file already indexed.
     std::vector<uint8_t> now = ReadMenuFile(files, entry);
     const bool unchanged = now == menu.Read->Bytes();
     // Only a change to this section is asked about; a file deleted meanwhile is written anew.
-    if (SectionChangedOnDisk(files.Of(entry.EntrySource), menu.Read->Bytes(), now, entry) &&
-        AskAboutChangedFile(MenuFileName(entry)) != ChangedFileChoice::WriteOver)
-        return false;
+    if (!unchanged && SectionChangedOnDisk(files.Of(entry.EntrySource), menu.SectionAsRead(), now, entry)) {
+        const ChangedFileChoice choice = AskAboutChangedFile(MenuFileName(entry));
+        if (choice == ChangedFileChoice::KeepTheirs) return SaveOutcome::KeptTheirs;
+        if (choice != ChangedFileChoice::WriteOver) return SaveOutcome::BackToTool;
+    }
     const SharedMenuFile current = unchanged ? menu.Read : std::make_shared<const MenuFileSnapshot>(std::move(now));
-    if (!MayDropSectionsBehindEndMark(entry, current->Index())) return false;
+    if (!MayDropSectionsBehindEndMark(entry, current->Index())) return SaveOutcome::BackToTool;
     KeepVersionOrSay(files.Of(entry.EntrySource), MenuFileName(entry));
     SharedMenuFile written = WriteMenuSection(files, entry, *current, SectionBody(format, canvas, lastLine));
     if (!written) {
         ProblemBox(std::string(MenuFileName(entry)) + " would grow too large for the tools",
                    "to read again: nothing was saved.");
-        return false;
+        return SaveOutcome::BackToTool;
     }
     menu.Read = std::move(written);
     menu.LinesDropped = false;
-    return true;
+    menu.KeptSection.reset();
+    return SaveOutcome::Saved;
 }
 
-bool AskAndWrite(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, int screenRows) {
+SaveOutcome AskAndWrite(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, int screenRows) {
     const MenuEntry& entry = menu.Entry;
-    if (!MayCutBelowCanvas(menu)) return false;
+    if (!MayCutBelowCanvas(menu)) return SaveOutcome::BackToTool;
     const std::optional<SaveFormat> format = AskFormat(screenRows);
-    if (!format) return false;
+    if (!format) return SaveOutcome::BackToTool;
     const int lastLine = AskLastLine(screenRows, LastLineHoldingAnything(canvas));
-    if (!MayLeaveOutLines(canvas, lastLine) || !MaySaveWhatWillNotLoadBack(canvas, *format, lastLine)) return false;
-    bool saved = false;
+    if (!MayLeaveOutLines(canvas, lastLine) || !MaySaveWhatWillNotLoadBack(canvas, *format, lastLine))
+        return SaveOutcome::BackToTool;
+    SaveOutcome outcome = SaveOutcome::BackToTool;
     // A save that fails keeps the drawing: the sysop may try again or go back to it.
-    SaveOrLeave(
-        MenuFileName(entry), [&] { saved = WriteSection(files, menu, canvas, *format, lastLine); },
+    const bool done = SaveOrLeave(
+        MenuFileName(entry), [&] { outcome = WriteSection(files, menu, canvas, *format, lastLine); },
         "Back to the drawing: it was not saved");
-    return saved;
+    return done ? outcome : SaveOutcome::LeftUnsaved;
 }
 
 }  // namespace
 
-bool SaveMenu(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, int screenRows) {
-    if (menu.Entry.Name.empty()) return false;
-    const bool saved = AskAndWrite(files, menu, canvas, screenRows);
+SaveOutcome SaveMenu(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, int screenRows) {
+    if (menu.Entry.Name.empty()) return SaveOutcome::BackToTool;
+    const SaveOutcome outcome = AskAndWrite(files, menu, canvas, screenRows);
     Screen::SetCursorShape(6, 7);
-    return saved;
+    return outcome;
 }

@@ -1,16 +1,33 @@
 #pragma once
 // The two questions of a save (which encoding, how many lines), the
 // questions before anything would be lost, and the rewrite of the menu's file.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/LordFileSave.h"
 #include "formats/menus/MenuFileDisk.h"
+#include "formats/menus/SectionText.h"
 
 // What the drawer knows of the menu's file.
 struct LoadedMenu {
     MenuEntry Entry;
     SharedMenuFile Read;        // the file as the drawer last read or wrote it
     bool LinesDropped = false;  // the section goes on below the canvas
+    // Edits kept from an earlier run know only their section as that run
+    // read it; Read then holds no bytes.
+    std::optional<std::string> KeptSection;
+
+    // The section's header and body as read.
+    std::string_view SectionAsRead() const {
+        if (KeptSection) return *KeptSection;
+        return SectionText(Read->Text(), Entry.Name, Entry.Occurrence);
+    }
 };
 
-// True when the file was written; menu.Read then holds what was written. A
-// file that another program changed since it was read is written over only
-// when the sysop says so.
-bool SaveMenu(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, int screenRows);
+// Saved when the file was written; menu.Read then holds what was written.
+// Only when the section itself changed on disk since it was read is the
+// sysop asked first: KeptTheirs when the sysop keeps the file as it is,
+// BackToTool when a question was left with no save, LeftUnsaved when a
+// failed save was given up.
+SaveOutcome SaveMenu(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, int screenRows);

@@ -43,7 +43,7 @@ bool MakeSection(const MenuFilePaths& files, LoadedMenu& current, const MenuCanv
     if (!name) return false;
     made.Entry.Name = *name;
     // The canvas becomes the new section's body, through the save's own questions.
-    if (!SaveMenu(files, made, canvas, screenRows)) return false;
+    if (SaveMenu(files, made, canvas, screenRows) != SaveOutcome::Saved) return false;
     current = std::move(made);
     return true;
 }

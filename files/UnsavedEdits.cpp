@@ -16,12 +16,52 @@
 
 namespace {
 
-constexpr std::string_view kMagic = "VEX recovery 1\n";
+// The first layout kept a whole file only; the second names a part of it.
+constexpr std::string_view kWholeFileMagic = "VEX recovery 1\n";
+constexpr std::string_view kMagic = "VEX recovery 2\n";
+static_assert(kWholeFileMagic.size() == kMagic.size());
 // Twice the largest file a tool edits, and a little.
 constexpr size_t kRecoveryLimit = (64u << 20) + 4096;
 
 void PutSize(std::vector<uint8_t>& out, size_t size) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(size >> (8 * i)));
+}
+
+void PutPart(std::vector<uint8_t>& out, const auto& part) {
+    PutSize(out, part.size());
+    out.insert(out.end(), part.begin(), part.end());
+}
+
+// Reads the parts behind the header line, in order, with nothing left over.
+class RecoveryReader {
+public:
+    RecoveryReader(const std::vector<uint8_t>& bytes, size_t at) : bytes_(bytes), at_(at) {}
+    bool Size(size_t& size) {
+        if (bytes_.size() - at_ < 4) return false;
+        size = 0;
+        for (int i = 3; i >= 0; --i) size = (size << 8) | bytes_[at_ + static_cast<size_t>(i)];
+        at_ += 4;
+        return true;
+    }
+    template <typename Part>
+    bool Take(Part& part) {
+        size_t size = 0;
+        if (!Size(size) || bytes_.size() - at_ < size) return false;
+        part.assign(bytes_.begin() + static_cast<std::ptrdiff_t>(at_),
+                    bytes_.begin() + static_cast<std::ptrdiff_t>(at_ + size));
+        at_ += size;
+        return true;
+    }
+    bool AtEnd() const { return at_ == bytes_.size(); }
+
+private:
+    const std::vector<uint8_t>& bytes_;
+    size_t at_;
+};
+
+bool StartsWith(const std::vector<uint8_t>& bytes, std::string_view magic) {
+    return bytes.size() >= magic.size() &&
+           std::string_view(reinterpret_cast<const char*>(bytes.data()), magic.size()) == magic;
 }
 
 // What a signal handler writes: built with the signals held back.
@@ -66,33 +106,28 @@ std::string RecoveryFileName(std::string_view file) { return std::string(file) +
 std::vector<uint8_t> RecoveryBytes(const UnsavedEdits& edits) {
     const std::string head = std::string(kMagic) + edits.file + "\n";
     std::vector<uint8_t> out(head.begin(), head.end());
-    PutSize(out, edits.read.size());
-    out.insert(out.end(), edits.read.begin(), edits.read.end());
-    PutSize(out, edits.mine.size());
-    out.insert(out.end(), edits.mine.begin(), edits.mine.end());
+    PutPart(out, edits.part);
+    PutSize(out, static_cast<uint32_t>(edits.place));
+    PutPart(out, edits.read);
+    PutPart(out, edits.mine);
     return out;
 }
 
 std::optional<UnsavedEdits> EditsFromRecovery(const std::vector<uint8_t>& bytes) {
-    size_t at = kMagic.size();
-    if (bytes.size() < at || std::string_view(reinterpret_cast<const char*>(bytes.data()), at) != kMagic)
-        return std::nullopt;
-    const auto end = std::find(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end(), '\n');
+    const bool whole = StartsWith(bytes, kWholeFileMagic);
+    if (!whole && !StartsWith(bytes, kMagic)) return std::nullopt;
+    const auto start = bytes.begin() + static_cast<std::ptrdiff_t>(kMagic.size());
+    const auto end = std::find(start, bytes.end(), '\n');
     if (end == bytes.end()) return std::nullopt;
     UnsavedEdits edits;
-    edits.file.assign(bytes.begin() + static_cast<std::ptrdiff_t>(at), end);
-    at = static_cast<size_t>(end - bytes.begin()) + 1;
-    for (std::vector<uint8_t>* part : {&edits.read, &edits.mine}) {
-        if (bytes.size() - at < 4) return std::nullopt;
-        size_t size = 0;
-        for (int i = 3; i >= 0; --i) size = (size << 8) | bytes[at + static_cast<size_t>(i)];
-        at += 4;
-        if (bytes.size() - at < size) return std::nullopt;
-        part->assign(bytes.begin() + static_cast<std::ptrdiff_t>(at),
-                     bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
-        at += size;
+    edits.file.assign(start, end);
+    RecoveryReader reader(bytes, static_cast<size_t>(end - bytes.begin()) + 1);
+    if (!whole) {
+        size_t place = 0;
+        if (!reader.Take(edits.part) || !reader.Size(place)) return std::nullopt;
+        edits.place = static_cast<int>(static_cast<uint32_t>(place));
     }
-    if (at != bytes.size()) return std::nullopt;
+    if (!reader.Take(edits.read) || !reader.Take(edits.mine) || !reader.AtEnd()) return std::nullopt;
     return edits;
 }
 

@@ -7,12 +7,22 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct UnsavedEdits {
+    UnsavedEdits() = default;
+    UnsavedEdits(std::string f, std::vector<uint8_t> r, std::vector<uint8_t> m, std::string p = {}, int at = 0)
+        : file(std::move(f)), read(std::move(r)), mine(std::move(m)), part(std::move(p)), place(at) {}
+
     std::string file;           // as the sysop knows it: "PLAYER.DAT"
-    std::vector<uint8_t> read;  // the file as the tool read it
-    std::vector<uint8_t> mine;  // what the tool's save would write
+    std::vector<uint8_t> read;  // the file as the tool read it, or the part of it edited
+    std::vector<uint8_t> mine;  // what the tool's save would write, or what it writes from
+    // For edits of a part of a file: its name (a menu section, a message's
+    // recipient) and which one of that name (the section's occurrence, the
+    // recipient's position). Empty and 0 for a whole file.
+    std::string part;
+    int place = 0;
 };
 
 // "PLAYER.DAT.recovery", beside VEX.CFG.

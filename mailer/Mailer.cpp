@@ -16,6 +16,7 @@
 #include "formats/players/PlayerFile.h"
 #include "mailer/ChoosePlayer.h"
 #include "mailer/ComposerKeys.h"
+#include "mailer/KeptMessage.h"
 #include "mailer/MailerDialogs.h"
 #include "mailer/RenderLine.h"
 
@@ -170,7 +171,10 @@ void Mailer::Run() {
     while (!composer.done) {
         composer.Draw();
         composer.ActOnKey();
+        if (!composer.done) HoldMessage(mailer.names.names, composer.recipient, composer.lines);
     }
+    // Sent, or left unsent on purpose.
+    PendingEdits::Drop();
 }
 
 void Mailer::Done() {

@@ -5,10 +5,13 @@
 
 #include "console/RecoveryBox.h"
 #include "console/Screen.h"
+#include "drawer/KeptSection.h"
 #include "enemies/EnemySave.h"
 #include "files/UnsavedEdits.h"
 #include "formats/enemies/EnemyFile.h"
+#include "formats/menus/MenuFileDisk.h"
 #include "formats/players/PlayerFile.h"
+#include "mailer/KeptMessage.h"
 #include "players/PlayerSave.h"
 
 namespace {
@@ -18,21 +21,27 @@ constexpr int kMenuSlot = 1;
 
 struct KeptFile {
     const char* file;
+    std::function<KeptEditsOffer(const UnsavedEdits&)> offer;
     std::function<bool(const UnsavedEdits&)> apply;  // false: left unsaved, keep them
 };
+
+KeptEditsOffer WholeFileOffer(const UnsavedEdits& edits) { return KeptFileOffer(edits.file); }
 
 }  // namespace
 
 void OfferKeptEditsAtStart() {
     const KeptFile kept[] = {
-        {kPlayerFileName, ApplyKeptPlayerEdits},
-        {kEnemyFileName, ApplyKeptEnemyEdits},
+        {kPlayerFileName, WholeFileOffer, ApplyKeptPlayerEdits},
+        {kEnemyFileName, WholeFileOffer, ApplyKeptEnemyEdits},
+        {kMenuTxtFileName, KeptSectionOffer, ApplyKeptSectionEdits},
+        {kMenuExtFileName, KeptSectionOffer, ApplyKeptSectionEdits},
+        {kKeptMessageName, KeptMessageOffer, ApplyKeptMessage},
     };
     for (const KeptFile& k : kept) {
         const std::optional<UnsavedEdits> edits = FindRecovery(k.file);
         if (!edits) continue;
         Screen::SaveScreen(kMenuSlot);
-        if (!OfferKeptEdits(k.file) || k.apply(*edits)) RemoveRecovery(k.file);
+        if (!OfferKeptEdits(k.offer(*edits)) || k.apply(*edits)) RemoveRecovery(k.file);
         Screen::RestoreScreen(kMenuSlot);
     }
 }

@@ -64,18 +64,40 @@ TEST_F(KeptFiles, TheSettingSaysHowManyAndAFolderThatCannotBeMadeIsSaid) {
 }
 
 TEST_F(KeptFiles, RecoveryFilesRoundTripAndACutOneIsNone) {
-    const UnsavedEdits edits{"PLAYER.DAT", Bytes("as read\n\x00\xff"), Bytes("as edited")};
-    const std::vector<uint8_t> bytes = RecoveryBytes(edits);
-    const auto back = EditsFromRecovery(bytes);
+    const UnsavedEdits kept[] = {
+        {"PLAYER.DAT", Bytes("as read\n\x00\xff"), Bytes("as edited")},
+        {"LORDTXT.DAT", Bytes("@#MAIN\r\n"), Bytes(std::string(16000, '\x07')), "MAIN\nWITH A LINE END", 3},
+        {"MESSAGE", {}, Bytes("\x02Hi"), "`2Lady Ravenna", 249},
+    };
+    for (const UnsavedEdits& edits : kept) {
+        SCOPED_TRACE(edits.file);
+        const std::vector<uint8_t> bytes = RecoveryBytes(edits);
+        const auto back = EditsFromRecovery(bytes);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->file, edits.file);
+        EXPECT_EQ(back->read, edits.read);
+        EXPECT_EQ(back->mine, edits.mine);
+        EXPECT_EQ(back->part, edits.part);
+        EXPECT_EQ(back->place, edits.place);
+        for (size_t cut = 0; cut < bytes.size(); cut += 1 + cut / 64)
+            EXPECT_FALSE(EditsFromRecovery({bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)})) << cut;
+        auto longer = bytes;
+        longer.push_back(0);
+        EXPECT_FALSE(EditsFromRecovery(longer));
+    }
+}
+
+TEST_F(KeptFiles, ARecoveryFileOfTheFirstLayoutIsStillRead) {
+    const std::string first = std::string("VEX recovery 1\nLENEMY.DAT\n") + std::string("\x02\x00\x00\x00", 4) + "ab" +
+                              std::string("\x03\x00\x00\x00", 4) + "xyz";
+    const auto back = EditsFromRecovery(Bytes(first));
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->file, edits.file);
-    EXPECT_EQ(back->read, edits.read);
-    EXPECT_EQ(back->mine, edits.mine);
-    for (size_t cut = 0; cut < bytes.size(); ++cut)
-        EXPECT_FALSE(EditsFromRecovery({bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)})) << cut;
-    auto longer = bytes;
-    longer.push_back(0);
-    EXPECT_FALSE(EditsFromRecovery(longer));
+    EXPECT_EQ(back->file, "LENEMY.DAT");
+    EXPECT_EQ(back->read, Bytes("ab"));
+    EXPECT_EQ(back->mine, Bytes("xyz"));
+    EXPECT_EQ(back->part, "");
+    EXPECT_EQ(back->place, 0);
+    EXPECT_FALSE(EditsFromRecovery(Bytes("VEX recovery 3\nLENEMY.DAT\n")));
 }
 
 TEST_F(KeptFiles, HeldEditsAreWrittenOutBesideTheProgramOnlyOnce) {

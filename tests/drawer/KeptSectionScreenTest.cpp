@@ -1,0 +1,144 @@
+// The drawer's unsaved canvas kept for a hang-up or a closed window, and
+// saved back at the next start through the drawer's own save.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/KeyCodes.h"
+#include "drawer/KeptSection.h"
+#include "files/UnsavedEdits.h"
+#include "formats/menus/MenuLoader.h"
+#include "formats/menus/MenuSaver.h"
+#include "tests/drawer/DrawerScreenTest.h"
+
+namespace {
+
+const std::string kTxtFile =
+    "@#MAIN\r\n`4Hello\r\n"
+    "@#MAIN\r\n`2Second\r\n"
+    "@#LONGINTRO\r\n`%Welcome, stranger\r\n"
+    "@#\r\n";
+
+class KeptSection : public DrawerScreenTest {
+protected:
+    void SetUp() override {
+        DrawerScreenTest::SetUp();
+        editor_.Enter();
+    }
+    // What a hang-up keeps after the chosen section is loaded and the keys typed.
+    std::optional<UnsavedEdits> KeptAfter(std::initializer_list<PcKey> keys, int chooserRights = 0) {
+        Start();
+        WriteTxt(kTxtFile);
+        Keys({Ext(kScanAltL)});
+        for (int i = 0; i < chooserRights; ++i) Keys({Ext(kScanRight)});
+        Keys({Ch(13)});
+        Keys(keys);
+        RunUntilScriptEnds();
+        PendingEdits::WriteOut();
+        return FindRecovery("LORDTXT.DAT");
+    }
+    // The section as the drawer writes it with its first cell made 'J'.
+    static std::string SavedWithJ(const std::string& file, int occurrence = 0) {
+        MenuCanvas canvas;
+        LoaderState state;
+        LoadMenuText(canvas, state, kTxtFile, "MAIN", occurrence);
+        canvas.At(1, 1) = {'J', kBlankAttribute};
+        return RewrittenMenuFile(file, "MAIN", SaveFormat::ColourCodes, canvas, 1, occurrence);
+    }
+
+    TestDirectory editor_;  // the editor's own folder, beside VEX.CFG
+};
+
+TEST_F(KeptSection, KeepsTheSectionAsLoadedAndTheCanvasBesideTheEditorNotInLord) {
+    const std::optional<UnsavedEdits> kept = KeptAfter({Ch('J')}, 1);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->file, "LORDTXT.DAT");
+    EXPECT_EQ(kept->part, "MAIN");
+    EXPECT_EQ(kept->place, 1) << "the second section of that name";
+    EXPECT_EQ(kept->read, Bytes("@#MAIN\r\n`2Second\r\n"));
+    ASSERT_EQ(kept->mine.size(), 16000u);
+    EXPECT_EQ(kept->mine[0], 'J');
+    EXPECT_EQ(kept->mine[1], 7);
+    EXPECT_EQ(kept->mine[2], 'e') << "the rest of the line as loaded";
+    EXPECT_EQ(editor_.Names(), std::vector<std::string>{"LORDTXT.DAT.recovery"});
+    EXPECT_EQ(dir_.Names(), std::vector<std::string>{"LORDTXT.DAT"});
+}
+
+TEST_F(KeptSection, NothingIsKeptWhileTheCanvasIsAsLoadedOrSaved) {
+    const struct {
+        const char* name;
+        std::vector<PcKey> keys;
+    } cases[] = {
+        {"only moved", {Ext(kScanDown), Ext(kScanRight)}},
+        {"edited and undone", {Ch('J'), Ch(kKeyCtrlZ)}},
+        {"edited and saved", {Ch('J'), Ext(kScanAltS), Ch('l'), Ch(13)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        WriteTxt(kTxtFile);
+        Keys({Ext(kScanAltL), Ch(13)});
+        for (const PcKey& key : c.keys) Keys({key});
+        RunUntilScriptEnds();
+        EXPECT_FALSE(PendingEdits::Any());
+    }
+    // A drawing left unsaved on purpose is not kept either.
+    Start();
+    WriteTxt(kTxtFile);
+    Keys({Ext(kScanAltL), Ch(13), Ch('J'), Ext(kScanAltX), Ch('n')});
+    RunDrawer();
+    EXPECT_FALSE(PendingEdits::Any());
+}
+
+TEST_F(KeptSection, AppliedAtOnceWhileTheSectionIsAsLoadedAndAskedAboutWhenItChanged) {
+    const std::optional<UnsavedEdits> kept = KeptAfter({Ch('J')});
+    ASSERT_TRUE(kept);
+    std::string changed = kTxtFile;
+    changed.replace(changed.find("`4Hello"), 7, "`4Howdy");
+    const std::string gone = kTxtFile.substr(kTxtFile.find("@#LONGINTRO"));
+    // The first MAIN deleted: the second now stands where it stood.
+    const std::string shifted = kTxtFile.substr(kTxtFile.find("@#MAIN", 2));
+    const std::string other = kTxtFile + "@#NEWS\r\nwritten meanwhile\r\n";
+    const struct {
+        const char* name;
+        std::optional<std::string> onDisk;  // nothing: the file deleted
+        std::vector<PcKey> answers;         // the save's two questions first
+        bool applied;                       // the recovery file can go
+        std::string after;
+    } cases[] = {
+        {"another section changed", other, {Ch('l'), Ch(13)}, true, SavedWithJ(other)},
+        {"the file deleted", std::nullopt, {Ch('l'), Ch(13)}, true, SavedWithJ("")},
+        {"MAIN changed, W", changed, {Ch('l'), Ch(13), Ch('w')}, true, SavedWithJ(changed)},
+        {"MAIN changed, K", changed, {Ch('l'), Ch(13), Ch('k')}, true, changed},
+        {"MAIN changed, B", changed, {Ch('l'), Ch(13), Ch('b')}, false, changed},
+        {"MAIN gone, W adds it", gone, {Ch('l'), Ch(13), Ch('w')}, true, SavedWithJ(gone)},
+        {"MAIN gone, K", gone, {Ch('l'), Ch(13), Ch('k')}, true, gone},
+        {"another MAIN in its place, B", shifted, {Ch('l'), Ch(13), Ch('b')}, false, shifted},
+        {"Esc at the first question", kTxtFile, {Ch(27)}, false, kTxtFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        std::filesystem::remove(dir_ / "LORDTXT.DAT");
+        if (c.onDisk) WriteTxt(*c.onDisk);
+        for (const PcKey& key : c.answers) Keys({key});
+        EXPECT_EQ(ApplyKeptSectionEdits(*kept), c.applied);
+        EXPECT_EQ(host_->ScriptLeft(), 0u);
+        EXPECT_EQ(File("LORDTXT.DAT"), c.after);
+        EXPECT_EQ(dir_.Names(), std::vector<std::string>{"LORDTXT.DAT"});
+    }
+}
+
+TEST_F(KeptSection, TheOfferNamesTheSectionAndItsFile) {
+    const UnsavedEdits kept("LORDEXT.DAT", {}, {}, "WELCOME");
+    const KeptEditsOffer offer = KeptSectionOffer(kept);
+    EXPECT_EQ(offer.what, "Edits of WELCOME in LORDEXT.DAT that were not saved");
+    Start();
+    host_->AddKey('x');  // the box's key
+    EXPECT_TRUE(ApplyKeptSectionEdits(kept)) << "edits without a canvas cannot be saved and go";
+    EXPECT_NE(host_->RowText(11).find("The edits kept for LORDEXT.DAT are damaged:"), std::string::npos)
+        << host_->RowText(11);
+}
+
+}  // namespace
