@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "console/KeyCodes.h"
+#include "console/RecoveryBox.h"
+#include "console/core/Console.h"
+#include "console/core/KeyEvent.h"
+#include "console/core/ProgramEnd.h"
 #include "drawer/KeptSection.h"
 #include "files/UnsavedEdits.h"
 #include "formats/menus/MenuLoader.h"
@@ -128,6 +132,36 @@ TEST_F(KeptSection, AppliedAtOnceWhileTheSectionIsAsLoadedAndAskedAboutWhenItCha
         EXPECT_EQ(File("LORDTXT.DAT"), c.after);
         EXPECT_EQ(dir_.Names(), std::vector<std::string>{"LORDTXT.DAT"});
     }
+}
+
+TEST_F(KeptSection, TheWindowsCloseButtonAsksFirstWhenTheCanvasIsNotSaved) {
+    Console::OnClose(CloseWindowAsked);
+    const KeyEvent close{Key::Close};
+    // Nothing unsaved: the window closes at once.
+    Start();
+    WriteTxt(kTxtFile);
+    Keys({Ext(kScanAltL), Ch(13), Ext(kScanRight)});
+    host_->AddEvent(close);
+    EXPECT_THROW(RunDrawer(), CtrlBreak);
+    EXPECT_TRUE(editor_.Names().empty());
+
+    // Unsaved: N goes back to the drawing, Y keeps it and closes.
+    Start();
+    WriteTxt(kTxtFile);
+    Keys({Ext(kScanAltL), Ch(13), Ch('J')});
+    host_->AddEvent(close);
+    std::string question;
+    host_->AddAction([&] { question = host_->RowText(10); });
+    Keys({Ch('n'), Ch('K')});
+    host_->AddEvent(close);
+    Keys({Ch('y')});
+    EXPECT_THROW(RunDrawer(), CtrlBreak);
+    EXPECT_NE(question.find("Your edits are not saved."), std::string::npos) << question;
+    const std::optional<UnsavedEdits> kept = FindRecovery("LORDTXT.DAT");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->mine[2], 'K') << "the key typed after N";
+    EXPECT_EQ(File("LORDTXT.DAT"), kTxtFile);
+    Console::OnClose(nullptr);
 }
 
 TEST_F(KeptSection, TheOfferNamesTheSectionAndItsFile) {

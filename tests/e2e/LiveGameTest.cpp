@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "formats/enemies/EnemyFile.h"
 #include "formats/players/PlayerFile.h"
@@ -14,8 +17,60 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// An edit in each tool that keeps a recovery file, and what the next start makes of it.
+struct KeptEditCase {
+    const char* tool;
+    int menuLine;          // the main menu's line that opens it
+    const char* openedBy;  // on screen once the tool is open
+    std::vector<std::string> keys;
+    const char* recovery;              // beside VEX.CFG
+    const char* offer;                 // what the offer at start says
+    std::vector<std::string> answers;  // after A, the questions the tool's save asks
+    std::function<void()> check;
+};
+
 class LiveGame : public VexSession {
 protected:
+    std::vector<KeptEditCase> KeptEdits() {
+        return {
+            {"player editor",
+             1,
+             "Player Editor",
+             {"\r", "\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7fKept\r"},
+             "PLAYER.DAT.recovery",
+             "Edits of PLAYER.DAT that were not saved",
+             {},
+             [&] { EXPECT_EQ(Players()[0].Text(PlayerFields::Handle), "Kept"); }},
+            {"drawer",
+             3,
+             "Colour",
+             {"\x1bl", "\r", "Kept"},
+             "LORDTXT.DAT.recovery",
+             "Edits of WELCOME in LORDTXT.DAT that were not saved",
+             {"l", "\r"},
+             [&] {
+                 const std::string menus = Text(Read(Lord("LORDTXT.DAT")));
+                 EXPECT_NE(menus.find("@#WELCOME\r\n`2`c`.`7Kept`2lcome"), std::string::npos) << menus;
+             }},
+            {"mailer",
+             4,
+             "Choose Player",
+             {"\r", "\r", "Kept mail\r"},
+             "MESSAGE.recovery",
+             "A message to Grimtooth that was not sent",
+             {},
+             [&] { EXPECT_TRUE(Text(Read(Lord("mail0.dat"))).ends_with("`.`2Kept mail\r\n``")); }},
+        };
+    }
+    void OpenTool(PtyRunner& run, const KeptEditCase& c) {
+        ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
+        for (int i = 1; i < c.menuLine; ++i) Press(run, kDownKey);
+        Press(run, "\r");
+        ASSERT_TRUE(run.WaitForText(c.openedBy)) << run.Screen().Text();
+        for (const std::string& keys : c.keys) Press(run, keys);
+    }
     PtyOptions WithVersions() const {
         PtyOptions options = Options();
         options.environment = {"VEX_KEEP_VERSIONS=10"};
@@ -92,30 +147,38 @@ TEST_F(LiveGame, BothChangingAPlayerAskNamingIt) {
 }
 
 TEST_F(LiveGame, AHangUpKeepsTheEditsAndTheNextStartAppliesThem) {
-    const auto before = Read(Lord("PLAYER.DAT"));
-    for (int sig : {SIGHUP, SIGTERM}) {
-        SCOPED_TRACE(sig);
-        Write(Lord("PLAYER.DAT"), before);
-        {
-            PtyRunner run("VEX", Options());
-            OpenPlayers(run);
-            Press(run, "\r");
-            Press(run, "\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7f\x7fKept\r");
-            run.Signal(sig);
-            ASSERT_TRUE(run.WaitForExit()) << run.Screen().Text();
-            EXPECT_EQ(run.TermSignal(), sig);
-        }
-        EXPECT_EQ(Read(Lord("PLAYER.DAT")), before) << "never over the LORD file";
-        EXPECT_TRUE(fs::exists(dir_ / "PLAYER.DAT.recovery"));
-        EXPECT_FALSE(fs::exists(Lord("PLAYER.DAT.recovery")));
+    const auto cases = KeptEdits();
+    const auto players = Read(Lord("PLAYER.DAT"));
+    const auto menus = Read(Lord("LORDTXT.DAT"));
+    const auto mail = Read(Lord("mail0.dat"));
+    for (const auto& c : cases) {
+        for (int sig : {SIGHUP, SIGTERM}) {
+            SCOPED_TRACE(std::string(c.tool) + (sig == SIGHUP ? ", SIGHUP" : ", SIGTERM"));
+            Write(Lord("PLAYER.DAT"), players);
+            Write(Lord("LORDTXT.DAT"), menus);
+            Write(Lord("mail0.dat"), mail);
+            {
+                PtyRunner run("VEX", Options());
+                OpenTool(run, c);
+                run.Signal(sig);
+                ASSERT_TRUE(run.WaitForExit()) << run.Screen().Text();
+                EXPECT_EQ(run.TermSignal(), sig);
+            }
+            EXPECT_EQ(Read(Lord("PLAYER.DAT")), players) << "never over the LORD files";
+            EXPECT_EQ(Read(Lord("LORDTXT.DAT")), menus);
+            EXPECT_EQ(Read(Lord("mail0.dat")), mail);
+            EXPECT_TRUE(fs::exists(dir_ / c.recovery));
+            EXPECT_FALSE(fs::exists(Lord(c.recovery)));
 
-        PtyRunner again("VEX", Options());
-        ASSERT_TRUE(again.WaitForText("were kept when the program was ended")) << again.Screen().Text();
-        Press(again, "a");
-        Quit(again, 1);
-        ExpectCleanEnd(again);
-        EXPECT_EQ(Players()[0].Text(PlayerFields::Handle), "Kept");
-        EXPECT_FALSE(fs::exists(dir_ / "PLAYER.DAT.recovery"));
+            PtyRunner again("VEX", Options());
+            ASSERT_TRUE(again.WaitForText(c.offer)) << again.Screen().Text();
+            Press(again, "a");
+            for (const std::string& keys : c.answers) Press(again, keys);
+            Quit(again, 1);
+            ExpectCleanEnd(again);
+            c.check();
+            EXPECT_FALSE(fs::exists(dir_ / c.recovery));
+        }
     }
 }
 
@@ -129,6 +192,22 @@ TEST_F(LiveGame, CtrlCEndsAtOnceAndKeepsNothing) {
     EXPECT_EQ(run.ExitCode(), 255);
     EXPECT_EQ(Read(Lord("PLAYER.DAT")), before);
     EXPECT_FALSE(fs::exists(dir_ / "PLAYER.DAT.recovery"));
+
+    // Mid-edit in every tool that keeps its edits for a hang-up.
+    const std::vector<fs::path> lord = {Lord("PLAYER.DAT"), Lord("LORDTXT.DAT"), Lord("mail0.dat")};
+    std::vector<std::vector<uint8_t>> files;
+    for (const fs::path& file : lord) files.push_back(Read(file));
+    for (const KeptEditCase& c : KeptEdits()) {
+        SCOPED_TRACE(c.tool);
+        PtyRunner mid("VEX", Options());
+        OpenTool(mid, c);
+        Press(mid, "\x03");
+        ASSERT_TRUE(mid.WaitForExit()) << mid.Screen().Text();
+        EXPECT_EQ(mid.ExitCode(), 255);
+        EXPECT_TRUE(mid.TermiosRestored());
+        EXPECT_FALSE(fs::exists(dir_ / c.recovery));
+        for (size_t i = 0; i < lord.size(); ++i) EXPECT_EQ(Read(lord[i]), files[i]) << lord[i];
+    }
 }
 
 TEST_F(LiveGame, EverySaveKeepsTheVersionBeforeIt) {
