@@ -41,7 +41,10 @@ void OfferKeptEditsAtStart() {
         const std::optional<UnsavedEdits> edits = FindRecovery(k.file);
         if (!edits) continue;
         Screen::SaveScreen(kMenuSlot);
-        if (!OfferKeptEdits(k.offer(*edits)) || k.apply(*edits)) RemoveRecovery(k.file);
+        const bool apply = OfferKeptEdits(k.offer(*edits));
+        // The save's own questions come over the menu, not over the offer.
+        Screen::RestoreScreen(kMenuSlot);
+        if (!apply || k.apply(*edits)) RemoveRecovery(k.file);
         Screen::RestoreScreen(kMenuSlot);
     }
 }

@@ -196,6 +196,7 @@ TEST_F(LiveGame, CtrlCEndsAtOnceAndKeepsNothing) {
     // Mid-edit in every tool that keeps its edits for a hang-up.
     const std::vector<fs::path> lord = {Lord("PLAYER.DAT"), Lord("LORDTXT.DAT"), Lord("mail0.dat")};
     std::vector<std::vector<uint8_t>> files;
+    files.reserve(lord.size());
     for (const fs::path& file : lord) files.push_back(Read(file));
     for (const KeptEditCase& c : KeptEdits()) {
         SCOPED_TRACE(c.tool);
