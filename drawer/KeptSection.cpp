@@ -5,6 +5,7 @@
 
 #include "console/ProblemBox.h"
 #include "console/Screen.h"
+#include "drawer/MenuChooser.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ void SectionEditsHolder::Follow(const LoadedMenu& menu, const MenuCanvas& canvas
 }
 
 KeptEditsOffer KeptSectionOffer(const UnsavedEdits& edits) {
-    return {"Edits of " + edits.part.substr(0, kNameShown) + " in " + edits.file + " that were not saved",
+    const MenuEntry entry{edits.part, SourceOf(edits.file).value_or(MenuSource::Txt), edits.place};
+    return {"Edits of " + ShownEntryName(entry, kNameShown) + " in " + edits.file + " that were not saved",
             "were kept when the program was ended.", "Save them, as Alt-S in the drawer does", "Discard them"};
 }
 

@@ -16,20 +16,11 @@ constexpr int kColumnStart[kColumns] = {3, 22, 41, 60};
 constexpr int kNameWidth = 18;
 constexpr int kFrameColour = 13, kTxtColour = 15, kExtColour = 14, kBackground = 5;
 
-// What a slot shows: a later section of a name is numbered, and a name of
-// blanks is put in quotes so that its slot can be seen.
-std::string Shown(const MenuEntry& entry, size_t width) {
-    const std::string number = entry.Occurrence > 0 ? " (" + std::to_string(entry.Occurrence + 1) + ")" : "";
-    std::string name = entry.Name;
-    if (name.find_first_not_of(' ') == std::string::npos) name = '"' + name + '"';
-    return name.substr(0, width - number.size()) + number;
-}
-
 // The highlighted entry in full on the frame's bottom row: its whole name,
 // and its file.
 std::string Described(const MenuEntry& entry) {
     const std::string where = std::string(" in ") + MenuFileName(entry) + " ";
-    return " " + Shown(entry, 76 - 1 - where.size()) + where;
+    return " " + ShownEntryName(entry, 76 - 1 - where.size()) + where;
 }
 
 struct Chooser {
@@ -76,7 +67,7 @@ struct Chooser {
         const int x = kColumnStart[index % kColumns];
         const int y = 2 + RowOf(index) - topRow;
         const MenuEntry& entry = entries[static_cast<size_t>(index)];
-        const std::string name = Shown(entry, kNameWidth);
+        const std::string name = ShownEntryName(entry, kNameWidth);
         Screen::SetColors(entry.EntrySource == MenuSource::Ext ? kExtColour : kTxtColour, kBackground);
         Screen::WriteAt(x, y, name + RepeatChar(kNameWidth - static_cast<int>(name.size()), ' '));
         if (index == highlight) {
@@ -143,6 +134,13 @@ struct Chooser {
 };
 
 }  // namespace
+
+std::string ShownEntryName(const MenuEntry& entry, size_t width) {
+    const std::string number = entry.Occurrence > 0 ? " (" + std::to_string(entry.Occurrence + 1) + ")" : "";
+    std::string name = entry.Name;
+    if (name.find_first_not_of(' ') == std::string::npos) name = '"' + name + '"';
+    return name.substr(0, width - number.size()) + number;
+}
 
 std::optional<MenuEntry> ChooseMenu(MenuFileCache& cache, const MenuFilePaths& files, int screenRows) {
     const std::vector<MenuEntry> entries = ReadMenuList(cache, files);

@@ -166,8 +166,10 @@ TEST_F(KeptSection, TheWindowsCloseButtonAsksFirstWhenTheCanvasIsNotSaved) {
 
 TEST_F(KeptSection, TheOfferNamesTheSectionAndItsFile) {
     const UnsavedEdits kept("LORDEXT.DAT", {}, {}, "WELCOME");
-    const KeptEditsOffer offer = KeptSectionOffer(kept);
-    EXPECT_EQ(offer.what, "Edits of WELCOME in LORDEXT.DAT that were not saved");
+    EXPECT_EQ(KeptSectionOffer(kept).what, "Edits of WELCOME in LORDEXT.DAT that were not saved");
+    const UnsavedEdits second("LORDTXT.DAT", {}, {}, "MAIN", 1);
+    EXPECT_EQ(KeptSectionOffer(second).what, "Edits of MAIN (2) in LORDTXT.DAT that were not saved")
+        << "named as the chooser names it";
     Start();
     host_->AddKey('x');  // the box's key
     EXPECT_TRUE(ApplyKeptSectionEdits(kept)) << "edits without a canvas cannot be saved and go";
