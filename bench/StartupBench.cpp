@@ -58,12 +58,14 @@ void FirstScreenAgainstCurses(benchmark::State& state) {
     state.counters["VEX_ms"] = Median(oursMs);
     state.counters["curses_ms"] = Median(cursesMs);
     state.counters["ratio"] = Median(oursMs) / Median(cursesMs);
+    state.counters["VEX_min_ms"] = *std::min_element(oursMs.begin(), oursMs.end());
+    state.counters["curses_min_ms"] = *std::min_element(cursesMs.begin(), cursesMs.end());
     state.counters["VEX_cpu_ms"] = Median(oursCpu);
     state.counters["curses_cpu_ms"] = Median(cursesCpu);
     state.counters["VEX_peak_KiB"] = Median(oursKib);
     state.counters["curses_peak_KiB"] = Median(cursesKib);
     state.counters["peak_ratio"] = Median(oursKib) / Median(cursesKib);
 }
-BENCHMARK(FirstScreenAgainstCurses)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstScreenAgainstCurses)->UseManualTime()->Iterations(120)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // ends, the terminal's modes, screen and colours come back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -66,17 +67,31 @@ PtyOptions OnTerm(const TermCase& term, PtyOptions options = {}) {
     return options;
 }
 
+// The first frame does not wait for the answers to the start-up queries:
+// the tests act once they are in, when the keys' and mouse modes are on and
+// the slots, where the terminal takes them, programmed.
+bool Answered(PtyRunner& run, const TermCase& term = kTerms[0]) {
+    return run.WaitFor([&](const VtermScreen& s) {
+        return s.Contains("READY") && s.MouseMode() != 0 &&
+               (!term.programsSlots || run.Output().find(";rgb:") != std::string::npos);
+    });
+}
+
 // The switch-offs come after the last frame in order, and after them only
 // what is allowed: the input drain's query and the program's last words.
 void ExpectRestored(const PtyRunner& run, std::string_view lastWords, const TermCase& term = kTerms[0]) {
     const std::string& out = run.Output();
-    size_t at = out.rfind("READY");
-    ASSERT_NE(at, std::string::npos) << Printable(out);
-    // Slots are programmed before the first frame, or never; the frames
+    ASSERT_NE(out.rfind("READY"), std::string::npos) << Printable(out);
+    // Slots are programmed once answered, or never; the frames from then on
     // use the 16 colours they are shown in.
-    size_t slots = out.find(";rgb:");
-    EXPECT_EQ(slots != std::string::npos && slots < at, term.programsSlots) << Printable(out);
-    EXPECT_EQ(out.find("\x1b[38;5;") == std::string::npos, term.programsSlots) << Printable(out);
+    const size_t slots = out.find(";rgb:");
+    EXPECT_EQ(slots != std::string::npos, term.programsSlots) << Printable(out);
+    if (term.programsSlots) {
+        EXPECT_EQ(out.find("\x1b[38;5;", slots), std::string::npos) << Printable(out);
+    } else {
+        EXPECT_NE(out.find("\x1b[38;5;"), std::string::npos) << Printable(out);
+    }
+    size_t at = std::max(out.rfind("READY"), term.programsSlots ? slots : 0);
     EXPECT_EQ(out.find(kPaletteBack) != std::string::npos, term.programsSlots && !term.answers) << Printable(out);
     for (const std::string& off : ModesOffFor(term)) {
         size_t found = out.find(off, at);
@@ -111,7 +126,7 @@ TEST(TerminalRestoreTest, EndingAndCrashSignalsRestoreAndKeepTheirDefaultAction)
             // earlier handler and take the signal after the restore.
             options.environment = {"ASAN_OPTIONS=handle_segv=0:handle_abort=0"};
             PtyRunner run(kProbe, OnTerm(term, options));
-            ASSERT_TRUE(run.WaitForText("READY")) << run.Screen().Text();
+            ASSERT_TRUE(Answered(run, term)) << Printable(run.Output());
             EXPECT_TRUE(run.Screen().AltScreen());
             EXPECT_FALSE((run.CurrentTermios().c_lflag & ICANON));
             run.Signal(c.sig);
@@ -128,7 +143,7 @@ TEST(TerminalRestoreTest, HandlersInstalledBeforeUsComeBackAndGetTheirSignal) {
     {
         SCOPED_TRACE("SIGTERM in screen mode: restored, then the earlier handler");
         PtyRunner run(kProbe, OnTerm(kTerms[1], options));
-        ASSERT_TRUE(run.WaitForText("READY")) << run.Screen().Text();
+        ASSERT_TRUE(Answered(run, kTerms[1])) << Printable(run.Output());
         run.Signal(SIGTERM);
         ASSERT_TRUE(run.WaitForExit());
         EXPECT_EQ(run.ExitCode(), 7);
@@ -137,7 +152,7 @@ TEST(TerminalRestoreTest, HandlersInstalledBeforeUsComeBackAndGetTheirSignal) {
     {
         SCOPED_TRACE("screen mode ended: every earlier handler is back");
         PtyRunner run(kProbe, options);
-        ASSERT_TRUE(run.WaitForText("READY")) << run.Screen().Text();
+        ASSERT_TRUE(Answered(run)) << Printable(run.Output());
         run.Send("r");
         ASSERT_TRUE(run.WaitForExit());
         EXPECT_EQ(run.ExitCode(), 0);
@@ -157,7 +172,7 @@ TEST(TerminalRestoreTest, ProgramEndsRestoreBeforeTheLastWords) {
                           KeyCase{"e", 5, "Runtime error 5: probe\r\n"}}) {
             SCOPED_TRACE(testing::Message() << term.term << (term.answers ? " answering " : " ") << Printable(c.keys));
             PtyRunner run(kProbe, OnTerm(term));
-            ASSERT_TRUE(run.WaitForText("READY")) << run.Screen().Text();
+            ASSERT_TRUE(Answered(run, term)) << Printable(run.Output());
             run.Send(c.keys);
             ASSERT_TRUE(run.WaitForExit());
             EXPECT_EQ(run.ExitCode(), c.exitCode);
@@ -170,7 +185,7 @@ TEST(TerminalRestoreTest, APaletteChangeReachesTheTerminalsSlotAtOnce) {
     for (const TermCase& term : {kTerms[1], kTerms[2]}) {
         SCOPED_TRACE(testing::Message() << term.term << (term.answers ? " answering" : ""));
         PtyRunner run(kProbe, OnTerm(term));
-        ASSERT_TRUE(run.WaitForText("READY")) << run.Screen().Text();
+        ASSERT_TRUE(Answered(run, term)) << Printable(run.Output());
         // The probe sets entry 1 (blue, ANSI slot 4) to 10, 20, 30 on "p".
         constexpr std::string_view kBlueSlot = "\x1b]4;4;rgb:28/51/79\x1b\\";
         run.Send("p");
@@ -186,15 +201,17 @@ TEST(TerminalRestoreTest, KittyKeyboardIsPushedOnTheAlternateScreenAndPoppedBefo
     PtyOptions options;
     options.kittyKeyboard = true;
     PtyRunner run(kProbe, options);
-    ASSERT_TRUE(run.WaitForText("READY"));
+    ASSERT_TRUE(Answered(run)) << Printable(run.Output());
     run.Send("\x1b[27u");  // Esc, as the protocol sends it
     ASSERT_TRUE(run.WaitForExit());
     EXPECT_EQ(run.ExitCode(), 27);
     const std::string& out = run.Output();
     // Pushed once the answers are in, on the alternate screen.
-    size_t alternate = out.find("\x1b[?1049h"), push = out.find("\x1b[c\x1b[>1u");
+    size_t alternate = out.find("\x1b[?1049h"), asked = out.find("\x1b[c"), push = out.find("\x1b[>1u");
     ASSERT_NE(push, std::string::npos) << Printable(out);
     EXPECT_LT(alternate, push) << Printable(out);
+    EXPECT_LT(asked, push) << Printable(out);
+    EXPECT_LT(out.find("READY"), push) << "the first frame waited for the answers";
     EXPECT_NE(out.find("\x1b[<u\x1b[?1049l"), std::string::npos) << Printable(out);
     EXPECT_EQ(out.find("\x1b[>4;2m"), std::string::npos) << "modifyOtherKeys as well as kitty";
     EXPECT_TRUE(run.TermiosRestored());
@@ -202,7 +219,7 @@ TEST(TerminalRestoreTest, KittyKeyboardIsPushedOnTheAlternateScreenAndPoppedBefo
 
 TEST(TerminalRestoreTest, PointerReportsMoveTheInvertedPointerCell) {
     PtyRunner run(kProbe);
-    ASSERT_TRUE(run.WaitForText("READY"));
+    ASSERT_TRUE(Answered(run)) << Printable(run.Output());
     // Grey on black inverted is black on grey.
     auto pointerAt = [](int column, int row) {
         return [column, row](const VtermScreen& s) {
@@ -236,7 +253,7 @@ TEST(TerminalRestoreTest, StopGivesTheTerminalBackAndContinueTakesItAgain) {
     for (const TermCase& term : {kTerms[1], kTerms[2]}) {
         SCOPED_TRACE(testing::Message() << term.term << (term.answers ? " answering" : ""));
         PtyRunner run(kProbe, OnTerm(term));
-        ASSERT_TRUE(run.WaitForText("READY"));
+        ASSERT_TRUE(Answered(run, term)) << Printable(run.Output());
         run.Signal(SIGTSTP);
         run.ReadFor(300);
         EXPECT_TRUE(run.TermiosRestored());

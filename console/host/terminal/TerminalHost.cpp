@@ -134,21 +134,18 @@ void TerminalHost::EnterScreenMode() {
                                      .paletteSlots = traits_.askPaletteSlots,
                                      .repeat = traits_.repeatCharacter,
                                      .repeatAnyGlyph = traits_.repeatAnyGlyph};
-    // Without a terminal to answer, nothing is taken for granted: no REP.
-    StartupAnswers answers;
-    if (haveTermios_ && (questions.kittyKeyboard || questions.paletteSlots || questions.repeat))
-        answers = AskTerminal(questions);
-    if (answers.KittyKeyboard()) {
-        modes_.kittyKeyboard = true;
-        modes_.modifyOtherKeys = false;
-    }
-    std::optional<SlotColours> slots = answers.Slots();
-    if (slots) TakeSlots(*slots);
-    traits_.repeatCharacter = answers.Repeats();
-    traits_.repeatAnyGlyph = answers.RepeatsAnyGlyph();
+    // REP waits for the probe; without a terminal to answer, nothing is
+    // taken for granted.
+    traits_.repeatCharacter = false;
+    traits_.repeatAnyGlyph = false;
     writer_ = FrameWriter(traits_);
-    if (answers.KittyKeyboard() || slots) TerminalSignals::Arm(out_, ModesOff(modes_), in_, &original_);
-    Write(InputModesOn(modes_));
+    // The keys' and mouse modes wait for the answers, which may offer the
+    // kitty keyboard instead.
+    if (haveTermios_ && (questions.kittyKeyboard || questions.paletteSlots || questions.repeat)) {
+        Ask(questions);
+    } else {
+        Write(InputModesOn(modes_));
+    }
     ReadSize();
     // The Linux console has no alternate screen: the shell's text is still there.
     writer_.Invalidate(modes_.linuxConsole ? FrameWriter::Contents::Unknown : FrameWriter::Contents::Blank);
@@ -156,28 +153,65 @@ void TerminalHost::EnterScreenMode() {
     noticeShown_ = false;
 }
 
-StartupAnswers TerminalHost::AskTerminal(const StartupQuestions& questions) {
+void TerminalHost::Ask(const StartupQuestions& questions) {
     if (questions.repeat) decoder_.ExpectCursorPositions(questions.repeatAnyGlyph ? 2 : 1);
     Write(StartupQueryBytes(questions));
-    auto until = Clock::now() + std::chrono::milliseconds(kQueryTimeoutMs);
-    StartupAnswers answers;
-    while (!answers.Complete()) {
+    answers_.emplace();
+    answersDue_ = Clock::now() + std::chrono::milliseconds(kQueryTimeoutMs);
+}
+
+bool TerminalHost::TakeAnswers(std::vector<InputEvent>& events) {
+    if (!answers_) return false;
+    std::erase_if(events, [this](const InputEvent& e) { return answers_->Take(e); });
+    if (!answers_->Complete()) return false;
+    UseAnswers();
+    return true;
+}
+
+void TerminalHost::AwaitAnswers() {
+    while (answers_) {
         pollfd p{in_, POLLIN, 0};
-        int ready = poll(&p, 1, MillisecondsLeft(until));
+        int ready = poll(&p, 1, MillisecondsLeft(answersDue_));
         if (ready < 0 && errno == EINTR) continue;
         std::vector<InputEvent> events;
-        if (ready <= 0 || !ReadInput(events)) break;
-        for (const InputEvent& e : events) {
-            if (!answers.Take(e)) early_.push_back(e);
+        if (ready <= 0 || !ReadInput(events)) {
+            UseAnswers();  // what came; a terminal that never answers keeps the safe defaults
+            return;
+        }
+        TakeAnswers(events);
+    }
+}
+
+void TerminalHost::UseAnswers() {
+    const StartupAnswers answers = *answers_;
+    answers_.reset();
+    decoder_.ExpectCursorPosition(false);
+    if (answers.KittyKeyboard()) {
+        modes_.kittyKeyboard = true;
+        modes_.modifyOtherKeys = false;
+    }
+    traits_.repeatCharacter = answers.Repeats();
+    traits_.repeatAnyGlyph = answers.RepeatsAnyGlyph();
+    writer_.SetRepeat(traits_.repeatCharacter, traits_.repeatAnyGlyph);
+    if (traits_.askPaletteSlots) palette_.Invalidate();  // held back until now
+    if (std::optional<SlotColours> slots = answers.Slots()) {
+        const ColourDepth depth = traits_.depth;
+        TakeSlots(*slots);
+        // The colours were drawn for another depth: every cell again.
+        if (traits_.depth != depth) {
+            writer_ = FrameWriter(traits_);
+            writer_.SetTerminalSize(columns_, terminalRows_);
+            writer_.Invalidate();
         }
     }
-    decoder_.ExpectCursorPosition(false);
-    return answers;
+    if (modes_.kittyKeyboard || modes_.answeredSlots) TerminalSignals::Arm(out_, ModesOff(modes_), in_, &original_);
+    Write(InputModesOn(modes_));
 }
 
 void TerminalHost::TakeSlots(const SlotColours& slots) {
+    const PaletteControl control = traits_.palette;
     traits_ = WithSlotsAnswered(traits_);
-    palette_ = PaletteWriter(traits_.palette);
+    if (traits_.palette != control) palette_ = PaletteWriter(traits_.palette);
     modes_.palette = traits_.palette;
     modes_.answeredSlots = slots;
 }
@@ -209,8 +243,11 @@ void TerminalHost::Present(const Display& display, const MouseDriver& mouse) {
     }
     std::optional<CellPosition> pointer;
     if (traits_.mouseButtons > 0 && mouse.Visible()) pointer = CellPosition{mouse.Column(), mouse.Row()};
-    // The slots first: the frame's cells are drawn in them.
-    std::string frame = palette_.Changes(display) + writer_.Frame(display, pointer);
+    // The slots first: the frame's cells are drawn in them. While their own
+    // colours are still being asked, they are left alone, so that whatever
+    // ends us gives back exactly what the terminal had.
+    const bool slotsAsked = answers_ && traits_.askPaletteSlots;
+    std::string frame = (slotsAsked ? "" : palette_.Changes(display)) + writer_.Frame(display, pointer);
     if (frame.empty()) return;
     TerminalSignals::FrameGuard guard;
     Write(frame);
@@ -248,10 +285,9 @@ bool TerminalHost::Deliver(const std::vector<InputEvent>& events, Keyboard& keys
 
 bool TerminalHost::Pump(int timeoutMs, Keyboard& keys, MouseDriver& mouse) {
     EnterScreenMode();
-    std::vector<InputEvent> waiting(early_.begin(), early_.end());
-    early_.clear();
+    std::vector<InputEvent> waiting;
     if (!TooSmall()) {
-        waiting.insert(waiting.begin(), held_.begin(), held_.end());
+        waiting.assign(held_.begin(), held_.end());
         held_.clear();
     }
     bool any = Deliver(waiting, keys, mouse);
@@ -263,6 +299,7 @@ bool TerminalHost::Pump(int timeoutMs, Keyboard& keys, MouseDriver& mouse) {
             const int escLeft = MillisecondsLeft(lastInput_ + std::chrono::milliseconds(kEscTimeoutMs));
             wait = limited ? std::min(wait, escLeft) : escLeft;
         }
+        if (answers_) wait = wait < 0 ? MillisecondsLeft(answersDue_) : std::min(wait, MillisecondsLeft(answersDue_));
         pollfd p{in_, POLLIN, 0};
         int ready = TerminalSignals::PollInput(p, wait);
         if (ready < 0) return any;  // a signal: let the caller present (resize, resume)
@@ -270,8 +307,14 @@ bool TerminalHost::Pump(int timeoutMs, Keyboard& keys, MouseDriver& mouse) {
             std::vector<InputEvent> events;
             bool gone = (p.revents & POLLIN) == 0 || !ReadInput(events);
             if (gone) TerminalGone();
+            const bool answered = TakeAnswers(events);
             any = Deliver(events, keys, mouse);
+            if (answered) return any;  // the caller draws again in what the answers told
             continue;
+        }
+        if (answers_ && MillisecondsLeft(answersDue_) == 0) {
+            UseAnswers();  // what came; a terminal that never answers keeps the safe defaults
+            return any;
         }
         if (decoder_.Pending() && MillisecondsLeft(lastInput_ + std::chrono::milliseconds(kEscTimeoutMs)) == 0) {
             any = Deliver(decoder_.Flush(), keys, mouse);
@@ -314,6 +357,8 @@ void TerminalHost::Restore() {
     if (!screenMode_) return;
     {
         TerminalSignals::FrameGuard guard;
+        // The slots' own colours go back, and no late answer reaches the shell.
+        AwaitAnswers();
         Write(ModesOff(modes_));
         // Leaving the alternate screen put the cursor back behind the start-up
         // lines; the shell looks as it did before we started. The Linux
@@ -330,7 +375,6 @@ void TerminalHost::Restore() {
         TerminalSignals::Uninstall();
     }
     screenMode_ = false;
-    early_.clear();
     held_.clear();
     writer_.Invalidate();
 }

@@ -5,8 +5,10 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <termios.h>
+#include <vector>
 
 #include "console/core/Host.h"
 #include "console/host/terminal/ConsoleScreenCopy.h"
@@ -41,8 +43,16 @@ private:
     void Write(std::string_view bytes);
     void ReadSize();
     void SetUpAgain();
-    // What the start-up queries found out, in one round trip.
-    StartupAnswers AskTerminal(const StartupQuestions& questions);
+    // The start-up queries go out with the first frame and their answers
+    // are taken as they come, so the screen shows without waiting a round
+    // trip (a whole network one over SSH) for them.
+    void Ask(const StartupQuestions& questions);
+    // Takes the answers out of events; true once they are all in and the
+    // screen must be drawn again in what they tell.
+    bool TakeAnswers(std::vector<InputEvent>& events);
+    // Waits out answers still to come, as on the way out.
+    void AwaitAnswers();
+    void UseAnswers();
     // The terminal takes OSC 4: its slots show the text colours exactly and get these back.
     void TakeSlots(const SlotColours& slots);
     void Drain();
@@ -66,8 +76,9 @@ private:
     FrameWriter writer_;
     PaletteWriter palette_;
     KeyDecoder decoder_;
-    std::deque<InputEvent> early_;  // input that came while we waited for query replies
-    std::deque<InputEvent> held_;   // input that came while the window was too small
+    std::optional<StartupAnswers> answers_;  // while the start-up queries are out
+    Clock::time_point answersDue_{};
+    std::deque<InputEvent> held_;  // input that came while the window was too small
     Clock::time_point lastInput_{};
     bool noticeShown_ = false;
     int lineOutputRows_ = 0;  // line ends written before screen mode

@@ -62,6 +62,11 @@ void FrameWriter::SetTerminalSize(int columns, int rows) {
     terminalRows_ = rows;
 }
 
+void FrameWriter::SetRepeat(bool repeatCharacter, bool repeatAnyGlyph) {
+    repeatCharacter_ = repeatCharacter;
+    repeatAnyGlyph_ = repeatCharacter && repeatAnyGlyph;
+}
+
 void FrameWriter::StartOver(std::string& out, int rows) {
     // A frame draws every cell but not what lies outside them. Where the
     // terminal is larger than the mode, the rest shows colour 0, as a VGA's

@@ -39,6 +39,8 @@ public:
     // The terminal's size; what lies outside the mode's cells is filled
     // when a frame starts over.
     void SetTerminalSize(int columns, int rows);
+    // REP from the next frame on, once the terminal has shown it repeats.
+    void SetRepeat(bool repeatCharacter, bool repeatAnyGlyph);
 
 private:
     struct Pen {
