@@ -31,6 +31,12 @@ struct LordFileSave {
 
 enum class SaveOutcome { Saved, NothingEdited, KeptTheirs, LeftUnsaved, BackToTool };
 SaveOutcome SaveLordFile(const LordFileSave& save);
+// The edits went to the file, or the sysop chose the file's version over
+// them: kept edits of an earlier run are then done with. Left unsaved or
+// backed out of, they are kept for another try.
+inline bool EditsSettled(SaveOutcome outcome) {
+    return outcome != SaveOutcome::LeftUnsaved && outcome != SaveOutcome::BackToTool;
+}
 
 // The version before the save is kept (see KeepVersion); when it cannot be,
 // a box says so and the save goes on.

@@ -39,7 +39,7 @@ void HoldEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& read) {
 
 bool ApplyKeptEnemyEdits(const UnsavedEdits& edits) {
     try {
-        return SaveEnemyEdits(EnemiesFromBytes(edits.mine), edits.read) != SaveOutcome::LeftUnsaved;
+        return EditsSettled(SaveEnemyEdits(EnemiesFromBytes(edits.mine), edits.read));
     } catch (const RunTimeError&) {
         return true;  // not a whole set of monsters: nothing to apply
     }

@@ -57,5 +57,5 @@ bool ApplyKeptPlayerEdits(const UnsavedEdits& edits) {
         std::copy_n(edits.mine.begin() + static_cast<std::ptrdiff_t>(at), PlayerRecord::kSize, record.bytes.begin());
         table.slots.push_back(record);
     }
-    return SavePlayerEdits(table, edits.read) != SaveOutcome::LeftUnsaved;
+    return EditsSettled(SavePlayerEdits(table, edits.read));
 }

@@ -182,6 +182,31 @@ TEST_F(LiveGame, AHangUpKeepsTheEditsAndTheNextStartAppliesThem) {
     }
 }
 
+TEST_F(LiveGame, KeptEditsBackedOutOfAtTheNextStartStayForTheOneAfter) {
+    {
+        PtyRunner run("VEX", Options());
+        OpenTool(run, KeptEdits()[0]);
+        run.Signal(SIGHUP);
+        ASSERT_TRUE(run.WaitForExit()) << run.Screen().Text();
+    }
+    // The game cut the file to a shape no merge can take: the File Changed box.
+    auto players = Read(Lord("PLAYER.DAT"));
+    players.resize(players.size() - 100);
+    Write(Lord("PLAYER.DAT"), players);
+    for (const char* answer : {"b", "\x1b"}) {
+        SCOPED_TRACE(answer);
+        PtyRunner again("VEX", Options());
+        ASSERT_TRUE(again.WaitForText("Edits of PLAYER.DAT that were not saved")) << again.Screen().Text();
+        Press(again, "a");
+        ASSERT_TRUE(again.WaitForText("File Changed")) << again.Screen().Text();
+        Press(again, answer);
+        Quit(again, 1);
+        ExpectCleanEnd(again);
+        EXPECT_EQ(Read(Lord("PLAYER.DAT")), players);
+        EXPECT_TRUE(fs::exists(dir_ / "PLAYER.DAT.recovery"));
+    }
+}
+
 TEST_F(LiveGame, CtrlCEndsAtOnceAndKeepsNothing) {
     const auto before = Read(Lord("PLAYER.DAT"));
     PtyRunner run("VEX", Options());
