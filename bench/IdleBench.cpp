@@ -2,10 +2,13 @@
 // often it wakes up. In a pseudo-terminal the main menu and the drawer on a
 // blinking section against a minimal ncurses program waiting for a key; in a
 // window (under Xvfb, keys typed by xdotool) the same screens, where the
-// program blinks the cursor and the text itself.
+// program blinks the cursor and the text itself, against the drawer in
+// xterm on that desktop, where xterm blinks them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -21,11 +24,24 @@ namespace {
 constexpr int kAloneMs = 10000;
 constexpr const char* kShowcaseText = "sixteen colours, blinking";
 
-void LeftAlone(benchmark::State& state, PtyRunner& run) {
+// What the processes have used, all together.
+ProcessUse UseOfAll(const std::vector<pid_t>& pids) {
+    ProcessUse all;
+    for (pid_t pid : pids) {
+        const ProcessUse use = UseOf(pid);
+        all.cpuMs += use.cpuMs;
+        all.wakeUps += use.wakeUps;
+    }
+    return all;
+}
+
+void LeftAlone(benchmark::State& state, PtyRunner& run, const std::vector<pid_t>& others = {}) {
+    std::vector<pid_t> pids = others;
+    pids.push_back(run.Pid());
     for (auto _ : state) {
-        const ProcessUse before = UseOf(run.Pid());
+        const ProcessUse before = UseOfAll(pids);
         run.ReadFor(kAloneMs);
-        const ProcessUse after = UseOf(run.Pid());
+        const ProcessUse after = UseOfAll(pids);
         state.SetIterationTime(kAloneMs / 1000.0);
         state.counters["cpu_ms_per_10s"] = (after.cpuMs - before.cpuMs) * 10000 / kAloneMs;
         state.counters["wakeups_per_s"] = (after.wakeUps - before.wakeUps) * 1000 / kAloneMs;
@@ -85,9 +101,44 @@ void InWindow(benchmark::State& state, const std::vector<std::string>& keys, boo
     if (wakes != blinks) state.SkipWithError(blinks ? "the window showed no drawer" : "the main menu was not idle");
 }
 
+// The keys that open the drawer on SHOWCASE from the main menu.
+const std::vector<std::string> kToShowcase = {"Down Down Return", "alt+l", "Right Right Right Right Return"};
+
 void MainMenuInWindow(benchmark::State& state) { InWindow(state, {}, false); }
-void DrawerInWindow(benchmark::State& state) {
-    InWindow(state, {"Down Down Return", "alt+l", "Right Right Right Right Return"}, true);
+void DrawerInWindow(benchmark::State& state) { InWindow(state, kToShowcase, true); }
+
+// The processes a process started, as /proc lists them.
+std::vector<pid_t> ChildrenOf(pid_t pid) {
+    std::vector<pid_t> children;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream list(task.path() / "children");
+        for (pid_t child = 0; list >> child;) children.push_back(child);
+    }
+    return children;
+}
+
+// The same drawer in xterm on that desktop, with a blinking cursor as the
+// window has: the terminal blinks the cursor and the text, so what the
+// screen costs is xterm's CPU and VEX's together.
+void DrawerInXterm(benchmark::State& state) {
+    std::optional<VirtualDesktop> desktop = VirtualDesktop::Start();
+    if (!desktop) return state.SkipWithError("Xvfb could not be started");
+    DemoDirectory demo;
+    const std::string vex = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "VEX").string();
+    PtyRunner run("/usr/bin/xterm",
+                  InDemo(demo, {"-bc", "-tn", "xterm-256color", "-title", "Vexillum in xterm", "-e", vex}));
+    if (!desktop->WaitForWindow("Vexillum in xterm")) return state.SkipWithError("xterm showed no window");
+    // xterm blinks its cursor only while it has the keyboard.
+    if (!desktop->Focus("Vexillum in xterm")) return state.SkipWithError("xdotool could not focus xterm");
+    for (const std::string& step : kToShowcase) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        if (!desktop->Type(step)) return state.SkipWithError("xdotool could not type");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    const std::vector<pid_t> inside = ChildrenOf(run.Pid());
+    if (inside.size() != 1) return state.SkipWithError("xterm runs no VEX");
+    LeftAlone(state, run, inside);
 }
 
 BENCHMARK(CursesInTerminal)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
@@ -95,5 +146,6 @@ BENCHMARK(MainMenuInTerminal)->UseManualTime()->Iterations(1)->Unit(benchmark::k
 BENCHMARK(DrawerInTerminal)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(MainMenuInWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(DrawerInWindow)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(DrawerInXterm)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

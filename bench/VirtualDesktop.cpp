@@ -57,6 +57,11 @@ bool VirtualDesktop::WaitForWindow(const std::string& title) const {
     return std::system(command.c_str()) == 0;
 }
 
+bool VirtualDesktop::Focus(const std::string& title) const {
+    const std::string command = "xdotool search --name '" + title + "' windowfocus";
+    return std::system(command.c_str()) == 0;
+}
+
 bool VirtualDesktop::Type(const std::string& keys) const {
     const std::string command = "xdotool key --delay 200 " + keys;
     return std::system(command.c_str()) == 0;

@@ -18,6 +18,8 @@ public:
 
     // Waits until a window whose title holds title is shown.
     bool WaitForWindow(const std::string& title) const;
+    // Gives that window the keyboard, as clicking it would.
+    bool Focus(const std::string& title) const;
     // Keys by their X names ("Down", "alt+l", "Return"), one after the other.
     bool Type(const std::string& keys) const;
 
