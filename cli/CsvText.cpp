@@ -1,12 +1,54 @@
 #include "cli/CsvText.h"
 
 #include <csv.h>
+#include <dlfcn.h>
 
 #include <memory>
+#include <string>
 
 #include "cli/CommandError.h"
 
 namespace {
+
+// libcsv is loaded for the first CSV: every start of the editor, which
+// never needs it, maps one shared library fewer.
+struct CsvCalls {
+    decltype(&csv_init) init = nullptr;
+    decltype(&csv_set_space_func) setSpaceFunc = nullptr;
+    decltype(&csv_parse) parse = nullptr;
+    decltype(&csv_fini) fini = nullptr;
+    decltype(&csv_free) free = nullptr;
+    decltype(&csv_error) error = nullptr;
+    decltype(&csv_strerror) strerror = nullptr;
+    decltype(&csv_write) write = nullptr;
+};
+
+template <typename Call>
+void Find(void* library, Call& call, const char* name) {
+    call = reinterpret_cast<Call>(dlsym(library, name));
+}
+
+const CsvCalls& Csv() {
+    static const std::string name = "libcsv.so." + std::to_string(CSV_MAJOR);
+    static const CsvCalls calls = [] {
+        CsvCalls found;
+        if (void* library = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+            Find(library, found.init, "csv_init");
+            Find(library, found.setSpaceFunc, "csv_set_space_func");
+            Find(library, found.parse, "csv_parse");
+            Find(library, found.fini, "csv_fini");
+            Find(library, found.free, "csv_free");
+            Find(library, found.error, "csv_error");
+            Find(library, found.strerror, "csv_strerror");
+            Find(library, found.write, "csv_write");
+        }
+        return found;
+    }();
+    const bool whole = calls.init && calls.setSpaceFunc && calls.parse && calls.fini && calls.free && calls.error &&
+                       calls.strerror && calls.write;
+    if (!whole) throw CommandError(name + " cannot be loaded, which reads and writes CSV");
+    return calls;
+}
 
 bool NeedsQuotes(std::string_view field) { return field.find_first_of(",\"\r\n") != std::string_view::npos; }
 
@@ -30,7 +72,7 @@ int NoSpace(unsigned char) { return 0; }
 
 struct ParserFree {
     void operator()(csv_parser* p) const {
-        csv_free(p);
+        Csv().free(p);
         delete p;
     }
 };
@@ -52,20 +94,21 @@ std::string CsvLine(const CsvRow& row) {
             continue;
         }
         std::string quoted(row[i].size() * 2 + 2, '\0');
-        quoted.resize(csv_write(quoted.data(), quoted.size(), row[i].data(), row[i].size()));
+        quoted.resize(Csv().write(quoted.data(), quoted.size(), row[i].data(), row[i].size()));
         line += quoted;
     }
     return line + "\r\n";
 }
 
 std::vector<CsvRow> CsvRows(std::string_view text) {
+    const CsvCalls& csv = Csv();
     std::unique_ptr<csv_parser, ParserFree> parser(new csv_parser);
-    if (csv_init(parser.get(), CSV_STRICT | CSV_STRICT_FINI) != 0) throw CommandError("out of memory reading CSV");
-    csv_set_space_func(parser.get(), NoSpace);
+    if (csv.init(parser.get(), CSV_STRICT | CSV_STRICT_FINI) != 0) throw CommandError("out of memory reading CSV");
+    csv.setSpaceFunc(parser.get(), NoSpace);
     Collected collected;
-    const size_t taken = csv_parse(parser.get(), text.data(), text.size(), TakeField, TakeRow, &collected);
-    if (taken != text.size() || csv_fini(parser.get(), TakeField, TakeRow, &collected) != 0)
+    const size_t taken = csv.parse(parser.get(), text.data(), text.size(), TakeField, TakeRow, &collected);
+    if (taken != text.size() || csv.fini(parser.get(), TakeField, TakeRow, &collected) != 0)
         throw CommandError("CSV line " + std::to_string(LineOf(text, taken)) + ": " +
-                           csv_strerror(csv_error(parser.get())));
+                           csv.strerror(csv.error(parser.get())));
     return collected.rows;
 }

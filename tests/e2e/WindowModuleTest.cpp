@@ -28,6 +28,7 @@ TEST_F(WindowModule, ATerminalProgramMapsNoWindowLibrary) {
     EXPECT_EQ(maps.find("window.so"), std::string::npos) << maps;
     EXPECT_EQ(maps.find("libX11"), std::string::npos) << maps;
     EXPECT_EQ(maps.find("libpng"), std::string::npos) << "loaded for a picture only\n" << maps;
+    EXPECT_EQ(maps.find("libcsv"), std::string::npos) << "loaded for the command line's CSV only\n" << maps;
 }
 
 TEST(WindowModuleLoad, AWindowAskedForLoadsTheModuleOrSaysWhyNot) {
