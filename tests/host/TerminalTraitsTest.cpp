@@ -180,4 +180,21 @@ TEST(TerminalTraitsTest, TheCharacterSetIsAskedForThenByTermThenTheLocales) {
     }
 }
 
+TEST(TerminalTraitsTest, TheLocalesNameTellsUtf8AndAsciiAndLeavesTheRestToTheLocale) {
+    const struct {
+        const char* name;
+        std::optional<std::string> codeset;
+    } cases[] = {
+        {"C.UTF-8", "UTF-8"},          {"en_US.utf8", "UTF-8"},
+        {"de_DE.UTF-8@euro", "UTF-8"}, {"C", "ANSI_X3.4-1968"},
+        {"POSIX", "ANSI_X3.4-1968"},   {"", "ANSI_X3.4-1968"},
+        {"de_DE", std::nullopt},       {"de_DE.ISO-8859-15@euro", std::nullopt},
+        {"en_US.", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CodesetNamedBy(c.name), c.codeset);
+    }
+}
+
 }  // namespace

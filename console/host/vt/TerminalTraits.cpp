@@ -75,6 +75,15 @@ void ChooseCharset(TerminalTraits& t, const TerminalPlace& place) {
 
 }  // namespace
 
+std::optional<std::string> CodesetNamedBy(std::string_view localeName) {
+    if (localeName.empty() || localeName == "C" || localeName == "POSIX") return "ANSI_X3.4-1968";
+    const size_t dot = localeName.find('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    const std::string_view codeset = localeName.substr(dot + 1, localeName.find('@', dot) - dot - 1);
+    if (IsUtf8(codeset)) return "UTF-8";
+    return std::nullopt;
+}
+
 TerminalTraits TraitsOf(const TerminalPlace& place, const TerminfoFacts& terminfo) {
     const std::string_view term = place.term, colorterm = place.colorterm;
     TerminalTraits t;

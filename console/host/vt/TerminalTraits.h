@@ -43,6 +43,12 @@ struct TerminalPlace {
     std::string_view localeCodeset = {};  // the locale's character set, as nl_langinfo names it
 };
 
+// The character set a locale's name tells by itself (the one of LC_ALL,
+// LC_CTYPE or LANG that is set): UTF-8 for "en_US.UTF-8" or "C.utf8", ASCII
+// for "C", "POSIX" or none, as nl_langinfo names them; nothing when only the
+// locale's own data can tell ("de_DE", "de_DE.ISO-8859-15").
+std::optional<std::string> CodesetNamedBy(std::string_view localeName);
+
 struct TerminalTraits {
     bool colour = false;  // a terminal that shows colour
     ColourDepth depth = ColourDepth::Ansi16;
