@@ -83,19 +83,25 @@ void DrawerInTerminal(benchmark::State& state) {
     LeftAlone(state, run);
 }
 
-// The window has nothing to read its screen from: the keys go in with time
-// to act on each, and the wake-ups tell whether the blinking drawer shows.
+// Nothing on a desktop can be read back: the keys go in with time to act
+// on each, and time after the last.
+bool TypeSteps(const VirtualDesktop& desktop, const std::vector<std::string>& steps) {
+    for (const std::string& step : steps) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        if (!desktop.Type(step)) return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    return true;
+}
+
+// The wake-ups tell whether the blinking drawer shows in the window.
 void InWindow(benchmark::State& state, const std::vector<std::string>& keys, bool blinks) {
     std::optional<VirtualDesktop> desktop = VirtualDesktop::Start();
     if (!desktop) return state.SkipWithError("Xvfb could not be started");
     DemoDirectory demo;
     PtyRunner run("VEX", InDemo(demo, {"--window"}));
     if (!desktop->WaitForWindow("Vexillum")) return state.SkipWithError("VEX showed no window");
-    for (const std::string& step : keys) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
-        if (!desktop->Type(step)) return state.SkipWithError("xdotool could not type");
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    if (!TypeSteps(*desktop, keys)) return state.SkipWithError("xdotool could not type");
     LeftAlone(state, run);
     const bool wakes = state.counters["wakeups_per_s"] > 5;  // the cursor turns 8.75 times a second
     if (wakes != blinks) state.SkipWithError(blinks ? "the window showed no drawer" : "the main menu was not idle");
@@ -131,11 +137,7 @@ void DrawerInXterm(benchmark::State& state) {
     if (!desktop->WaitForWindow("Vexillum in xterm")) return state.SkipWithError("xterm showed no window");
     // xterm blinks its cursor only while it has the keyboard.
     if (!desktop->Focus("Vexillum in xterm")) return state.SkipWithError("xdotool could not focus xterm");
-    for (const std::string& step : kToShowcase) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
-        if (!desktop->Type(step)) return state.SkipWithError("xdotool could not type");
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    if (!TypeSteps(*desktop, kToShowcase)) return state.SkipWithError("xdotool could not type");
     const std::vector<pid_t> inside = ChildrenOf(run.Pid());
     if (inside.size() != 1) return state.SkipWithError("xterm runs no VEX");
     LeftAlone(state, run, inside);

@@ -12,8 +12,6 @@
 #include "console/core/ProgramEnd.h"
 #include "drawer/KeptSection.h"
 #include "files/UnsavedEdits.h"
-#include "formats/menus/MenuLoader.h"
-#include "formats/menus/MenuSaver.h"
 #include "tests/drawer/DrawerScreenTest.h"
 
 namespace {
@@ -23,6 +21,12 @@ const std::string kTxtFile =
     "@#MAIN\r\n`2Second\r\n"
     "@#LONGINTRO\r\n`%Welcome, stranger\r\n"
     "@#\r\n";
+// The first MAIN as the drawer saves it in colour codes with its first cell
+// made a grey 'J': cleared screen first, blanks to the end of the line, and
+// the blank line after it.
+const std::string kSavedMain = "@#MAIN\r\n`2`c`.`7J`4ello`7" + std::string(74, ' ') + "\r\n\r\n";
+const std::string kLaterSections = "@#MAIN\r\n`2Second\r\n@#LONGINTRO\r\n`%Welcome, stranger\r\n";
+const std::string kTrailer = std::string("@#\x1A") + "Edited Using Vexillum 1.6\r\n";
 
 class KeptSection : public DrawerScreenTest {
 protected:
@@ -42,15 +46,6 @@ protected:
         PendingEdits::WriteOut();
         return FindRecovery("LORDTXT.DAT");
     }
-    // The section as the drawer writes it with its first cell made 'J'.
-    static std::string SavedWithJ(const std::string& file, int occurrence = 0) {
-        MenuCanvas canvas;
-        LoaderState state;
-        LoadMenuText(canvas, state, kTxtFile, "MAIN", occurrence);
-        canvas.At(1, 1) = {'J', kBlankAttribute};
-        return RewrittenMenuFile(file, "MAIN", SaveFormat::ColourCodes, canvas, 1, occurrence);
-    }
-
     TestDirectory editor_;  // the editor's own folder, beside VEX.CFG
 };
 
@@ -111,12 +106,20 @@ TEST_F(KeptSection, AppliedAtOnceWhileTheSectionIsAsLoadedAndAskedAboutWhenItCha
         bool applied;                       // the recovery file can go
         std::string after;
     } cases[] = {
-        {"another section changed", other, {Ch('l'), Ch(13)}, true, SavedWithJ(other)},
-        {"the file deleted", std::nullopt, {Ch('l'), Ch(13)}, true, SavedWithJ("")},
-        {"MAIN changed, W", changed, {Ch('l'), Ch(13), Ch('w')}, true, SavedWithJ(changed)},
+        {"another section changed",
+         other,
+         {Ch('l'), Ch(13)},
+         true,
+         kSavedMain + kLaterSections + "@#\r\n@#NEWS\r\nwritten meanwhile\r\n" + kTrailer},
+        {"the file deleted", std::nullopt, {Ch('l'), Ch(13)}, true, kSavedMain + kTrailer},
+        {"MAIN changed, W", changed, {Ch('l'), Ch(13), Ch('w')}, true, kSavedMain + kLaterSections + kTrailer},
         {"MAIN changed, K", changed, {Ch('l'), Ch(13), Ch('k')}, true, changed},
         {"MAIN changed, B", changed, {Ch('l'), Ch(13), Ch('b')}, false, changed},
-        {"MAIN gone, W adds it", gone, {Ch('l'), Ch(13), Ch('w')}, true, SavedWithJ(gone)},
+        {"MAIN gone, W adds it",
+         gone,
+         {Ch('l'), Ch(13), Ch('w')},
+         true,
+         "@#LONGINTRO\r\n`%Welcome, stranger\r\n" + kSavedMain + kTrailer},
         {"MAIN gone, K", gone, {Ch('l'), Ch(13), Ch('k')}, true, gone},
         {"another MAIN in its place, B", shifted, {Ch('l'), Ch(13), Ch('b')}, false, shifted},
         {"Esc at the first question", kTxtFile, {Ch(27)}, false, kTxtFile},

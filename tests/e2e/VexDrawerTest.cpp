@@ -25,6 +25,14 @@ std::string WithWelcome(const std::string& file, const std::string& body) {
 
 class VexDrawer : public VexSession {
 protected:
+    // From the main menu, its third line.
+    static void OpenDrawer(PtyRunner& run) {
+        ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
+        Press(run, kDownKey);
+        Press(run, kDownKey);
+        Press(run, "\r");
+        ASSERT_TRUE(run.WaitForText("Colour")) << run.Screen().Text();
+    }
     static void SaveAs(PtyRunner& run, std::string_view format, std::string_view lines) {
         Press(run, "\x1bs");
         ASSERT_TRUE(run.WaitForText("Save With (L)ORD Colour Codes, Or In (A)NSI:")) << run.Screen().Text();
@@ -38,11 +46,7 @@ protected:
 TEST_F(VexDrawer, DrawsOnASectionAndSavesItAsColourCodesThenAsAnsi) {
     const std::string original = Text(Read(Lord("LORDTXT.DAT")));
     PtyRunner run("VEX", Options());
-    ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
-    Press(run, kDownKey);
-    Press(run, kDownKey);
-    Press(run, "\r");
-    ASSERT_TRUE(run.WaitForText("Colour")) << run.Screen().Text();
+    ASSERT_NO_FATAL_FAILURE(OpenDrawer(run));
 
     Press(run, "\x1bl");
     ASSERT_TRUE(run.WaitForText("WELCOME")) << run.Screen().Text();
@@ -95,11 +99,7 @@ TEST_F(VexDrawer, KeepsATallSectionAsItIsAndAsksBeforeLeavingChanges) {
     file += "@#TALL\r\nthe second of the name\r\n@#\r\n";
     Write(Lord("LORDTXT.DAT"), {file.begin(), file.end()});
     PtyRunner run("VEX", Options());
-    ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
-    Press(run, kDownKey);
-    Press(run, kDownKey);
-    Press(run, "\r");
-    ASSERT_TRUE(run.WaitForText("Colour")) << run.Screen().Text();
+    ASSERT_NO_FATAL_FAILURE(OpenDrawer(run));
 
     Press(run, "\x1bl");
     ASSERT_TRUE(run.WaitForText("TALL (2)")) << run.Screen().Text();
