@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "cli/FileChecks.h"
-#include "console/core/ProgramEnd.h"
+#include "errors/RunTimeError.h"
 #include "files/FileIo.h"
 #include "files/FileTools.h"
 #include "files/LordDirectory.h"

@@ -12,7 +12,7 @@
 #include "cli/PlayerKind.h"
 #include "cli/RecordCommands.h"
 #include "cli/VersionCommands.h"
-#include "console/core/ProgramEnd.h"
+#include "errors/RunTimeError.h"
 
 namespace {
 

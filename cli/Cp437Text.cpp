@@ -4,9 +4,9 @@
 #include <span>
 
 #include "cli/CommandError.h"
-#include "console/core/Cp437.h"
-#include "console/core/Utf8Decode.h"
-#include "console/core/Utf8Encode.h"
+#include "text/Cp437.h"
+#include "text/Utf8Decode.h"
+#include "text/Utf8Encode.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "cli/CommandError.h"
 #include "cli/Cp437Text.h"
-#include "console/core/NumberText.h"
+#include "text/NumberText.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <map>
 
-#include "console/core/ColourCodes.h"
-#include "console/core/TextHelpers.h"
 #include "formats/config/ConfigRecord.h"
 #include "formats/enemies/EnemyFile.h"
 #include "formats/menus/MenuFileText.h"
 #include "formats/players/PlayerFile.h"
 #include "formats/vexdat/ResourceImage.h"
+#include "text/ColourCodes.h"
+#include "text/TextHelpers.h"
 
 namespace {
 

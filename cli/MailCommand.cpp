@@ -9,11 +9,11 @@
 #include "cli/FieldValues.h"
 #include "cli/PlayerKind.h"
 #include "cli/RecordFile.h"
-#include "console/core/NumberText.h"
-#include "console/core/ProgramEnd.h"
+#include "errors/RunTimeError.h"
 #include "files/FileReplace.h"
 #include "files/LordDirectory.h"
 #include "formats/mail/GiftCodes.h"
+#include "text/NumberText.h"
 
 namespace {
 

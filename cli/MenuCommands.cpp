@@ -7,9 +7,9 @@
 #include "cli/Output.h"
 #include "files/FileIo.h"
 #include "files/FileTools.h"
-#include "files/KeptVersions.h"
 #include "formats/menus/MenuFileDisk.h"
 #include "formats/menus/MenuSaveChecks.h"
+#include "saving/KeptVersions.h"
 
 namespace {
 

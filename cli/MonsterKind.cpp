@@ -2,9 +2,9 @@
 
 #include "cli/Cp437Text.h"
 #include "cli/FieldValues.h"
-#include "console/core/ColourCodes.h"
 #include "formats/enemies/EnemyFieldTable.h"
 #include "formats/enemies/EnemyFile.h"
+#include "text/ColourCodes.h"
 
 namespace {
 

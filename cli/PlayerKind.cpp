@@ -5,10 +5,10 @@
 #include "cli/CommandError.h"
 #include "cli/Cp437Text.h"
 #include "cli/FieldValues.h"
-#include "console/core/ColourCodes.h"
-#include "console/core/TextHelpers.h"
 #include "formats/players/PlayerFieldTable.h"
 #include "formats/players/PlayerFile.h"
+#include "text/ColourCodes.h"
+#include "text/TextHelpers.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "files/RecordMerge.h"
+#include "formats/records/RecordMerge.h"
 
 using Json = nlohmann::ordered_json;
 

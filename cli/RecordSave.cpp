@@ -6,7 +6,7 @@
 #include "files/FileIo.h"
 #include "files/FileReplace.h"
 #include "files/FileTools.h"
-#include "files/KeptVersions.h"
+#include "saving/KeptVersions.h"
 
 namespace {
 

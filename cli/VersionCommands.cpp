@@ -5,12 +5,12 @@
 
 #include "cli/CommandError.h"
 #include "cli/Output.h"
-#include "console/core/TextHelpers.h"
 #include "files/FileIo.h"
 #include "files/FileTools.h"
-#include "files/KeptVersions.h"
 #include "files/LordDirectory.h"
 #include "formats/config/ConfigRecord.h"
+#include "saving/KeptVersions.h"
+#include "text/TextHelpers.h"
 
 namespace {
 

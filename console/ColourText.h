@@ -8,7 +8,7 @@
 #include <functional>
 #include <string_view>
 
-#include "console/core/ColourCodes.h"
+#include "text/ColourCodes.h"
 
 void SetCodeColour(int colour);
 // Writes text at the teletype cursor, interpreting colour codes.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "console/core/VisibleText.h"
+#include "text/VisibleText.h"
 
 #ifndef VEX_VERSION
 #error "VEX_VERSION comes from the project's version in CMake"

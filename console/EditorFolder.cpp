@@ -5,7 +5,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "console/core/VisibleText.h"
+#include "text/VisibleText.h"
 
 std::optional<std::string> EnterEditorFolder(const CommandLine& line) {
     std::optional<std::string> folder = line.Value(kDirOption.name);

@@ -6,7 +6,7 @@
 #include "console/Page.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
-#include "console/core/TextHelpers.h"
+#include "text/TextHelpers.h"
 
 namespace {
 

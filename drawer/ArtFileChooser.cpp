@@ -7,9 +7,9 @@
 #include "console/KeyReader.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
-#include "console/core/TextHelpers.h"
 #include "files/FileTools.h"
 #include "files/LordDirectory.h"
+#include "text/TextHelpers.h"
 
 namespace {
 

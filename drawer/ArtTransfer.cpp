@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "console/core/Console.h"
-#include "console/core/NumberText.h"
 #include "console/core/ProgramEnd.h"
-#include "console/core/TextHelpers.h"
 #include "console/host/raster/PngImage.h"
 #include "drawer/ArtExport.h"
 #include "drawer/ArtFileChooser.h"
@@ -22,6 +20,8 @@
 #include "files/FileReplace.h"
 #include "formats/menus/MenuFileText.h"
 #include "formats/menus/MenuSaveChecks.h"
+#include "text/NumberText.h"
+#include "text/TextHelpers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "console/KeyCodes.h"
 #include "console/Screen.h"
-#include "console/core/NumberText.h"
+#include "text/NumberText.h"
 
 namespace {
 

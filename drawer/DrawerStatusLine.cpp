@@ -4,8 +4,8 @@
 #include <string>
 
 #include "console/Screen.h"
-#include "console/core/NumberText.h"
-#include "console/core/TextHelpers.h"
+#include "text/NumberText.h"
+#include "text/TextHelpers.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "console/ProblemBox.h"
 #include "console/Screen.h"
 #include "drawer/MenuChooser.h"
+#include "widgets/ProblemBox.h"
 
 namespace {
 

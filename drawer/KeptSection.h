@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "console/RecoveryBox.h"
 #include "drawer/SaveDialog.h"
-#include "files/UnsavedEdits.h"
+#include "saving/UnsavedEdits.h"
+#include "widgets/RecoveryBox.h"
 
 class SectionEditsHolder {
 public:

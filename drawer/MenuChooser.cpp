@@ -6,7 +6,7 @@
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
 #include "console/Screen.h"
-#include "console/core/TextHelpers.h"
+#include "text/TextHelpers.h"
 
 namespace {
 

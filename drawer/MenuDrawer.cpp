@@ -5,8 +5,6 @@
 #include <string>
 
 #include "console/KeyReader.h"
-#include "console/QuestionBox.h"
-#include "console/SaveCheck.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
 #include "drawer/ArtTransfer.h"
@@ -22,6 +20,8 @@
 #include "drawer/SectionsDialog.h"
 #include "files/FileTools.h"
 #include "formats/menus/MenuFileDisk.h"
+#include "widgets/QuestionBox.h"
+#include "widgets/SaveCheck.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "console/KeyReader.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
-#include "console/core/NumberText.h"
 #include "drawer/ArtImport.h"
 #include "drawer/BottomQuestion.h"
 #include "formats/menus/MenuLoader.h"
 #include "formats/menus/MenuSaveChecks.h"
 #include "formats/menus/MenuSaver.h"
+#include "text/NumberText.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <string_view>
 #include <vector>
 
-#include "console/ChangedFileBox.h"
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
-#include "console/LordFileSave.h"
-#include "console/ProblemBox.h"
-#include "console/QuestionBox.h"
 #include "console/Screen.h"
-#include "console/core/NumberText.h"
 #include "drawer/BottomQuestion.h"
 #include "drawer/MenuSectionChange.h"
 #include "formats/menus/MenuSaveChecks.h"
+#include "text/NumberText.h"
+#include "widgets/ChangedFileBox.h"
+#include "widgets/LordFileSave.h"
+#include "widgets/ProblemBox.h"
+#include "widgets/QuestionBox.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "console/LordFileSave.h"
 #include "formats/menus/MenuFileDisk.h"
 #include "formats/menus/SectionText.h"
+#include "widgets/LordFileSave.h"
 
 // What the drawer knows of the menu's file.
 struct LoadedMenu {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "console/ProblemBox.h"
-#include "console/SaveCheck.h"
-#include "console/core/TextHelpers.h"
 #include "drawer/BottomQuestion.h"
 #include "drawer/MenuChooser.h"
 #include "drawer/SectionEdits.h"
+#include "text/TextHelpers.h"
+#include "widgets/ProblemBox.h"
+#include "widgets/SaveCheck.h"
 
 namespace {
 

@@ -6,20 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "console/AskBox.h"
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
 #include "console/Mouse.h"
-#include "console/NameSearch.h"
-#include "console/NumberInput.h"
 #include "console/Page.h"
 #include "console/PageBoxes.h"
 #include "console/PageColourText.h"
-#include "console/SaveCheck.h"
 #include "console/Screen.h"
-#include "console/TableScreen.h"
 #include "console/Teletype.h"
-#include "console/core/NumberText.h"
 #include "enemies/EnemyEditorFields.h"
 #include "enemies/EnemyKeys.h"
 #include "enemies/EnemyList.h"
@@ -27,6 +21,12 @@
 #include "files/LordDirectory.h"
 #include "formats/enemies/DeathLines.h"
 #include "formats/enemies/EnemyFile.h"
+#include "text/NumberText.h"
+#include "widgets/AskBox.h"
+#include "widgets/NameSearch.h"
+#include "widgets/NumberInput.h"
+#include "widgets/SaveCheck.h"
+#include "widgets/TableScreen.h"
 
 namespace {
 

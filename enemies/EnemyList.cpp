@@ -1,6 +1,6 @@
 #include "enemies/EnemyList.h"
 
-#include "console/TableScreen.h"
+#include "widgets/TableScreen.h"
 
 namespace {
 

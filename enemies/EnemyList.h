@@ -3,8 +3,8 @@
 // what each row shows; console/TableScreen draws them.
 #include <vector>
 
-#include "console/RecordTable.h"
 #include "formats/enemies/EnemyFile.h"
+#include "widgets/RecordTable.h"
 
 const std::vector<TableColumn>& EnemyListColumns();
 // Row i is monster i + 1: its number, name, strength, gold, experience and

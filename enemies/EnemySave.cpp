@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "console/LordFileSave.h"
 #include "files/LordDirectory.h"
 #include "formats/enemies/EnemyMerge.h"
+#include "widgets/LordFileSave.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "console/LordFileSave.h"
-#include "files/UnsavedEdits.h"
 #include "formats/enemies/EnemyFile.h"
+#include "saving/UnsavedEdits.h"
+#include "widgets/LordFileSave.h"
 
 // Writes the monsters back to LENEMY.DAT as read (the bytes read given):
 // nothing when nothing was edited, merged monster by monster with what the

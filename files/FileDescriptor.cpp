@@ -9,7 +9,7 @@
 #include <cstring>
 #include <utility>
 
-#include "console/core/ProgramEnd.h"
+#include "errors/RunTimeError.h"
 #include "files/FileIo.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "console/core/ProgramEnd.h"
+#include "errors/RunTimeError.h"
 
 inline constexpr int kErrorWrite = 101;
 

@@ -2,7 +2,7 @@
 // Why a file operation failed, in plain words for the sysop.
 #include <string>
 
-#include "console/core/ProgramEnd.h"
+#include "errors/RunTimeError.h"
 
 // "the disk is full", "permission was refused", ...
 std::string PlainFileReason(const RunTimeError& error);

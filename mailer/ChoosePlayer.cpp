@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "console/AskBox.h"
 #include "console/KeyReader.h"
-#include "console/NameSearch.h"
 #include "console/Page.h"
 #include "console/PageBoxes.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
-#include "console/core/NumberText.h"
 #include "mailer/PlayerListKeys.h"
 #include "mailer/RenderLine.h"
+#include "text/NumberText.h"
+#include "widgets/AskBox.h"
+#include "widgets/NameSearch.h"
 
 namespace {
 

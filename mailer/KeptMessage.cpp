@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <optional>
 
-#include "console/LordFileSave.h"
-#include "console/NameSearch.h"
-#include "console/ProblemBox.h"
-#include "console/QuestionBox.h"
-#include "console/SaveCheck.h"
 #include "files/LordDirectory.h"
 #include "formats/players/PlayerFile.h"
 #include "mailer/ChoosePlayer.h"
+#include "widgets/LordFileSave.h"
+#include "widgets/NameSearch.h"
+#include "widgets/ProblemBox.h"
+#include "widgets/QuestionBox.h"
+#include "widgets/SaveCheck.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/RecoveryBox.h"
-#include "files/UnsavedEdits.h"
 #include "formats/mail/MailFile.h"
+#include "saving/UnsavedEdits.h"
+#include "widgets/RecoveryBox.h"
 
 // What the recovery file is named after.
 inline constexpr const char* kKeptMessageName = "MESSAGE";

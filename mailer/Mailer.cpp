@@ -4,10 +4,8 @@
 #include <string>
 
 #include "console/KeyReader.h"
-#include "console/LordFileSave.h"
 #include "console/Page.h"
 #include "console/PageBoxes.h"
-#include "console/SaveCheck.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
 #include "files/LordDirectory.h"
@@ -19,6 +17,8 @@
 #include "mailer/KeptMessage.h"
 #include "mailer/MailerDialogs.h"
 #include "mailer/RenderLine.h"
+#include "widgets/LordFileSave.h"
+#include "widgets/SaveCheck.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "console/KeyReader.h"
-#include "console/NumberInput.h"
 #include "console/Page.h"
 #include "console/PageBoxes.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
-#include "console/core/NumberText.h"
 #include "formats/mail/GiftCodes.h"
 #include "mailer/RenderLine.h"
+#include "text/NumberText.h"
+#include "widgets/NumberInput.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "mailer/PlayerListKeys.h"
 
 #include "console/KeyCodes.h"
-#include "console/NameSearch.h"
+#include "widgets/NameSearch.h"
 
 namespace {
 

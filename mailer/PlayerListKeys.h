@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/KeyReader.h"
-#include "console/ScrollList.h"
+#include "widgets/ScrollList.h"
 
 struct ListView {
     ScrollList list;

@@ -1,21 +1,21 @@
 #include "players/MailViewer.h"
 
-#include "console/AskBox.h"
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
 #include "console/MarkedText.h"
 #include "console/Mouse.h"
-#include "console/NameSearch.h"
 #include "console/Page.h"
 #include "console/PageBoxes.h"
 #include "console/Screen.h"
-#include "console/ScrollList.h"
-#include "console/core/NumberText.h"
-#include "console/core/VisibleText.h"
 #include "files/FileIo.h"
 #include "files/FileTools.h"
 #include "files/LordDirectory.h"
 #include "formats/mail/GiftCodes.h"
+#include "text/NumberText.h"
+#include "text/VisibleText.h"
+#include "widgets/AskBox.h"
+#include "widgets/NameSearch.h"
+#include "widgets/ScrollList.h"
 
 namespace {
 

@@ -3,22 +3,14 @@
 #include <algorithm>
 #include <string_view>
 
-#include "console/AskBox.h"
 #include "console/KeyCodes.h"
 #include "console/KeyReader.h"
 #include "console/Mouse.h"
-#include "console/NameSearch.h"
-#include "console/NumberInput.h"
 #include "console/Page.h"
 #include "console/PageBoxes.h"
 #include "console/PageColourText.h"
-#include "console/ProblemBox.h"
-#include "console/SaveCheck.h"
 #include "console/Screen.h"
-#include "console/TableScreen.h"
 #include "console/Teletype.h"
-#include "console/core/NumberText.h"
-#include "console/core/TextHelpers.h"
 #include "files/LordDirectory.h"
 #include "formats/players/PlayerFile.h"
 #include "players/MailViewer.h"
@@ -26,6 +18,14 @@
 #include "players/PlayerKeys.h"
 #include "players/PlayerList.h"
 #include "players/PlayerSave.h"
+#include "text/NumberText.h"
+#include "text/TextHelpers.h"
+#include "widgets/AskBox.h"
+#include "widgets/NameSearch.h"
+#include "widgets/NumberInput.h"
+#include "widgets/ProblemBox.h"
+#include "widgets/SaveCheck.h"
+#include "widgets/TableScreen.h"
 
 namespace {
 

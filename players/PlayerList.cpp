@@ -1,8 +1,8 @@
 #include "players/PlayerList.h"
 
-#include "console/NameSearch.h"
-#include "console/TableScreen.h"
-#include "console/core/NumberText.h"
+#include "text/NumberText.h"
+#include "widgets/NameSearch.h"
+#include "widgets/TableScreen.h"
 
 namespace {
 

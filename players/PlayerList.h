@@ -3,8 +3,8 @@
 // columns and what each row shows; console/TableScreen draws them.
 #include <vector>
 
-#include "console/RecordTable.h"
 #include "formats/players/PlayerFile.h"
+#include "widgets/RecordTable.h"
 
 const std::vector<TableColumn>& PlayerListColumns();
 // Row i is slot i: its number from 1, Handle, level, experience, gold in

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "console/LordFileSave.h"
-#include "console/NameSearch.h"
-#include "files/KeptVersions.h"
 #include "files/LordDirectory.h"
 #include "formats/players/PlayerMailMoves.h"
 #include "formats/players/PlayerMerge.h"
+#include "saving/KeptVersions.h"
+#include "widgets/LordFileSave.h"
+#include "widgets/NameSearch.h"
 
 namespace {
 

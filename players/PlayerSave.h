@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "console/LordFileSave.h"
-#include "files/UnsavedEdits.h"
 #include "formats/players/PlayerFile.h"
+#include "saving/UnsavedEdits.h"
+#include "widgets/LordFileSave.h"
 
 // Writes the table back to PLAYER.DAT as read (the bytes read given):
 // nothing when nothing was edited, merged with what the game changed

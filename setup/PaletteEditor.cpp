@@ -9,7 +9,7 @@
 #include "console/PageBoxes.h"
 #include "console/Screen.h"
 #include "console/core/Display.h"
-#include "console/core/NumberText.h"
+#include "text/NumberText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The live editor of the 16 text colours: each change goes into the
 // configuration's palette and at once into the display's palette.
 #include "console/KeyReader.h"
-#include "console/core/Palette.h"
+#include "text/Palette.h"
 
 // The selected text colour (0..15) and component (0 red, 1 green, 2 blue).
 struct PaletteSelection {

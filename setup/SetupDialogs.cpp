@@ -5,7 +5,7 @@
 #include "console/PageBoxes.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
-#include "console/core/TextHelpers.h"
+#include "text/TextHelpers.h"
 
 std::optional<std::string> StoredLordPath(std::string_view entry) {
     std::string path = UpperText(WithBackslash(entry));

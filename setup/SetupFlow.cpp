@@ -3,19 +3,19 @@
 #include <cerrno>
 #include <string>
 
-#include "console/LordFileSave.h"
-#include "console/RecoveryBox.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
 #include "console/VideoControl.h"
 #include "console/core/ProgramEnd.h"
 #include "files/FileReplace.h"
 #include "files/FileTools.h"
-#include "files/UnsavedEdits.h"
 #include "formats/config/ConfigRecord.h"
+#include "saving/UnsavedEdits.h"
 #include "setup/MenuBar.h"
 #include "setup/PaletteEditor.h"
 #include "setup/SetupDialogs.h"
+#include "widgets/LordFileSave.h"
+#include "widgets/RecoveryBox.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <functional>
 #include <string>
 
-#include "console/RecoveryBox.h"
 #include "console/Screen.h"
 #include "drawer/KeptSection.h"
 #include "enemies/EnemySave.h"
-#include "files/UnsavedEdits.h"
 #include "formats/enemies/EnemyFile.h"
 #include "formats/menus/MenuFileDisk.h"
 #include "formats/players/PlayerFile.h"
 #include "mailer/KeptMessage.h"
 #include "players/PlayerSave.h"
+#include "saving/UnsavedEdits.h"
+#include "widgets/RecoveryBox.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include "console/Mouse.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
-#include "console/core/NumberText.h"
 #include "drawer/MenuDrawer.h"
 #include "enemies/EnemyEditor.h"
 #include "formats/vexdat/ResourceImage.h"
 #include "mailer/Mailer.h"
 #include "players/PlayerEditor.h"
 #include "shell/Configuration.h"
+#include "text/NumberText.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 
 #include "console/Screen.h"
 #include "console/Teletype.h"
-#include "console/core/VisibleText.h"
 #include "files/FileTools.h"
 #include "formats/config/ConfigRecord.h"
 #include "formats/vexdat/ResourceImage.h"
 #include "shell/KeptEdits.h"
 #include "shell/MainMenu.h"
 #include "shell/ResourceSearch.h"
+#include "text/VisibleText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "console/core/Palette.h"
+#include "text/Palette.h"
 
 // A cell of the grid, 1-based.
 struct CellPosition {
@@ -43,9 +43,6 @@ struct Display {
     uint8_t Char(int x, int y) const { return cells[CellIndex(x, y)]; }
     uint8_t Attr(int x, int y) const { return cells[CellIndex(x, y) + 1]; }
 };
-
-// Palette entry that shows text colour c (0..15).
-inline constexpr std::array<uint8_t, 16> TextColourDacIndex = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 
 // Text colour c (0..15) as the palette shows it, on the eight-bit scale.
 inline Rgb TextColourRgb(const Display& display, int colour) {

@@ -1,7 +1,7 @@
 #include <string_view>
 
-#include "console/core/Cp437.h"
 #include "console/core/Keyboard.h"
+#include "text/Cp437.h"
 
 namespace {
 

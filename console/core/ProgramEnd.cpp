@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/core/Console.h"
-#include "console/core/VisibleText.h"
+#include "text/VisibleText.h"
 
 namespace {
 

@@ -8,16 +8,16 @@
 #include <unistd.h>
 
 #include "console/EditorFolder.h"
-#include "console/RecoveryBox.h"
 #include "console/Startup.h"
 #include "console/core/Console.h"
 #include "console/core/ProgramEnd.h"
-#include "console/core/VisibleText.h"
 #include "console/host/terminal/TerminalHost.h"
 #include "console/host/terminal/TerminalSignals.h"
 #include "console/launch/WindowLoader.h"
 #include "files/RewriteJournal.h"
-#include "files/UnsavedEdits.h"
+#include "saving/UnsavedEdits.h"
+#include "text/VisibleText.h"
+#include "widgets/RecoveryBox.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "console/core/Display.h"  // TextColourDacIndex
-#include "files/LordDirectory.h"   // kLordPathMax
+#include "files/LordDirectory.h"  // kLordPathMax
 #include "formats/records/PascalText.h"
+#include "text/Palette.h"
 
 struct ConfigRecord {
     static constexpr int kSize = 1095;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "files/RecordMerge.h"
 #include "formats/enemies/EnemyFile.h"
+#include "formats/records/RecordMerge.h"
 
 // The 131 monsters merged (see MergeRecords); nothing when the file now has
 // another length than the one read.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/core/NumberText.h"
+#include "text/NumberText.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "console/core/TextHelpers.h"
+#include "text/TextHelpers.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "console/core/AnsiColours.h"
-#include "console/core/ColourCodes.h"
-#include "console/core/NumberText.h"
+#include "text/AnsiColours.h"
+#include "text/ColourCodes.h"
+#include "text/NumberText.h"
 
 const std::array<std::string_view, 16> SgrColourText = {
     "",      "0;34m", "0;32m", "0;36m", "0;31m", "0;35m", "0;33m", "0;37m",

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "console/core/AnsiColours.h"
-#include "console/core/ColourCodes.h"
 #include "formats/menus/MenuLoader.h"
+#include "text/AnsiColours.h"
+#include "text/ColourCodes.h"
 
 namespace {
 

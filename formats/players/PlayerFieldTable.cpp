@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "console/core/NumberText.h"
-#include "console/core/TextHelpers.h"
+#include "text/NumberText.h"
+#include "text/TextHelpers.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <map>
 
-#include "console/core/ProgramEnd.h"
+#include "errors/RunTimeError.h"
 #include "files/FileIo.h"
 #include "files/FileReplace.h"
 #include "files/FileTools.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "console/core/TextHelpers.h"
+#include "text/TextHelpers.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "files/RecordMerge.h"
 #include "formats/players/PlayerFile.h"
+#include "formats/records/RecordMerge.h"
 
 // Positions count the live records only, so every player the sysop deleted
 // moves the players behind it down by one.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "console/core/Palette.h"
+#include "text/Palette.h"
 
 inline constexpr const char* kResourceFileName = "VEX.DAT";
 

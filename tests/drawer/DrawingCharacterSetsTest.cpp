@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/core/Cp437.h"
+#include "text/Cp437.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "console/KeyCodes.h"
-#include "console/RecoveryBox.h"
 #include "console/core/Console.h"
 #include "console/core/KeyEvent.h"
 #include "console/core/ProgramEnd.h"
 #include "drawer/KeptSection.h"
-#include "files/UnsavedEdits.h"
+#include "saving/UnsavedEdits.h"
 #include "tests/drawer/DrawerScreenTest.h"
+#include "widgets/RecoveryBox.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "console/core/Cp437.h"
 #include "tests/host/DecodedKeys.h"
+#include "text/Cp437.h"
 
 namespace {
 

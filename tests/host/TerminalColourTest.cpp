@@ -6,8 +6,8 @@
 
 #include <set>
 
-#include "console/core/Palette.h"
 #include "formats/config/ConfigRecord.h"
+#include "text/Palette.h"
 
 namespace {
 

@@ -9,17 +9,17 @@
 
 #include "console/KeyCodes.h"
 #include "console/Mouse.h"
-#include "console/NameSearch.h"
 #include "console/Startup.h"
 #include "console/Teletype.h"
 #include "console/core/Console.h"
-#include "console/core/TextHelpers.h"
 #include "console/host/headless/HeadlessHost.h"
 #include "files/LordDirectory.h"
 #include "formats/players/PlayerFile.h"
 #include "players/PlayerEditorFields.h"
 #include "tests/support/PatternRecords.h"
 #include "tests/support/ToolScreenTest.h"
+#include "text/TextHelpers.h"
+#include "widgets/NameSearch.h"
 
 namespace {
 

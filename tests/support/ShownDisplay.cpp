@@ -3,8 +3,8 @@
 #include <array>
 #include <sstream>
 
-#include "console/core/Cp437.h"
-#include "console/core/Palette.h"
+#include "text/Cp437.h"
+#include "text/Palette.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vterm.h>
 
-#include "console/core/Utf8Encode.h"
+#include "text/Utf8Encode.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/core/Cp437.h"
+#include "text/Cp437.h"
 #include "tools/demo/DemoFiles.h"
 
 namespace {

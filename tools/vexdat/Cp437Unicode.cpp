@@ -1,6 +1,6 @@
 #include "tools/vexdat/Cp437Unicode.h"
 
-#include "console/core/Cp437.h"
+#include "text/Cp437.h"
 
 std::vector<char32_t> Cp437CodePoints(uint8_t byte) {
     std::vector<char32_t> codePoints = {Cp437ToUnicode(byte)};

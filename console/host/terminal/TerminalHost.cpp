@@ -11,10 +11,10 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "console/core/VisibleText.h"
 #include "console/host/terminal/FdWrite.h"
 #include "console/host/terminal/TerminalSignals.h"
 #include "console/host/terminal/Terminfo.h"
+#include "text/VisibleText.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "console/core/Cp437.h"
 #include "console/core/MouseDriver.h"
+#include "text/Cp437.h"
 
 namespace {
 

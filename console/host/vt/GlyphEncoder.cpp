@@ -2,8 +2,8 @@
 
 #include <iconv.h>
 
-#include "console/core/Utf8Encode.h"
 #include "console/host/vt/FrameWriter.h"
+#include "text/Utf8Encode.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "console/core/Cp437.h"
-#include "console/core/Utf8Decode.h"
 #include "console/host/vt/KeySequenceTable.h"
+#include "text/Cp437.h"
+#include "text/Utf8Decode.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "console/core/AnsiColours.h"
+#include "text/AnsiColours.h"
 
 namespace {
 

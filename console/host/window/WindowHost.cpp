@@ -7,9 +7,9 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "console/core/VisibleText.h"
 #include "console/host/raster/VgaBlink.h"
 #include "console/host/window/PowerOnFont.h"
+#include "text/VisibleText.h"
 
 namespace {
 

@@ -1,0 +1,184 @@
+#include "saving/UnsavedEdits.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "errors/RunTimeError.h"
+#include "files/FileIo.h"
+#include "files/FileTools.h"
+
+namespace {
+
+// The first layout kept a whole file only; the second names a part of it.
+constexpr std::string_view kWholeFileMagic = "VEX recovery 1\n";
+constexpr std::string_view kMagic = "VEX recovery 2\n";
+static_assert(kWholeFileMagic.size() == kMagic.size());
+// Twice the largest file a tool edits, and a little.
+constexpr size_t kRecoveryLimit = (64u << 20) + 4096;
+
+void PutSize(std::vector<uint8_t>& out, size_t size) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(size >> (8 * i)));
+}
+
+void PutPart(std::vector<uint8_t>& out, const auto& part) {
+    PutSize(out, part.size());
+    out.insert(out.end(), part.begin(), part.end());
+}
+
+// Reads the parts behind the header line, in order, with nothing left over.
+class RecoveryReader {
+public:
+    RecoveryReader(const std::vector<uint8_t>& bytes, size_t at) : bytes_(bytes), at_(at) {}
+    bool Size(size_t& size) {
+        if (bytes_.size() - at_ < 4) return false;
+        size = 0;
+        for (int i = 3; i >= 0; --i) size = (size << 8) | bytes_[at_ + static_cast<size_t>(i)];
+        at_ += 4;
+        return true;
+    }
+    template <typename Part>
+    bool Take(Part& part) {
+        size_t size = 0;
+        if (!Size(size) || bytes_.size() - at_ < size) return false;
+        part.assign(bytes_.begin() + static_cast<std::ptrdiff_t>(at_),
+                    bytes_.begin() + static_cast<std::ptrdiff_t>(at_ + size));
+        at_ += size;
+        return true;
+    }
+    bool AtEnd() const { return at_ == bytes_.size(); }
+
+private:
+    const std::vector<uint8_t>& bytes_;
+    size_t at_;
+};
+
+bool StartsWith(const std::vector<uint8_t>& bytes, std::string_view magic) {
+    return bytes.size() >= magic.size() &&
+           std::string_view(reinterpret_cast<const char*>(bytes.data()), magic.size()) == magic;
+}
+
+// What a signal handler writes: built with the signals held back.
+struct Held {
+    std::vector<uint8_t> bytes;
+    char path[PATH_MAX] = {};
+    char scratch[PATH_MAX] = {};
+};
+Held held;
+volatile sig_atomic_t holding = 0;
+
+class SignalsHeldBack {
+public:
+    SignalsHeldBack() {
+        sigset_t all;
+        sigfillset(&all);
+        sigprocmask(SIG_BLOCK, &all, &previous_);
+    }
+    ~SignalsHeldBack() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+    SignalsHeldBack(const SignalsHeldBack&) = delete;
+    SignalsHeldBack& operator=(const SignalsHeldBack&) = delete;
+
+private:
+    sigset_t previous_;
+};
+
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        const ssize_t put = write(fd, data, size);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        data += put;
+        size -= static_cast<size_t>(put);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string RecoveryFileName(std::string_view file) { return std::string(file) + ".recovery"; }
+
+std::vector<uint8_t> RecoveryBytes(const UnsavedEdits& edits) {
+    const std::string head = std::string(kMagic) + edits.file + "\n";
+    std::vector<uint8_t> out(head.begin(), head.end());
+    PutPart(out, edits.part);
+    PutSize(out, static_cast<uint32_t>(edits.place));
+    PutPart(out, edits.read);
+    PutPart(out, edits.mine);
+    return out;
+}
+
+std::optional<UnsavedEdits> EditsFromRecovery(const std::vector<uint8_t>& bytes) {
+    const bool whole = StartsWith(bytes, kWholeFileMagic);
+    if (!whole && !StartsWith(bytes, kMagic)) return std::nullopt;
+    const auto start = bytes.begin() + static_cast<std::ptrdiff_t>(kMagic.size());
+    const auto end = std::find(start, bytes.end(), '\n');
+    if (end == bytes.end()) return std::nullopt;
+    UnsavedEdits edits;
+    edits.file.assign(start, end);
+    RecoveryReader reader(bytes, static_cast<size_t>(end - bytes.begin()) + 1);
+    if (!whole) {
+        size_t place = 0;
+        if (!reader.Take(edits.part) || !reader.Size(place)) return std::nullopt;
+        edits.place = static_cast<int>(static_cast<uint32_t>(place));
+    }
+    if (!reader.Take(edits.read) || !reader.Take(edits.mine) || !reader.AtEnd()) return std::nullopt;
+    return edits;
+}
+
+std::optional<UnsavedEdits> FindRecovery(std::string_view file) {
+    const std::string name = RecoveryFileName(file);
+    try {
+        if (!FileTools::Exists(name)) return std::nullopt;
+        auto edits = EditsFromRecovery(ReadWholeFile(name, kRecoveryLimit));
+        if (edits && edits->file != file) return std::nullopt;
+        return edits;
+    } catch (const RunTimeError&) {
+        return std::nullopt;  // unreadable: nothing to offer
+    }
+}
+
+void RemoveRecovery(std::string_view file) { unlink(ResolvePath(RecoveryFileName(file)).c_str()); }
+
+namespace PendingEdits {
+
+void Hold(const UnsavedEdits& edits) {
+    std::vector<uint8_t> bytes = RecoveryBytes(edits);
+    std::error_code error;
+    const std::string path = std::filesystem::absolute(RecoveryFileName(edits.file), error).string();
+    const std::string scratch = path + ".new";
+    if (error || scratch.size() >= PATH_MAX) return;
+    SignalsHeldBack guard;
+    holding = 0;
+    held.bytes.swap(bytes);
+    std::snprintf(held.path, sizeof held.path, "%s", path.c_str());
+    std::snprintf(held.scratch, sizeof held.scratch, "%s", scratch.c_str());
+    holding = 1;
+}
+
+void Drop() {
+    SignalsHeldBack guard;
+    holding = 0;
+    held.bytes.clear();
+}
+
+bool Any() { return holding != 0; }
+
+void WriteOut() {
+    if (!holding) return;
+    holding = 0;
+    const int fd = open(held.scratch, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    const bool written = WriteAll(fd, held.bytes.data(), held.bytes.size()) && fsync(fd) == 0;
+    if (close(fd) == 0 && written)
+        rename(held.scratch, held.path);
+    else
+        unlink(held.scratch);
+}
+
+}  // namespace PendingEdits
