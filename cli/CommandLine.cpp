@@ -8,9 +8,8 @@
 #include "cli/CommandSetup.h"
 #include "cli/MailCommand.h"
 #include "cli/MenuCommands.h"
-#include "cli/MonsterKind.h"
-#include "cli/PlayerKind.h"
 #include "cli/RecordCommands.h"
+#include "cli/RecordKind.h"
 #include "cli/VersionCommands.h"
 #include "errors/RunTimeError.h"
 

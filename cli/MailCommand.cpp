@@ -7,8 +7,8 @@
 #include "cli/CommandError.h"
 #include "cli/Cp437Text.h"
 #include "cli/FieldValues.h"
-#include "cli/PlayerKind.h"
 #include "cli/RecordFile.h"
+#include "cli/RecordKind.h"
 #include "errors/RunTimeError.h"
 #include "files/FileReplace.h"
 #include "files/LordDirectory.h"
@@ -88,14 +88,14 @@ int Send(const MailOptions& options) {
     for (const size_t i : to) {
         const std::string name = MailFileName(*players.PositionOf(i));
         if (const auto why = WhyCannotSave(LordFile(name)))
-            throw CommandError(name + " (" + PlayerKind().nameOf(players.records[i]) + ") " + *why + "; nothing sent");
+            throw CommandError(name + " (" + PlayerKind().NameOf(players.records[i]) + ") " + *why + "; nothing sent");
     }
     const std::vector<uint8_t> bytes = MessageBytes(lines);
     if (options.dryRun) PrintMessage(bytes);
     size_t sent = 0;
     for (const size_t i : to) {
         const std::string name = MailFileName(*players.PositionOf(i));
-        const std::string who = name + " (" + PlayerKind().nameOf(players.records[i]) + ")";
+        const std::string who = name + " (" + PlayerKind().NameOf(players.records[i]) + ")";
         if (options.dryRun) {
             std::cout << who << ": " << bytes.size() << " bytes would be appended (dry run: nothing written)\n";
             continue;

@@ -25,9 +25,10 @@ struct Options {
 };
 
 std::vector<std::string> ListColumns(const RecordKind& kind) {
-    std::vector<std::string> columns{kind.positions ? "Position" : "Number", kind.positions ? "Handle" : "Name"};
+    std::vector<std::string> columns{kind.format->positions ? "Position" : "Number",
+                                     kind.format->positions ? "Handle" : "Name"};
     columns.insert(columns.end(), kind.listed.begin(), kind.listed.end());
-    if (kind.positions) columns.emplace_back("Deleted");
+    if (kind.format->positions) columns.emplace_back("Deleted");
     return columns;
 }
 
@@ -36,10 +37,10 @@ int List(const RecordKind& kind, const Options& options) {
     std::vector<std::vector<Json>> rows;
     for (size_t i = 0; i < file.records.size(); ++i) {
         const std::optional<int> position = file.PositionOf(i);
-        std::vector<Json> row{kind.positions ? (position ? Json(*position) : Json(nullptr)) : Json(i + 1),
-                              kind.nameOf(file.records[i])};
+        std::vector<Json> row{kind.format->positions ? (position ? Json(*position) : Json(nullptr)) : Json(i + 1),
+                              kind.NameOf(file.records[i])};
         for (const std::string& name : kind.listed) row.push_back(kind.Field(name)->get(file.records[i]));
-        if (kind.positions) row.emplace_back(!position.has_value());
+        if (kind.format->positions) row.emplace_back(!position.has_value());
         rows.push_back(std::move(row));
     }
     PrintRows(OutputFormatNamed(options.format), ListColumns(kind), rows, std::cout);
@@ -127,9 +128,9 @@ void AddRecordCommands(CLI::App& app, const RecordKind& kind, const std::string&
     CLI::App* group =
         app.add_subcommand(kind.command, "List, show, change, export and import " + what + " (" + kind.fileName + ")");
     group->require_subcommand(1);
-    const std::string id = kind.positions ? "NAME|POSITION" : "NAME|NUMBER";
-    const std::string idHelp =
-        kind.positions ? "a player's Handle or position (from 0, as in list)" : "a monster's name or number (1 to 131)";
+    const std::string id = kind.format->positions ? "NAME|POSITION" : "NAME|NUMBER";
+    const std::string idHelp = kind.format->positions ? "a player's Handle or position (from 0, as in list)"
+                                                      : "a monster's name or number (1 to 131)";
 
     CLI::App* list = group->add_subcommand("list", "One line for each record");
     AddFormat(list, *options, {"table", "csv", "json"}, "table (the default), csv or json");

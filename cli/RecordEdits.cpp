@@ -45,10 +45,10 @@ RecordChange ChangeOf(const RecordFile& file, const std::vector<std::pair<std::s
         try {
             if (name == kRecordKey) continue;
             if (name == kRawKey) {
-                change.base = BytesOfHex(ParseText(value).get<std::string>(), file.kind->recordSize);
-            } else if (file.kind->positions && name == kDeletedKey) {
+                change.base = BytesOfHex(ParseText(value).get<std::string>(), file.kind->format->recordSize);
+            } else if (file.kind->format->positions && name == kDeletedKey) {
                 change.deleted = ParseYesNo(value).get<bool>();
-            } else if (file.kind->positions && name == kPositionKey) {
+            } else if (file.kind->format->positions && name == kPositionKey) {
                 continue;  // follows from the deleted records before it
             } else {
                 change.values.push_back({&FieldNamed(*file.kind, name), value});
@@ -125,9 +125,9 @@ std::vector<EditedRecord> AppliedChanges(const RecordFile& file, const std::vect
         EditedRecord& record = edited[change.index];
         RecordBytes mine = change.base.value_or(record.base);
         if (!overGame) record.base = mine;
-        const std::string where = "record " + std::to_string(change.index + 1) + " (" + file.kind->nameOf(mine) + ")";
-        if ((change.deleted && *change.deleted != file.kind->deleted(mine)) ||
-            file.kind->deleted(mine) != file.kind->deleted(record.base))
+        const std::string where = "record " + std::to_string(change.index + 1) + " (" + file.kind->NameOf(mine) + ")";
+        if ((change.deleted && *change.deleted != file.kind->Deleted(mine)) ||
+            file.kind->Deleted(mine) != file.kind->Deleted(record.base))
             throw CommandError(where +
                                ": deleted: deleting or bringing back a player moves every later player's "
                                "position; do it in the player editor");

@@ -9,14 +9,12 @@
 #include "files/LordDirectory.h"
 
 std::optional<int> RecordFile::PositionOf(size_t index) const {
-    if (!kind->positions || kind->deleted(records[index])) return std::nullopt;
-    int position = 0;
-    for (size_t i = 0; i < index; ++i) position += kind->deleted(records[i]) ? 0 : 1;
-    return position;
+    if (!kind->format->positions) return std::nullopt;
+    return positions[index];
 }
 
 std::string RecordFile::Describe(size_t index) const {
-    return "record " + std::to_string(index + 1) + " (" + kind->nameOf(records[index]) + ")";
+    return "record " + std::to_string(index + 1) + " (" + kind->NameOf(records[index]) + ")";
 }
 
 size_t RecordFile::Find(const std::string& id) const {
@@ -25,20 +23,21 @@ size_t RecordFile::Find(const std::string& id) const {
     const long long wanted = number && id.size() < 10 ? std::stoll(id) : -1;
     std::vector<size_t> found;
     for (size_t i = 0; i < records.size(); ++i) {
-        if (number ? (kind->positions ? PositionOf(i) == wanted : static_cast<long long>(i + 1) == wanted)
-                   : !kind->deleted(records[i]) && FieldKey(kind->nameOf(records[i])) == FieldKey(id) &&
+        if (number ? (kind->format->positions ? PositionOf(i) == wanted : static_cast<long long>(i + 1) == wanted)
+                   : !kind->Deleted(records[i]) && FieldKey(kind->NameOf(records[i])) == FieldKey(id) &&
                          !FieldKey(id).empty())
             found.push_back(i);
     }
-    const std::string what = kind->positions ? "player" : "monster";
+    const std::string what = kind->format->positions ? "player" : "monster";
     if (found.empty())
-        throw CommandError("no " + what + " " + (number ? (kind->positions ? "at position " : "number ") : "named ") +
-                           id + " in " + kind->fileName);
+        throw CommandError("no " + what + " " +
+                           (number ? (kind->format->positions ? "at position " : "number ") : "named ") + id + " in " +
+                           kind->fileName);
     if (found.size() > 1) {
         std::string all;
         for (const size_t i : found) all += (all.empty() ? "" : ", ") + Describe(i);
         throw CommandError("several " + what + "s are named " + id + ": " + all + "; give the " +
-                           (kind->positions ? "position" : "number"));
+                           (kind->format->positions ? "position" : "number"));
     }
     return found.front();
 }
@@ -49,21 +48,22 @@ RecordFile ReadRecordFile(const RecordKind& kind) {
     file.path = LordFile(kind.fileName);
     if (!FileTools::Exists(file.path))
         throw CommandError("no " + kind.fileName + " in the LORD directory \"" + LordDirectory() + "\"");
-    file.read = ReadWholeFile(file.path, kind.fileLimit);
-    const size_t size = kind.recordSize;
+    file.read = ReadWholeFile(file.path, kind.format->fileLimit);
+    const size_t size = kind.format->recordSize;
     size_t count = file.read.size() / size;
-    if (kind.fixedCount > 0 && count < kind.fixedCount)
+    if (kind.format->fixedCount > 0 && count < kind.format->fixedCount)
         throw CommandError(kind.fileName + " holds " + std::to_string(file.read.size()) + " bytes, fewer than its " +
-                           std::to_string(kind.fixedCount) + " records; VEX check tells more");
-    if (kind.fixedCount == 0 && file.read.size() % size != 0)
+                           std::to_string(kind.format->fixedCount) + " records; VEX check tells more");
+    if (kind.format->fixedCount == 0 && file.read.size() % size != 0)
         throw CommandError(kind.fileName + " holds " + std::to_string(file.read.size()) +
                            " bytes, not a whole number of " + std::to_string(size) +
                            "-byte records; VEX check tells more");
-    if (kind.fixedCount > 0) count = kind.fixedCount;
+    if (kind.format->fixedCount > 0) count = kind.format->fixedCount;
     for (size_t i = 0; i < count; ++i) {
         const auto first = file.read.begin() + static_cast<std::ptrdiff_t>(i * size);
         file.records.emplace_back(first, first + static_cast<std::ptrdiff_t>(size));
     }
+    file.positions = PositionsOf(*kind.format, file.records);
     return file;
 }
 
@@ -96,7 +96,7 @@ RecordBytes BytesOfHex(const std::string& hex, size_t size) {
 Json RecordJson(const RecordFile& file, size_t index) {
     Json record;
     record["record"] = index + 1;
-    if (file.kind->positions) {
+    if (file.kind->format->positions) {
         const std::optional<int> position = file.PositionOf(index);
         record["position"] = position ? Json(*position) : Json(nullptr);
         record["deleted"] = !position.has_value();

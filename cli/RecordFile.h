@@ -10,8 +10,9 @@
 struct RecordFile {
     const RecordKind* kind = nullptr;
     std::string path;
-    std::vector<uint8_t> read;         // the file as it was read
-    std::vector<RecordBytes> records;  // in file order
+    std::vector<uint8_t> read;                  // the file as it was read
+    std::vector<RecordBytes> records;           // in file order
+    std::vector<std::optional<int>> positions;  // each record's, counted once at the read
 
     // A live player's place among the live players.
     std::optional<int> PositionOf(size_t index) const;

@@ -1,6 +1,7 @@
 #pragma once
-// A file of fixed records as the command line sees it: its named fields,
-// each read as a JSON value and set as the editor's edit of it would set it.
+// A file of fixed records as the command line sees it: the fields of its
+// description, each read as a JSON value and set as the editor's edit of it
+// would set it.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -10,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "formats/records/RecordFormat.h"
 #include "formats/records/RecordMerge.h"
 
 using Json = nlohmann::ordered_json;
@@ -26,28 +28,27 @@ struct CommandField {
     std::function<std::optional<std::string>(RecordBytes&, const Json&)> set;
 };
 
+// A record file as the command line works on it: its description, and
+// its fields in the order an import applies them (a bound that hangs on
+// another field comes after it).
 struct RecordKind {
+    const RecordFormat* format = nullptr;
     std::string fileName;  // "PLAYER.DAT"
     std::string command;   // "players"
-    size_t recordSize = 0;
-    size_t fileLimit = 0;
-    size_t fixedCount = 0;  // records a file must hold (LENEMY.DAT's 131); 0: any whole number
-    // In the order an import applies them: a bound that hangs on another
-    // field comes after it.
+    std::string what;      // "player": what one record is to the sysop
     std::vector<CommandField> fields;
     // The fields a list shows beside the record's number and name.
     std::vector<std::string> listed;
-    // The record as the sysop names it, colour codes left out.
-    std::function<std::string(const RecordBytes&)> nameOf;
-    // PLAYER.DAT: a record's place among the live ones; none for a deleted one.
-    bool positions = false;
-    std::function<bool(const RecordBytes&)> deleted;
 
     const CommandField* Field(std::string_view name) const;
+    // The record as the sysop names it, colour codes left out, in UTF-8.
+    std::string NameOf(const RecordBytes& record) const;
+    bool Deleted(const RecordBytes& record) const { return IsDeleted(*format, record); }
 };
 
-// The field's name in its editor's label: " Pocket Gold : " is "Pocket Gold".
-std::string LabelName(std::string_view label);
+const RecordKind& PlayerKind();
+const RecordKind& MonsterKind();
+
 // Names compared as a sysop types them: case, blanks and punctuation ignored
 // ("pocket-gold" is "Pocket Gold").
 std::string FieldKey(std::string_view name);

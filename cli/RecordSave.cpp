@@ -22,11 +22,12 @@ RecordBytes RecordAt(const std::vector<uint8_t>& file, size_t index, size_t size
 std::vector<uint8_t> MergedFile(const RecordFile& file, const std::vector<EditedRecord>& edited,
                                 const std::vector<uint8_t>& now) {
     const RecordKind& kind = *file.kind;
-    const size_t recordsSize = kind.fixedCount > 0 ? kind.fixedCount * kind.recordSize : now.size();
+    const size_t recordsSize =
+        kind.format->fixedCount > 0 ? kind.format->fixedCount * kind.format->recordSize : now.size();
     std::optional<std::vector<MergedRecord>> merged;
     if (now.size() >= recordsSize)
         merged = MergeRecords(edited, {now.begin(), now.begin() + static_cast<std::ptrdiff_t>(recordsSize)},
-                              kind.recordSize);
+                              kind.format->recordSize);
     if (!merged)
         throw CommandError(kind.fileName +
                            " changed on disk since it was read and no longer holds the records it "
@@ -46,12 +47,12 @@ int PrintChanges(const RecordFile& file, const std::vector<uint8_t>& now, const 
                  std::ostream& out) {
     const RecordKind& kind = *file.kind;
     int changed = 0;
-    for (size_t i = 0; (i + 1) * kind.recordSize <= bytes.size(); ++i) {
-        const RecordBytes mine = RecordAt(bytes, i, kind.recordSize);
-        const RecordBytes was = RecordAt(now, i, kind.recordSize);
+    for (size_t i = 0; (i + 1) * kind.format->recordSize <= bytes.size(); ++i) {
+        const RecordBytes mine = RecordAt(bytes, i, kind.format->recordSize);
+        const RecordBytes was = RecordAt(now, i, kind.format->recordSize);
         if (mine == was) continue;
         ++changed;
-        const std::string where = "record " + std::to_string(i + 1) + " (" + kind.nameOf(was) + ")";
+        const std::string where = "record " + std::to_string(i + 1) + " (" + kind.NameOf(was) + ")";
         bool shown = false;
         for (const CommandField& field : kind.fields) {
             const Json before = field.get(was);
@@ -72,7 +73,7 @@ int SaveRecordEdits(const RecordFile& file, const std::vector<EditedRecord>& edi
     for (int attempt = 0; attempt < kMergeTries; ++attempt) {
         if (!FileTools::Exists(file.path))
             throw CommandError(kind.fileName + " is gone since it was read; nothing written");
-        const std::vector<uint8_t> now = ReadWholeFile(file.path, kind.fileLimit);
+        const std::vector<uint8_t> now = ReadWholeFile(file.path, kind.format->fileLimit);
         const std::vector<uint8_t> bytes = MergedFile(file, edited, now);
         if (bytes == now) {
             out << kind.fileName << ": nothing to change\n";

@@ -1,20 +1,8 @@
 #include "enemies/EnemySave.h"
 
-#include <algorithm>
-
 #include "files/LordDirectory.h"
-#include "formats/enemies/EnemyMerge.h"
+#include "formats/enemies/EnemyFormat.h"
 #include "widgets/LordFileSave.h"
-
-namespace {
-
-std::string NameOf(const RecordBytes& bytes) {
-    EnemyRecord record;
-    std::copy_n(bytes.begin(), EnemyRecord::kSize, record.bytes.begin());
-    return record.Text(EnemyFields::Name);
-}
-
-}  // namespace
 
 SaveOutcome SaveEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& read) {
     LordFileSave save;
@@ -23,15 +11,18 @@ SaveOutcome SaveEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& 
     save.limit = kEnemyFileLimit;
     save.read = read;
     save.mine = EnemyFileBytes(table);
-    save.edited = EnemiesEdited(read, table);
-    save.merge = [&](const std::vector<uint8_t>& now) { return MergeEnemies(read, table, now); };
-    save.join = MergedEnemyFile;
-    save.recordName = NameOf;
+    const RecordEdits edits = EditsOfTable(read, table);
+    save.edited = AnyEdits(edits);
+    save.merge = [&](const std::vector<uint8_t>& now) { return MergeWithNow(edits, now); };
+    save.join = [](const std::vector<MergedRecord>& merged, const std::vector<uint8_t>& now) {
+        return MergedFileBytes(kEnemyFormat, merged, now);
+    };
+    save.recordName = [](const RecordBytes& bytes) { return NameOf(kEnemyFormat, bytes); };
     return SaveLordFile(save);
 }
 
 void HoldEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& read) {
-    if (EnemiesEdited(read, table))
+    if (AnyEdits(EditsOfTable(read, table)))
         PendingEdits::Hold({kEnemyFileName, read, EnemyFileBytes(table)});
     else
         PendingEdits::Drop();

@@ -1,40 +1,28 @@
 #include "players/PlayerSave.h"
 
-#include <algorithm>
-
 #include "files/LordDirectory.h"
+#include "formats/players/PlayerFormat.h"
 #include "formats/players/PlayerMailMoves.h"
-#include "formats/players/PlayerMerge.h"
 #include "saving/KeptVersions.h"
 #include "widgets/LordFileSave.h"
 #include "widgets/NameSearch.h"
 
-namespace {
-
-// The Handle as the sysop reads it, without its colour codes.
-std::string HandleOf(const RecordBytes& bytes) {
-    PlayerRecord record;
-    std::copy_n(bytes.begin(), PlayerRecord::kSize, record.bytes.begin());
-    return PlainName(record.Text(PlayerFields::Handle));
-}
-
-}  // namespace
-
 SaveOutcome SavePlayerEdits(const PlayerTable& table, const std::vector<uint8_t>& read) {
-    const auto edited = EditedPlayers(read, table);
-    const PositionsGone gone = DeletedPlayers(read, table);
+    const std::optional<RecordEdits> edits = EditsOfTable(read, table);
+    const PositionsGone gone = edits ? DeletedPositions(*edits) : PositionsGone();
     LordFileSave save;
     save.path = LordFile(kPlayerFileName);
     save.name = kPlayerFileName;
     save.limit = kPlayerFileLimit;
     save.read = read;
     save.mine = PlayerFileBytes(table);
-    save.edited = !edited || AnyEdited(*edited);
-    save.merge = [&](const std::vector<uint8_t>& now) { return MergePlayers(read, table, now); };
+    save.edited = !edits || AnyEdits(*edits);
+    save.merge = [&](const std::vector<uint8_t>& now) { return edits ? MergeWithNow(*edits, now) : std::nullopt; };
     save.join = [](const std::vector<MergedRecord>& merged, const std::vector<uint8_t>&) {
         return JoinedRecords(merged);
     };
-    save.recordName = HandleOf;
+    // The Handle as the sysop reads it, without its colour codes.
+    save.recordName = [](const RecordBytes& bytes) { return PlainName(NameOf(kPlayerFormat, bytes)); };
     save.write = [&](const std::vector<uint8_t>& bytes) {
         ReplacePlayersMovingMail(save.path, bytes, gone, TimeStamp());
     };
@@ -42,8 +30,8 @@ SaveOutcome SavePlayerEdits(const PlayerTable& table, const std::vector<uint8_t>
 }
 
 void HoldPlayerEdits(const PlayerTable& table, const std::vector<uint8_t>& read) {
-    const auto edited = EditedPlayers(read, table);
-    if (edited && !AnyEdited(*edited))
+    const std::optional<RecordEdits> edits = EditsOfTable(read, table);
+    if (edits && !AnyEdits(*edits))
         PendingEdits::Drop();
     else
         PendingEdits::Hold({kPlayerFileName, read, PlayerFileBytes(table)});

@@ -5,6 +5,7 @@
 #include "files/FileIo.h"
 #include "files/FileReplace.h"
 #include "files/FileTools.h"
+#include "formats/enemies/EnemyFormat.h"
 
 namespace {
 
@@ -45,3 +46,10 @@ EnemyTableLoad LoadEnemyTable(const std::string& path) {
 }
 
 void SaveEnemyTable(const std::string& path, const EnemyTable& table) { ReplaceFile(path, EnemyFileBytes(table)); }
+
+RecordEdits EditsOfTable(const std::vector<uint8_t>& read, const EnemyTable& table) {
+    std::vector<RecordBytes> mine;
+    mine.reserve(table.records.size());
+    for (const EnemyRecord& record : table.records) mine.emplace_back(record.bytes.begin(), record.bytes.end());
+    return EditsOfAll(kEnemyFormat, read, mine);
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "formats/enemies/EnemyRecord.h"
+#include "formats/records/RecordFileMerge.h"
 
 inline constexpr const char* kEnemyFileName = "LENEMY.DAT";
 inline constexpr int kEnemyCount = 131;
@@ -22,6 +23,9 @@ struct EnemyTable {
 // RunTimeError 100 when the bytes hold fewer than 131 whole records.
 EnemyTable EnemiesFromBytes(const std::vector<uint8_t>& file);
 std::vector<uint8_t> EnemyFileBytes(const EnemyTable& table);
+
+// The table's edits of the file read.
+RecordEdits EditsOfTable(const std::vector<uint8_t>& read, const EnemyTable& table);
 
 struct EnemyTableLoad {
     bool present = false;

@@ -5,6 +5,7 @@
 #include "files/FileIo.h"
 #include "files/FileReplace.h"
 #include "files/FileTools.h"
+#include "formats/players/PlayerFormat.h"
 
 std::vector<PlayerRecord> LivePlayers(const std::vector<uint8_t>& file) {
     if (file.size() % PlayerRecord::kSize != 0)
@@ -77,4 +78,11 @@ NameList LoadNameList(const std::string& path) {
         list.names.push_back(record.Text(PlayerFields::Handle));
     }
     return list;
+}
+
+std::optional<RecordEdits> EditsOfTable(const std::vector<uint8_t>& read, const PlayerTable& table) {
+    std::vector<RecordBytes> live;
+    live.reserve(table.slots.size());
+    for (const PlayerRecord& record : table.slots) live.emplace_back(record.bytes.begin(), record.bytes.end());
+    return EditsOfLive(kPlayerFormat, read, live);
 }

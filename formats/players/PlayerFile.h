@@ -3,10 +3,12 @@
 // are dropped on load, so a player's position is its place among the live ones.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "formats/players/PlayerRecord.h"
+#include "formats/records/RecordFileMerge.h"
 
 inline constexpr const char* kPlayerFileName = "PLAYER.DAT";
 // The player editor's table holds at most this many players.
@@ -50,6 +52,10 @@ struct PlayerTableLoad {
 PlayerTableLoad LoadPlayerTable(const std::string& path);
 // Replaces the file in one step, so a failed save leaves every player.
 void SavePlayerTable(const std::string& path, const PlayerTable& table);
+
+// The table's edits of the file read (its slots are the live records read);
+// nothing when the table does not come from these bytes.
+std::optional<RecordEdits> EditsOfTable(const std::vector<uint8_t>& read, const PlayerTable& table);
 
 // The Handles of the live players; entry k (from 1) is position k - 1.
 struct NameList {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "formats/players/PlayerMerge.h"
+#include "formats/records/RecordFileMerge.h"
 
 // Where the mail of a deleted player is set aside, beside the others, under a
 // name the game never reads: "mail3.dat" becomes "mail3.dat.deleted-STAMP".

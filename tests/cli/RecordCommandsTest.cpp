@@ -1,9 +1,9 @@
 #include <cstring>
 
 #include "cli/CommandError.h"
-#include "cli/PlayerKind.h"
 #include "cli/RecordEdits.h"
 #include "cli/RecordFile.h"
+#include "cli/RecordKind.h"
 #include "cli/RecordSave.h"
 #include "files/LordDirectory.h"
 #include "tests/cli/CommandTest.h"

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "formats/players/PlayerMerge.h"
+#include "formats/players/PlayerFile.h"
 #include "tests/support/PatternRecords.h"
 
 namespace {
 
 PlayerTable TableOf(const std::vector<uint8_t>& file) { return {LivePlayers(file)}; }
+
+std::optional<std::vector<MergedRecord>> MergePlayers(const std::vector<uint8_t>& read, const PlayerTable& table,
+                                                      const std::vector<uint8_t>& now) {
+    const auto edits = EditsOfTable(read, table);
+    return edits ? MergeWithNow(*edits, now) : std::nullopt;
+}
 
 PlayerRecord Married(PlayerRecord record, int16_t spouse) {
     record.SetNumber(PlayerFields::MarriedTo, spouse);
@@ -28,9 +34,9 @@ TEST(MergePlayers, ABrowseIsNoEditAndLeavesTheGamesChange) {
     // Showing Ann put her Real Name in capitals.
     table.slots[0].SetText(PlayerFields::RealName, "ANN LEE");
     const auto now = FileOf({WithGold(Named(PatternPlayer("Ann"), "ann lee"), 55555), PatternPlayer("Bob", 2)});
-    const auto edited = EditedPlayers(read, table);
-    ASSERT_TRUE(edited);
-    EXPECT_FALSE(AnyEdited(*edited));
+    const auto edits = EditsOfTable(read, table);
+    ASSERT_TRUE(edits);
+    EXPECT_FALSE(AnyEdits(*edits));
     const auto merged = MergePlayers(read, table, now);
     ASSERT_TRUE(merged);
     EXPECT_EQ(JoinedRecords(*merged), now);
@@ -81,7 +87,7 @@ TEST(MergePlayers, TheGamesSpousesFollowTheSysopsDelete) {
     EXPECT_EQ(JoinedRecords(*merged),
               FileOf({ann, Married(PatternPlayer("Bob", 2), -1), Married(PatternPlayer("Cy", 3), 2),
                       Married(PatternPlayer("Di", 4), 1), Married(PatternPlayer("Eve", 5), 0)}));
-    EXPECT_EQ(DeletedPlayers(read, table).positions, std::vector<int>{0});
+    EXPECT_EQ(DeletedPositions(*EditsOfTable(read, table)).positions, std::vector<int>{0});
 }
 
 TEST(PositionsGone, PlayersBehindADeleteMoveDownByOne) {

@@ -1,0 +1,126 @@
+#include "formats/records/RecordFileMerge.h"
+
+#include <algorithm>
+
+#include "text/TextHelpers.h"
+
+namespace {
+
+// None for bytes that are no file of the format: nothing was read from them.
+std::vector<RecordBytes> RecordsRead(const RecordEdits& edits) {
+    if (ShapeFault(*edits.format, edits.read.size())) return {};
+    return SplitRecords(*edits.format, edits.read).records;
+}
+
+// What showing the record and the deletes would have made of the record read.
+bool OnlyReworked(const RecordFormat& format, const RecordBytes& read, const RecordBytes& mine,
+                  const PositionsGone& gone) {
+    RecordBytes expected = WithPositionsGone(format, read, gone);
+    if (mine == expected) return true;
+    for (const RecordField& field : format.fields)
+        if (field.capitals) SetTextIn(expected, field.text, UpperText(TextIn(expected, field.text)));
+    return mine == expected;
+}
+
+bool Deleted(const RecordFormat& format, const std::optional<RecordBytes>& record) {
+    return record && IsDeleted(format, *record);
+}
+
+}  // namespace
+
+std::optional<int> PositionsGone::After(int position) const {
+    if (std::binary_search(positions.begin(), positions.end(), position)) return std::nullopt;
+    return position -
+           static_cast<int>(std::lower_bound(positions.begin(), positions.end(), position) - positions.begin());
+}
+
+std::optional<RecordEdits> EditsOfLive(const RecordFormat& format, const std::vector<uint8_t>& read,
+                                       const std::vector<RecordBytes>& live) {
+    if (ShapeFault(format, read.size())) return std::nullopt;
+    RecordEdits edits{&format, read, {}};
+    size_t next = 0;
+    for (const RecordBytes& record : RecordsRead(edits)) {
+        if (IsDeleted(format, record)) {
+            // Already deleted: the save leaves it out.
+            edits.mine.emplace_back();
+            continue;
+        }
+        if (next == live.size()) return std::nullopt;
+        edits.mine.emplace_back(live[next++]);
+    }
+    if (next != live.size()) return std::nullopt;
+    return edits;
+}
+
+RecordEdits EditsOfAll(const RecordFormat& format, const std::vector<uint8_t>& read,
+                       const std::vector<RecordBytes>& mine) {
+    return {&format, read, {mine.begin(), mine.end()}};
+}
+
+PositionsGone DeletedPositions(const RecordEdits& edits) {
+    PositionsGone gone;
+    if (!edits.format->positions) return gone;
+    const std::vector<RecordBytes> read = RecordsRead(edits);
+    const std::vector<std::optional<int>> positions = PositionsOf(*edits.format, read);
+    for (size_t i = 0; i < read.size() && i < edits.mine.size(); ++i)
+        if (positions[i] && Deleted(*edits.format, edits.mine[i])) gone.positions.push_back(*positions[i]);
+    return gone;
+}
+
+RecordBytes WithPositionsGone(const RecordFormat& format, RecordBytes record, const PositionsGone& gone) {
+    if (!gone.Any() || IsDeleted(format, record)) return record;
+    for (const RecordNumber reference : format.positionReferences) {
+        const int32_t position = NumberIn(record, reference);
+        if (position >= 0) SetNumberIn(record, reference, gone.After(position).value_or(-1));
+    }
+    return record;
+}
+
+std::vector<EditedRecord> EditedRecords(const RecordEdits& edits) {
+    const RecordFormat& format = *edits.format;
+    const PositionsGone gone = DeletedPositions(edits);
+    const std::vector<RecordBytes> read = RecordsRead(edits);
+    std::vector<EditedRecord> edited;
+    edited.reserve(read.size());
+    for (size_t i = 0; i < read.size() && i < edits.mine.size(); ++i) {
+        const std::optional<RecordBytes>& mine = edits.mine[i];
+        edited.push_back({read[i], mine, mine && !OnlyReworked(format, read[i], *mine, gone)});
+    }
+    return edited;
+}
+
+bool AnyEdits(const RecordEdits& edits) { return AnyEdited(EditedRecords(edits)); }
+
+std::vector<uint8_t> MineBytes(const RecordEdits& edits) {
+    SplitFile file;
+    if (!ShapeFault(*edits.format, edits.read.size())) file.tail = SplitRecords(*edits.format, edits.read).tail;
+    for (const std::optional<RecordBytes>& record : edits.mine)
+        if (record) file.records.push_back(*record);
+    return JoinRecords(file);
+}
+
+std::optional<std::vector<MergedRecord>> MergeWithNow(const RecordEdits& edits, const std::vector<uint8_t>& now) {
+    const RecordFormat& format = *edits.format;
+    if (ShapeFault(format, now.size())) return std::nullopt;
+    // What follows a fixed count of records is not ours to understand: once
+    // it changed length, nothing tells which of its bytes are whose.
+    if (format.fixedCount > 0 && now.size() != edits.read.size()) return std::nullopt;
+    const size_t recordsSize = format.fixedCount > 0 ? format.fixedCount * format.recordSize : now.size();
+    const PositionsGone gone = DeletedPositions(edits);
+    auto merged = MergeRecords(EditedRecords(edits), {now.begin(), now.begin() + static_cast<std::ptrdiff_t>(recordsSize)},
+                               format.recordSize, [&](RecordBytes record) {
+                                   return WithPositionsGone(format, std::move(record), gone);
+                               });
+    if (!merged) return std::nullopt;
+    for (MergedRecord& record : *merged)
+        if (record.Conflict() && IsDeleted(format, *record.taken)) record.theirs.reset();
+    return merged;
+}
+
+std::vector<uint8_t> MergedFileBytes(const RecordFormat& format, const std::vector<MergedRecord>& merged,
+                                     const std::vector<uint8_t>& now) {
+    std::vector<uint8_t> bytes = JoinedRecords(merged);
+    const size_t recordsSize = format.fixedCount > 0 ? format.fixedCount * format.recordSize : now.size();
+    bytes.insert(bytes.end(), now.begin() + static_cast<std::ptrdiff_t>(std::min(recordsSize, now.size())), now.end());
+    return bytes;
+}

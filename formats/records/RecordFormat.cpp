@@ -1,0 +1,86 @@
+#include "formats/records/RecordFormat.h"
+
+#include "errors/RunTimeError.h"
+
+const RecordField* RecordFormat::Field(std::string_view fieldName) const {
+    for (const RecordField& field : fields)
+        if (field.name == fieldName) return &field;
+    return nullptr;
+}
+
+std::string TextIn(std::span<const uint8_t> record, RecordText field) {
+    return PascalTextValue(record.subspan(static_cast<size_t>(field.offset), static_cast<size_t>(field.maxLength) + 1));
+}
+
+int32_t NumberIn(std::span<const uint8_t> record, RecordNumber field) {
+    uint32_t value = 0;
+    for (int i = field.width - 1; i >= 0; --i) value = (value << 8) | record[static_cast<size_t>(field.offset + i)];
+    // Sign-extend from the field's width.
+    const int shift = 32 - 8 * field.width;
+    return static_cast<int32_t>(value << shift) >> shift;
+}
+
+void SetTextIn(std::span<uint8_t> record, RecordText field, std::string_view value) {
+    SetPascalText(record.subspan(static_cast<size_t>(field.offset), static_cast<size_t>(field.maxLength) + 1), value);
+}
+
+void SetNumberIn(std::span<uint8_t> record, RecordNumber field, int32_t value) {
+    const auto bits = static_cast<uint32_t>(value);
+    for (int i = 0; i < field.width; ++i) record[static_cast<size_t>(field.offset + i)] = static_cast<uint8_t>(bits >> (8 * i));
+}
+
+int32_t HighIn(std::span<const uint8_t> record, const RecordField& field) {
+    return field.HasHighFrom() ? NumberIn(record, field.highFrom) : field.high;
+}
+
+bool ToggleIsYes(std::span<const uint8_t> record, const RecordField& field) {
+    return NumberIn(record, {field.number.offset, 1}) == field.yes;
+}
+
+void SetToggle(std::span<uint8_t> record, const RecordField& field, bool yes) {
+    SetNumberIn(record, field.number, yes ? field.yes : 0);
+}
+
+std::string NameOf(const RecordFormat& format, std::span<const uint8_t> record) { return TextIn(record, format.name); }
+
+bool IsDeleted(const RecordFormat& format, std::span<const uint8_t> record) {
+    return !format.deletedName.empty() && NameOf(format, record) == format.deletedName;
+}
+
+std::optional<std::string> ShapeFault(const RecordFormat& format, size_t fileSize) {
+    if (format.fixedCount > 0 && fileSize < format.fixedCount * format.recordSize)
+        return "holds " + std::to_string(fileSize) + " bytes, fewer than its " + std::to_string(format.fixedCount) +
+               " records";
+    if (format.fixedCount == 0 && fileSize % format.recordSize != 0)
+        return "ends inside a record (" + std::to_string(fileSize) + " bytes)";
+    return std::nullopt;
+}
+
+SplitFile SplitRecords(const RecordFormat& format, const std::vector<uint8_t>& file) {
+    if (const auto fault = ShapeFault(format, file.size()))
+        throw RunTimeError(kErrorReadPastEnd, std::string(format.fileName) + " " + *fault);
+    const size_t count = format.fixedCount > 0 ? format.fixedCount : file.size() / format.recordSize;
+    SplitFile split;
+    split.records.reserve(count);
+    auto at = file.begin();
+    for (size_t i = 0; i < count; ++i, at += static_cast<std::ptrdiff_t>(format.recordSize))
+        split.records.emplace_back(at, at + static_cast<std::ptrdiff_t>(format.recordSize));
+    split.tail.assign(at, file.end());
+    return split;
+}
+
+std::vector<uint8_t> JoinRecords(const SplitFile& file) {
+    std::vector<uint8_t> bytes;
+    for (const RecordBytes& record : file.records) bytes.insert(bytes.end(), record.begin(), record.end());
+    bytes.insert(bytes.end(), file.tail.begin(), file.tail.end());
+    return bytes;
+}
+
+std::vector<std::optional<int>> PositionsOf(const RecordFormat& format, const std::vector<RecordBytes>& records) {
+    std::vector<std::optional<int>> positions;
+    positions.reserve(records.size());
+    int next = 0;
+    for (const RecordBytes& record : records)
+        positions.push_back(IsDeleted(format, record) ? std::nullopt : std::optional<int>(next++));
+    return positions;
+}
