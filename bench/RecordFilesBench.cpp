@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bench/DemoDirectory.h"
+#include "files/FileReplace.h"
 #include "formats/enemies/EnemyFile.h"
 #include "formats/players/PlayerFile.h"
 
@@ -17,7 +18,7 @@ public:
         PlayerTable table = LoadPlayerTable(Players()).table;
         const size_t demoPlayers = table.slots.size();
         for (size_t i = demoPlayers; i < kPlayerTableSlots; ++i) table.slots.push_back(table.slots[i % demoPlayers]);
-        SavePlayerTable(Players(), table);
+        ReplaceFile(Players(), PlayerFileBytes(table));
     }
     std::string Players() const { return Path() + "/LORD/" + kPlayerFileName; }
     std::string Enemies() const { return Path() + "/LORD/" + kEnemyFileName; }
@@ -33,7 +34,7 @@ BENCHMARK(LoadPlayers)->Unit(benchmark::kMicrosecond);
 void SavePlayers(benchmark::State& state) {
     FullDemo demo;
     const PlayerTable table = LoadPlayerTable(demo.Players()).table;
-    for (auto _ : state) SavePlayerTable(demo.Players(), table);
+    for (auto _ : state) ReplaceFile(demo.Players(), PlayerFileBytes(table));
 }
 BENCHMARK(SavePlayers)->Unit(benchmark::kMicrosecond);
 
@@ -46,7 +47,7 @@ BENCHMARK(LoadEnemies)->Unit(benchmark::kMicrosecond);
 void SaveEnemies(benchmark::State& state) {
     FullDemo demo;
     const EnemyTable table = LoadEnemyTable(demo.Enemies()).table;
-    for (auto _ : state) SaveEnemyTable(demo.Enemies(), table);
+    for (auto _ : state) ReplaceFile(demo.Enemies(), EnemyFileBytes(table));
 }
 BENCHMARK(SaveEnemies)->Unit(benchmark::kMicrosecond);
 

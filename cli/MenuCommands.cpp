@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "cli/CommandError.h"
+#include "cli/CommandSave.h"
 #include "cli/Output.h"
 #include "files/FileIo.h"
 #include "files/FileTools.h"
 #include "formats/menus/MenuFileDisk.h"
 #include "formats/menus/MenuSaveChecks.h"
-#include "saving/KeptVersions.h"
+#include "formats/menus/SectionText.h"
+#include "saving/MenuFileSave.h"
 
 namespace {
 
@@ -148,13 +150,19 @@ int Import(const MenuOptions& options) {
                   << " bytes (dry run: nothing written)\n";
         return 0;
     }
-    if (!FileStillHolds(files.Of(found.entry.EntrySource), found.file))
-        throw CommandError(std::string(fileName) + " changed while it was read; nothing written. Try again");
-    if (const auto why = KeepVersion(files.Of(found.entry.EntrySource), fileName))
-        std::cerr << "VEX: the version of " << fileName << " before this save could not be kept (" << *why
-                  << "); saving anyway\n";
-    if (!WriteMenuSection(files, found.entry, MenuFileSnapshot(found.file), body))
-        throw CommandError(std::string(fileName) + " would grow too large for the tools to read; nothing written");
+    SharedMenuFile written;
+    const auto read = std::make_shared<const MenuFileSnapshot>(found.file);
+    const SaveJob job = MenuSectionSaveJob(
+        files.Of(found.entry.EntrySource), found.entry, read,
+        std::string(SectionText(read->Text(), found.entry.Name, found.entry.Occurrence)), body, written);
+    SaveDecisions decisions = CommandDecisions(fileName, found.entry.Name + " changed on disk while it was read");
+    decisions.confirm = [&](const std::vector<uint8_t>&, const std::vector<uint8_t>& bytes) {
+        if (!MenuFileFits(bytes))
+            throw CommandError(std::string(fileName) + " would grow too large for the tools to read; nothing written");
+        return true;
+    };
+    if (SaveFile(job, decisions) == SaveResult::KeepsChanging)
+        throw CommandError(std::string(fileName) + " keeps changing on disk; nothing written. Try again in a moment");
     std::cout << fileName << ": " << found.entry.Name << (found.section ? " replaced" : " added") << "\n";
     return 0;
 }

@@ -1,55 +1,44 @@
 #include "cli/RecordSave.h"
 
-#include <iostream>
-
 #include "cli/CommandError.h"
-#include "files/FileIo.h"
-#include "files/FileReplace.h"
-#include "files/FileTools.h"
-#include "saving/KeptVersions.h"
+#include "cli/CommandSave.h"
+#include "formats/records/RecordFileMerge.h"
+#include "saving/SavePipeline.h"
 
 namespace {
-
-// Merges with the game's writes made meanwhile a few times over before giving up.
-constexpr int kMergeTries = 5;
 
 RecordBytes RecordAt(const std::vector<uint8_t>& file, size_t index, size_t size) {
     const auto first = file.begin() + static_cast<std::ptrdiff_t>(index * size);
     return {first, first + static_cast<std::ptrdiff_t>(size)};
 }
 
-// The file to write, from the bytes on disk now.
-std::vector<uint8_t> MergedFile(const RecordFile& file, const std::vector<EditedRecord>& edited,
-                                const std::vector<uint8_t>& now) {
-    const RecordKind& kind = *file.kind;
-    const size_t recordsSize =
-        kind.format->fixedCount > 0 ? kind.format->fixedCount * kind.format->recordSize : now.size();
-    std::optional<std::vector<MergedRecord>> merged;
-    if (now.size() >= recordsSize)
-        merged = MergeRecords(edited, {now.begin(), now.begin() + static_cast<std::ptrdiff_t>(recordsSize)},
-                              kind.format->recordSize);
-    if (!merged)
-        throw CommandError(kind.fileName +
-                           " changed on disk since it was read and no longer holds the records it "
-                           "held; nothing written");
+std::optional<std::vector<uint8_t>> MergedFile(const RecordFile& file, const std::vector<EditedRecord>& edited,
+                                               const std::vector<uint8_t>& now, const ConflictResolver& resolve) {
+    const RecordFormat& format = *file.kind->format;
+    return RecordMergeStep(
+        [&](const std::vector<uint8_t>& bytes) { return MergeEdited(format, edited, file.read.size(), bytes); },
+        [&](const std::vector<MergedRecord>& merged, const std::vector<uint8_t>& bytes) {
+            return MergedFileBytes(format, merged, bytes);
+        })(now, resolve);
+}
+
+// Records both changed are named, and nothing is written.
+void RefuseConflicts(const RecordFile& file, const std::vector<MergedRecord>& merged) {
     std::string both;
-    for (size_t i = 0; i < merged->size(); ++i)
-        if ((*merged)[i].Conflict()) both += (both.empty() ? "" : ", ") + file.Describe(i);
-    if (!both.empty())
-        throw CommandError(kind.fileName + " changed on disk meanwhile, and the game changed " + both +
-                           " as well; nothing written. Run the command again on the file as it is now");
-    std::vector<uint8_t> bytes = JoinedRecords(*merged);
-    bytes.insert(bytes.end(), now.begin() + static_cast<std::ptrdiff_t>(recordsSize), now.end());
-    return bytes;
+    for (size_t i = 0; i < merged.size(); ++i)
+        if (merged[i].Conflict()) both += (both.empty() ? "" : ", ") + file.Describe(i);
+    throw CommandError(file.kind->fileName + " changed on disk meanwhile, and the game changed " + both +
+                       " as well; nothing written. Run the command again on the file as it is now");
 }
 
 int PrintChanges(const RecordFile& file, const std::vector<uint8_t>& now, const std::vector<uint8_t>& bytes,
                  std::ostream& out) {
     const RecordKind& kind = *file.kind;
+    const size_t size = kind.format->recordSize;
     int changed = 0;
-    for (size_t i = 0; (i + 1) * kind.format->recordSize <= bytes.size(); ++i) {
-        const RecordBytes mine = RecordAt(bytes, i, kind.format->recordSize);
-        const RecordBytes was = RecordAt(now, i, kind.format->recordSize);
+    for (size_t i = 0; (i + 1) * size <= bytes.size(); ++i) {
+        const RecordBytes mine = RecordAt(bytes, i, size);
+        const RecordBytes was = RecordAt(now, i, size);
         if (mine == was) continue;
         ++changed;
         const std::string where = "record " + std::to_string(i + 1) + " (" + kind.NameOf(was) + ")";
@@ -66,33 +55,43 @@ int PrintChanges(const RecordFile& file, const std::vector<uint8_t>& now, const 
     return changed;
 }
 
+std::string Records(int count) { return std::to_string(count) + " record" + (count == 1 ? "" : "s"); }
+
 }  // namespace
 
 int SaveRecordEdits(const RecordFile& file, const std::vector<EditedRecord>& edited, bool dryRun, std::ostream& out) {
-    const RecordKind& kind = *file.kind;
-    for (int attempt = 0; attempt < kMergeTries; ++attempt) {
-        if (!FileTools::Exists(file.path))
-            throw CommandError(kind.fileName + " is gone since it was read; nothing written");
-        const std::vector<uint8_t> now = ReadWholeFile(file.path, kind.format->fileLimit);
-        const std::vector<uint8_t> bytes = MergedFile(file, edited, now);
-        if (bytes == now) {
-            out << kind.fileName << ": nothing to change\n";
+    const std::string& name = file.kind->fileName;
+    SaveDecisions decisions =
+        CommandDecisions(name, "changed on disk since it was read and no longer holds the records it held");
+    decisions.conflicts = [&file](std::vector<MergedRecord>& merged) { RefuseConflicts(file, merged); };
+    SaveJob job;
+    job.path = file.path;
+    job.name = name;
+    job.limit = file.kind->format->fileLimit;
+    job.read = file.read;
+    // What the edits make of the file as read; a record whose export is older
+    // than the file may conflict with it already.
+    job.mine = *MergedFile(file, edited, file.read, decisions.conflicts);
+    job.merge = [&](const std::vector<uint8_t>& now, const ConflictResolver& resolve) {
+        return MergedFile(file, edited, now, resolve);
+    };
+    int changed = 0;
+    decisions.confirm = [&](const std::vector<uint8_t>& now, const std::vector<uint8_t>& bytes) {
+        changed = PrintChanges(file, now, bytes, out);
+        return !dryRun;
+    };
+    switch (SaveFile(job, decisions)) {
+        case SaveResult::Unchanged:
+        case SaveResult::NothingEdited:
+            out << name << ": nothing to change\n";
             return 0;
-        }
-        // The game may write again while the merge is made: merge once more.
-        if (!FileStillHolds(file.path, now)) continue;
-        const int changed = PrintChanges(file, now, bytes, out);
-        if (dryRun) {
-            out << kind.fileName << ": " << changed << " record" << (changed == 1 ? "" : "s")
-                << " would change (dry run: nothing written)\n";
+        case SaveResult::NotConfirmed:
+            out << name << ": " << Records(changed) << " would change (dry run: nothing written)\n";
             return changed;
-        }
-        if (const auto why = KeepVersion(file.path, kind.fileName))
-            std::cerr << "VEX: the version of " << kind.fileName << " before this save could not be kept (" << *why
-                      << "); saving anyway\n";
-        ReplaceFile(file.path, bytes);
-        out << kind.fileName << ": " << changed << " record" << (changed == 1 ? "" : "s") << " changed\n";
-        return changed;
+        case SaveResult::Saved:
+            out << name << ": " << Records(changed) << " changed\n";
+            return changed;
+        default:
+            throw CommandError(name + " keeps changing on disk; nothing written. Try again in a moment");
     }
-    throw CommandError(kind.fileName + " keeps changing on disk; nothing written. Try again in a moment");
 }

@@ -10,13 +10,13 @@
 #include "console/KeyReader.h"
 #include "console/Screen.h"
 #include "drawer/BottomQuestion.h"
-#include "drawer/MenuSectionChange.h"
 #include "formats/menus/MenuSaveChecks.h"
+#include "saving/MenuFileSave.h"
 #include "text/NumberText.h"
 #include "widgets/ChangedFileBox.h"
-#include "widgets/LordFileSave.h"
 #include "widgets/ProblemBox.h"
 #include "widgets/QuestionBox.h"
+#include "widgets/ScreenSave.h"
 
 namespace {
 
@@ -112,26 +112,25 @@ bool MayDropSectionsBehindEndMark(const MenuEntry& entry, const MenuFileIndex& i
 SaveOutcome WriteSection(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, SaveFormat format,
                          int lastLine) {
     const MenuEntry& entry = menu.Entry;
-    // The file is read once, as late as possible, and compared in memory;
-    // unchanged, it is the file already indexed.
-    std::vector<uint8_t> now = ReadMenuFile(files, entry);
-    const bool unchanged = now == menu.Read->Bytes();
-    // Only a change to this section is asked about; a file deleted meanwhile is written anew.
-    if (!unchanged && SectionChangedOnDisk(files.Of(entry.EntrySource), menu.SectionAsRead(), now, entry)) {
-        const ChangedFileChoice choice = AskAboutChangedFile(MenuFileName(entry));
-        if (choice == ChangedFileChoice::KeepTheirs) return SaveOutcome::KeptTheirs;
-        if (choice != ChangedFileChoice::WriteOver) return SaveOutcome::BackToTool;
-    }
-    const SharedMenuFile current = unchanged ? menu.Read : std::make_shared<const MenuFileSnapshot>(std::move(now));
-    if (!MayDropSectionsBehindEndMark(entry, current->Index())) return SaveOutcome::BackToTool;
-    KeepVersionOrSay(files.Of(entry.EntrySource), MenuFileName(entry));
-    SharedMenuFile written = WriteMenuSection(files, entry, *current, SectionBody(format, canvas, lastLine));
-    if (!written) {
+    SharedMenuFile written;
+    const SaveJob job =
+        MenuSectionSaveJob(files.Of(entry.EntrySource), entry, menu.Read, std::string(menu.SectionAsRead()),
+                           SectionBody(format, canvas, lastLine), written);
+    SaveDecisions decisions = ScreenDecisions(job.name, {});
+    decisions.confirm = [&](const std::vector<uint8_t>& now, const std::vector<uint8_t>& bytes) {
+        // Unchanged, the file is the one already indexed.
+        const MenuFileSnapshot fresh(now == menu.Read->Bytes() ? std::vector<uint8_t>() : now);
+        if (!MayDropSectionsBehindEndMark(entry, now == menu.Read->Bytes() ? menu.Read->Index() : fresh.Index()))
+            return false;
+        if (MenuFileFits(bytes)) return true;
         ProblemBox(std::string(MenuFileName(entry)) + " would grow too large for the tools",
                    "to read again: nothing was saved.");
-        return SaveOutcome::BackToTool;
-    }
-    menu.Read = std::move(written);
+        return false;
+    };
+    const SaveResult result = SaveSettled(job, decisions);
+    if (result == SaveResult::KeptTheirs) return SaveOutcome::KeptTheirs;
+    if (result != SaveResult::Saved && result != SaveResult::Unchanged) return SaveOutcome::BackToTool;
+    if (written) menu.Read = std::move(written);
     menu.LinesDropped = false;
     menu.KeptSection.reset();
     return SaveOutcome::Saved;

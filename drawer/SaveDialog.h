@@ -7,7 +7,7 @@
 
 #include "formats/menus/MenuFileDisk.h"
 #include "formats/menus/SectionText.h"
-#include "widgets/LordFileSave.h"
+#include "widgets/ScreenSave.h"
 
 // What the drawer knows of the menu's file.
 struct LoadedMenu {

@@ -7,6 +7,7 @@
 #include "drawer/BottomQuestion.h"
 #include "drawer/MenuChooser.h"
 #include "drawer/SectionEdits.h"
+#include "saving/MenuFileSave.h"
 #include "text/TextHelpers.h"
 #include "widgets/ProblemBox.h"
 #include "widgets/SaveCheck.h"
@@ -53,12 +54,19 @@ bool MakeSection(const MenuFilePaths& files, LoadedMenu& current, const MenuCanv
 bool WriteChanged(const MenuFilePaths& files, const MenuEntry& entry, const std::vector<uint8_t>& before,
                   const std::string& after, LoadedMenu& current) {
     if (!SaveableOrExplain(files.Of(entry.EntrySource), MenuFileName(entry))) return false;
-    SharedMenuFile written = WriteMenuFile(files, entry, std::vector<uint8_t>(after.begin(), after.end()));
-    if (!written) {
+    SharedMenuFile written;
+    const SaveJob job = MenuFileSaveJob(files.Of(entry.EntrySource), entry, before,
+                                        std::vector<uint8_t>(after.begin(), after.end()), written);
+    SaveDecisions decisions = ScreenDecisions(job.name, {});
+    decisions.confirm = [&entry](const std::vector<uint8_t>&, const std::vector<uint8_t>& bytes) {
+        if (MenuFileFits(bytes)) return true;
         ProblemBox(std::string(MenuFileName(entry)) + " would grow too large for the tools",
                    "to read again: nothing was changed.");
         return false;
-    }
+    };
+    const SaveResult result = SaveSettled(job, decisions);
+    if (result != SaveResult::Saved && result != SaveResult::Unchanged) return false;
+    if (!written) written = std::make_shared<const MenuFileSnapshot>(std::vector<uint8_t>(after.begin(), after.end()));
     if (current.Read && current.Entry.EntrySource == entry.EntrySource && current.Read->Bytes() == before)
         current.Read = std::move(written);
     return true;

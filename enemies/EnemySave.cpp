@@ -2,23 +2,13 @@
 
 #include "files/LordDirectory.h"
 #include "formats/enemies/EnemyFormat.h"
-#include "widgets/LordFileSave.h"
+#include "saving/RecordFileSave.h"
+#include "widgets/ScreenSave.h"
 
 SaveOutcome SaveEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& read) {
-    LordFileSave save;
-    save.path = LordFile(kEnemyFileName);
-    save.name = kEnemyFileName;
-    save.limit = kEnemyFileLimit;
-    save.read = read;
-    save.mine = EnemyFileBytes(table);
-    const RecordEdits edits = EditsOfTable(read, table);
-    save.edited = AnyEdits(edits);
-    save.merge = [&](const std::vector<uint8_t>& now) { return MergeWithNow(edits, now); };
-    save.join = [](const std::vector<MergedRecord>& merged, const std::vector<uint8_t>& now) {
-        return MergedFileBytes(kEnemyFormat, merged, now);
-    };
-    save.recordName = [](const RecordBytes& bytes) { return NameOf(kEnemyFormat, bytes); };
-    return SaveLordFile(save);
+    const SaveJob job = RecordFileSaveJob(kEnemyFormat, LordFile(kEnemyFileName), read, EnemyFileBytes(table),
+                                          EditsOfTable(read, table));
+    return SaveFromScreen(job, [](const RecordBytes& bytes) { return NameOf(kEnemyFormat, bytes); });
 }
 
 void HoldEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& read) {

@@ -5,7 +5,7 @@
 
 #include "formats/enemies/EnemyFile.h"
 #include "saving/UnsavedEdits.h"
-#include "widgets/LordFileSave.h"
+#include "widgets/ScreenSave.h"
 
 // Writes the monsters back to LENEMY.DAT as read (the bytes read given):
 // nothing when nothing was edited, merged monster by monster with what the

@@ -6,11 +6,11 @@
 #include "files/LordDirectory.h"
 #include "formats/players/PlayerFile.h"
 #include "mailer/ChoosePlayer.h"
-#include "widgets/LordFileSave.h"
 #include "widgets/NameSearch.h"
 #include "widgets/ProblemBox.h"
 #include "widgets/QuestionBox.h"
 #include "widgets/SaveCheck.h"
+#include "widgets/ScreenSave.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "mailer/KeptMessage.h"
 #include "mailer/MailerDialogs.h"
 #include "mailer/RenderLine.h"
-#include "widgets/LordFileSave.h"
 #include "widgets/SaveCheck.h"
+#include "widgets/ScreenSave.h"
 
 namespace {
 

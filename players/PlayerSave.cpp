@@ -4,29 +4,19 @@
 #include "formats/players/PlayerFormat.h"
 #include "formats/players/PlayerMailMoves.h"
 #include "saving/KeptVersions.h"
-#include "widgets/LordFileSave.h"
+#include "saving/RecordFileSave.h"
 #include "widgets/NameSearch.h"
+#include "widgets/ScreenSave.h"
 
 SaveOutcome SavePlayerEdits(const PlayerTable& table, const std::vector<uint8_t>& read) {
     const std::optional<RecordEdits> edits = EditsOfTable(read, table);
     const PositionsGone gone = edits ? DeletedPositions(*edits) : PositionsGone();
-    LordFileSave save;
-    save.path = LordFile(kPlayerFileName);
-    save.name = kPlayerFileName;
-    save.limit = kPlayerFileLimit;
-    save.read = read;
-    save.mine = PlayerFileBytes(table);
-    save.edited = !edits || AnyEdits(*edits);
-    save.merge = [&](const std::vector<uint8_t>& now) { return edits ? MergeWithNow(*edits, now) : std::nullopt; };
-    save.join = [](const std::vector<MergedRecord>& merged, const std::vector<uint8_t>&) {
-        return JoinedRecords(merged);
+    SaveJob job = RecordFileSaveJob(kPlayerFormat, LordFile(kPlayerFileName), read, PlayerFileBytes(table), edits);
+    job.write = [path = job.path, gone](const std::vector<uint8_t>& bytes) {
+        ReplacePlayersMovingMail(path, bytes, gone, TimeStamp());
     };
     // The Handle as the sysop reads it, without its colour codes.
-    save.recordName = [](const RecordBytes& bytes) { return PlainName(NameOf(kPlayerFormat, bytes)); };
-    save.write = [&](const std::vector<uint8_t>& bytes) {
-        ReplacePlayersMovingMail(save.path, bytes, gone, TimeStamp());
-    };
-    return SaveLordFile(save);
+    return SaveFromScreen(job, [](const RecordBytes& bytes) { return PlainName(NameOf(kPlayerFormat, bytes)); });
 }
 
 void HoldPlayerEdits(const PlayerTable& table, const std::vector<uint8_t>& read) {

@@ -5,7 +5,7 @@
 
 #include "formats/players/PlayerFile.h"
 #include "saving/UnsavedEdits.h"
-#include "widgets/LordFileSave.h"
+#include "widgets/ScreenSave.h"
 
 // Writes the table back to PLAYER.DAT as read (the bytes read given):
 // nothing when nothing was edited, merged with what the game changed

@@ -10,12 +10,13 @@
 #include "files/FileReplace.h"
 #include "files/FileTools.h"
 #include "formats/config/ConfigRecord.h"
+#include "saving/SavePipeline.h"
 #include "saving/UnsavedEdits.h"
 #include "setup/MenuBar.h"
 #include "setup/PaletteEditor.h"
 #include "setup/SetupDialogs.h"
-#include "widgets/LordFileSave.h"
 #include "widgets/RecoveryBox.h"
+#include "widgets/ScreenSave.h"
 
 namespace {
 
@@ -96,10 +97,16 @@ int RunSetup() {
     } while (ActOnChoice(record));
 
     // A failed save keeps the edits on screen: the sysop may free space and try again.
-    SaveOrLeave(kConfigFileName, [&record] {
-        KeepVersionOrSay(kConfigFileName, kConfigFileName);
-        WriteConfigFile(record);
-    });
+    SaveJob job;
+    job.path = kConfigFileName;
+    job.name = kConfigFileName;
+    job.limit = kConfigFileLimit;
+    job.read = read;
+    job.mine = record.ToBytes();
+    SaveDecisions decisions = ScreenDecisions(job.name, {});
+    // The settings are the whole file: they go over whatever is there.
+    decisions.changedFile = [] { return ChangedFileChoice::WriteOver; };
+    SaveOrLeave(kConfigFileName, [&] { SaveSettled(job, decisions); });
     PendingEdits::Drop();
 
     DoneMenus();

@@ -5,6 +5,7 @@
 #include "console/Teletype.h"
 #include "files/FileIo.h"
 #include "files/FileTools.h"
+#include "saving/SavePipeline.h"
 
 namespace {
 
@@ -38,7 +39,23 @@ int RunUpgrade() {
         return 0;
     }
     const auto old = ReadFilePrefix(kConfigFileName, LegacyConfigRecord::kSize);
-    // Replaced in one step, so a failure never leaves VEX.CFG cut short.
-    WriteConfigFile(UpgradedRecord(LegacyConfigRecord::FromBytes(old.data())));
+    SaveJob job;
+    job.path = kConfigFileName;
+    job.name = kConfigFileName;
+    job.limit = kConfigFileLimit;
+    job.read = ReadWholeFile(kConfigFileName, kConfigFileLimit);
+    job.mine = UpgradedRecord(LegacyConfigRecord::FromBytes(old.data())).ToBytes();
+    // The new layout goes over whatever is there, the old one kept as a version.
+    const SaveDecisions decisions{
+        .writeWhenGone = [] { return true; },
+        .changedFile = [] { return ChangedFileChoice::WriteOver; },
+        .conflicts = {},
+        .confirm = {},
+        .versionNotKept =
+            [](const std::string& why) {
+                PutFailureText("VEX.CFG: the version before the upgrade could not be kept (" + why + ")\r\n");
+            },
+    };
+    SaveFile(job, decisions);
     return 0;
 }

@@ -4,10 +4,7 @@
 // on disk, and cannot merge the two, asks here before it writes it back.
 #include <string_view>
 
-enum class ChangedFileChoice {
-    WriteOver,   // the sysop's edits over the file (W)
-    KeepTheirs,  // the file stays as it is now and the edits are lost (K)
-    BackToTool,  // neither yet: back to the tool, the edits kept (B or Esc)
-};
+#include "saving/SavePipeline.h"
+
 // The box over the current screen; name is the file as the sysop knows it.
 ChangedFileChoice AskAboutChangedFile(std::string_view name);

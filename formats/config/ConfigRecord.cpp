@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "files/FileIo.h"
-#include "files/FileReplace.h"
 
 namespace {
 
@@ -72,5 +71,3 @@ ConfigRecord ReadConfigFile() {
     const auto bytes = ReadFilePrefix(kConfigFileName, ConfigRecord::kSize);
     return ConfigRecord::FromBytes(bytes.data());
 }
-
-void WriteConfigFile(const ConfigRecord& record) { ReplaceFile(kConfigFileName, record.ToBytes()); }

@@ -38,7 +38,7 @@ struct LegacyConfigRecord {
 const PaletteBytes& DefaultPalette();
 
 inline constexpr const char* kConfigFileName = "VEX.CFG";
+// Far more than the record: what follows it is never read.
+inline constexpr size_t kConfigFileLimit = 1 << 20;
 // Reads VEX.CFG from the current directory (RunTimeError 100 when shorter).
 ConfigRecord ReadConfigFile();
-// Replaces VEX.CFG atomically with the record's 1095 bytes.
-void WriteConfigFile(const ConfigRecord& record);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "files/FileIo.h"
-#include "files/FileReplace.h"
 #include "files/FileTools.h"
 #include "formats/enemies/EnemyFormat.h"
 
@@ -44,8 +43,6 @@ EnemyTableLoad LoadEnemyTable(const std::string& path) {
     load.present = true;
     return load;
 }
-
-void SaveEnemyTable(const std::string& path, const EnemyTable& table) { ReplaceFile(path, EnemyFileBytes(table)); }
 
 RecordEdits EditsOfTable(const std::vector<uint8_t>& read, const EnemyTable& table) {
     std::vector<RecordBytes> mine;

@@ -34,5 +34,3 @@ struct EnemyTableLoad {
 };
 // Reads LENEMY.DAT at path; a missing file is reported, not created.
 EnemyTableLoad LoadEnemyTable(const std::string& path);
-// Replaces the file in one step, so a failed save leaves every monster.
-void SaveEnemyTable(const std::string& path, const EnemyTable& table);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "files/FileIo.h"
-#include "files/FileReplace.h"
 #include "files/FileTools.h"
 #include "formats/players/PlayerFormat.h"
 
@@ -66,8 +65,6 @@ PlayerTableLoad LoadPlayerTable(const std::string& path) {
     load.table.slots = std::move(live);
     return load;
 }
-
-void SavePlayerTable(const std::string& path, const PlayerTable& table) { ReplaceFile(path, PlayerFileBytes(table)); }
 
 NameList LoadNameList(const std::string& path) {
     NameList list;

@@ -50,8 +50,6 @@ struct PlayerTableLoad {
 // holds is refused rather than loaded in part: saving a part would delete
 // the rest.
 PlayerTableLoad LoadPlayerTable(const std::string& path);
-// Replaces the file in one step, so a failed save leaves every player.
-void SavePlayerTable(const std::string& path, const PlayerTable& table);
 
 // The table's edits of the file read (its slots are the live records read);
 // nothing when the table does not come from these bytes.

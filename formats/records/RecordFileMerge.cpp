@@ -99,22 +99,25 @@ std::vector<uint8_t> MineBytes(const RecordEdits& edits) {
     return JoinRecords(file);
 }
 
-std::optional<std::vector<MergedRecord>> MergeWithNow(const RecordEdits& edits, const std::vector<uint8_t>& now) {
-    const RecordFormat& format = *edits.format;
+std::optional<std::vector<MergedRecord>> MergeEdited(const RecordFormat& format,
+                                                     const std::vector<EditedRecord>& edited, size_t readSize,
+                                                     const std::vector<uint8_t>& now, const PositionsGone& gone) {
     if (ShapeFault(format, now.size())) return std::nullopt;
     // What follows a fixed count of records is not ours to understand: once
     // it changed length, nothing tells which of its bytes are whose.
-    if (format.fixedCount > 0 && now.size() != edits.read.size()) return std::nullopt;
+    if (format.fixedCount > 0 && now.size() != readSize) return std::nullopt;
     const size_t recordsSize = format.fixedCount > 0 ? format.fixedCount * format.recordSize : now.size();
-    const PositionsGone gone = DeletedPositions(edits);
-    auto merged = MergeRecords(EditedRecords(edits), {now.begin(), now.begin() + static_cast<std::ptrdiff_t>(recordsSize)},
-                               format.recordSize, [&](RecordBytes record) {
-                                   return WithPositionsGone(format, std::move(record), gone);
-                               });
+    auto merged =
+        MergeRecords(edited, {now.begin(), now.begin() + static_cast<std::ptrdiff_t>(recordsSize)}, format.recordSize,
+                     [&](RecordBytes record) { return WithPositionsGone(format, std::move(record), gone); });
     if (!merged) return std::nullopt;
     for (MergedRecord& record : *merged)
         if (record.Conflict() && IsDeleted(format, *record.taken)) record.theirs.reset();
     return merged;
+}
+
+std::optional<std::vector<MergedRecord>> MergeWithNow(const RecordEdits& edits, const std::vector<uint8_t>& now) {
+    return MergeEdited(*edits.format, EditedRecords(edits), edits.read.size(), now, DeletedPositions(edits));
 }
 
 std::vector<uint8_t> MergedFileBytes(const RecordFormat& format, const std::vector<MergedRecord>& merged,

@@ -51,6 +51,11 @@ std::vector<uint8_t> MineBytes(const RecordEdits& edits);
 // has fewer records than were read, is no file of the format, or has a
 // fixed count of records and another length than the one read.
 std::optional<std::vector<MergedRecord>> MergeWithNow(const RecordEdits& edits, const std::vector<uint8_t>& now);
+// The same for edits made otherwise (each with the base it was made from),
+// of a file of readSize bytes.
+std::optional<std::vector<MergedRecord>> MergeEdited(const RecordFormat& format,
+                                                     const std::vector<EditedRecord>& edited, size_t readSize,
+                                                     const std::vector<uint8_t>& now, const PositionsGone& gone = {});
 // The merged records with the bytes now behind them, which no editor changes.
 std::vector<uint8_t> MergedFileBytes(const RecordFormat& format, const std::vector<MergedRecord>& merged,
                                      const std::vector<uint8_t>& now);

@@ -26,7 +26,8 @@ void SetTextIn(std::span<uint8_t> record, RecordText field, std::string_view val
 
 void SetNumberIn(std::span<uint8_t> record, RecordNumber field, int32_t value) {
     const auto bits = static_cast<uint32_t>(value);
-    for (int i = 0; i < field.width; ++i) record[static_cast<size_t>(field.offset + i)] = static_cast<uint8_t>(bits >> (8 * i));
+    for (int i = 0; i < field.width; ++i)
+        record[static_cast<size_t>(field.offset + i)] = static_cast<uint8_t>(bits >> (8 * i));
 }
 
 int32_t HighIn(std::span<const uint8_t> record, const RecordField& field) {

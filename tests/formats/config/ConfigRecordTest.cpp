@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/core/ProgramEnd.h"
+#include "files/FileReplace.h"
 #include "formats/config/ConfigRecord.h"
 #include "tests/support/TestDirectory.h"
 
@@ -99,7 +100,8 @@ TEST(ConfigFile, ReadsTheFirstRecordAndWritesExactlyOne) {
     const ConfigRecord record = ReadConfigFile();
     EXPECT_EQ(record.ToBytes(), std::vector<uint8_t>(longer.begin(), longer.begin() + 1095));
 
-    WriteConfigFile(record);
+    // Written back under the name it has, whatever its case.
+    ReplaceFile(kConfigFileName, record.ToBytes());
     EXPECT_EQ(dir.Names(), std::vector<std::string>({"vex.cfg"}));
     EXPECT_EQ(dir.Read("vex.cfg"), std::vector<uint8_t>(longer.begin(), longer.begin() + 1095));
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "files/FileIo.h"
+#include "files/FileReplace.h"
 #include "tests/support/ErrorNumber.h"
 #include "tests/support/PatternRecords.h"
 #include "tests/support/TestDirectory.h"
@@ -77,7 +78,7 @@ TEST_F(EnemyFileOnDisk, FoundWithoutCaseAndSavedInPlaceWithItsPermissions) {
     EnemyTableLoad load = LoadEnemyTable(Path());
     ASSERT_TRUE(load.present);
     load.table.records[0].SetNumber(F::Strength, 7);
-    SaveEnemyTable(Path(), load.table);
+    ReplaceFile(Path(), EnemyFileBytes(load.table));
     EXPECT_EQ(dir_.Names(), std::vector<std::string>{"LEnemy.Dat"});
     std::vector<uint8_t> expected = file;
     expected[61] = 7, expected[62] = 0, expected[63] = 0, expected[64] = 0;

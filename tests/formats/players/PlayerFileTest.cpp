@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "files/FileIo.h"
+#include "files/FileReplace.h"
 #include "tests/support/ErrorNumber.h"
 #include "tests/support/PatternRecords.h"
 #include "tests/support/TestDirectory.h"
@@ -117,7 +118,7 @@ TEST_F(PlayerFileOnDisk, SaveReplacesTheFileAndKeepsItsPermissions) {
     ::chmod(Path().c_str(), 0640);
     PlayerTableLoad load = LoadPlayerTable(Path());
     ASSERT_EQ(load.outcome, PlayerTableLoad::Outcome::Loaded);
-    SavePlayerTable(Path(), load.table);
+    ReplaceFile(Path(), PlayerFileBytes(load.table));
     EXPECT_EQ(ReadWholeFile(Path(), kPlayerFileLimit), FileOf({PatternPlayer("Bob"), PatternPlayer("Ann")}));
     struct stat st {};
     ::stat(Path().c_str(), &st);
