@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "cli/RecordKind.h"
 #include "formats/config/ConfigRecord.h"
 #include "formats/enemies/EnemyFile.h"
 #include "formats/menus/MenuFileText.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr size_t kMenuLineMax = 255;
 
 struct NamedText {
-    const char* name;
+    std::string_view name;
     RecordText field;
 };
 
@@ -31,9 +32,16 @@ void CheckTexts(const uint8_t* record, const std::string& where, std::initialize
     for (const NamedText& text : texts) {
         const uint8_t length = record[text.field.offset];
         if (length > text.field.maxLength)
-            findings.push_back(Damage(where + ": " + text.name + " has the length byte " + std::to_string(length) +
-                                      ", above its " + std::to_string(text.field.maxLength) + " characters"));
+            findings.push_back(Damage(where + ": " + std::string(text.name) + " has the length byte " +
+                                      std::to_string(length) + ", above its " + std::to_string(text.field.maxLength) +
+                                      " characters"));
     }
+}
+
+std::string ReferenceName(const RecordFormat& format, RecordNumber reference) {
+    for (const RecordField& field : format.fields)
+        if (!field.IsText() && field.number.offset == reference.offset) return std::string(field.name);
+    return "a reference";
 }
 
 }  // namespace
@@ -68,42 +76,59 @@ Findings CheckVexDat(const std::vector<uint8_t>& file) {
     return {};
 }
 
-Findings CheckPlayers(const std::vector<uint8_t>& file, int& livePlayers) {
+Findings CheckRecords(const RecordKind& kind, const std::vector<uint8_t>& file, int& live) {
+    const RecordFormat& format = *kind.format;
+    const std::string& name = kind.fileName;
+    const size_t size = format.recordSize;
     Findings findings;
-    constexpr size_t size = PlayerRecord::kSize;
-    if (file.size() % size != 0)
-        findings.push_back(Damage("PLAYER.DAT: " + Plural(file.size(), "byte") + ", not a whole number of 236-byte " +
-                                  "records (" + Plural(file.size() % size, "byte") + " over); the tools refuse it"));
-    std::vector<PlayerRecord> live;
-    std::vector<size_t> places;
-    for (size_t i = 0; (i + 1) * size <= file.size(); ++i) {
-        PlayerRecord record;
-        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(i * size), size, record.bytes.begin());
-        const std::string where = "PLAYER.DAT record " + std::to_string(i + 1) + " (" +
-                                  WithoutColourCodes(record.Text(PlayerFields::Handle)) + ")";
-        namespace F = PlayerFields;
-        CheckTexts(record.bytes.data(), where,
-                   {{"Handle", F::Handle},
-                    {"Real Name", F::RealName},
-                    {"Weapon Name", F::WeaponName},
-                    {"Armour Name", F::ArmourName}},
-                   findings);
-        if (!record.IsDeleted()) {
-            live.push_back(record);
-            places.push_back(i);
+    if (format.fixedCount > 0) {
+        const size_t whole = size * format.fixedCount;
+        const std::string records = std::to_string(format.fixedCount) + " " + kind.what + "s";
+        if (file.size() < whole)
+            return {Damage(name + ": " + Plural(file.size(), "byte") + ", fewer than the " + records + "' " +
+                           std::to_string(whole) + "; the tools refuse it")};
+        if (file.size() > whole)
+            findings.push_back(Note(name + ": " + Plural(file.size() - whole, "byte") + " behind the " + records +
+                                    ", kept as they are"));
+    } else if (file.size() % size != 0) {
+        findings.push_back(Damage(name + ": " + Plural(file.size(), "byte") + ", not a whole number of " +
+                                  std::to_string(size) + "-byte records (" + Plural(file.size() % size, "byte") +
+                                  " over); the tools refuse it"));
+    }
+    const size_t count = format.fixedCount > 0 ? format.fixedCount : file.size() / size;
+    std::vector<RecordBytes> records;
+    for (size_t i = 0; i < count; ++i) {
+        const auto first = file.begin() + static_cast<std::ptrdiff_t>(i * size);
+        records.emplace_back(first, first + static_cast<std::ptrdiff_t>(size));
+    }
+    // Where positions are the numbers the game goes by, a record is named by its place in the file.
+    const std::string word = format.positions ? "record" : kind.what;
+    const auto where = [&](size_t i) {
+        return name + " " + word + " " + std::to_string(i + 1) + " (" + WithoutColourCodes(NameOf(format, records[i])) +
+               ")";
+    };
+    for (size_t i = 0; i < count; ++i)
+        for (const RecordField& field : format.fields)
+            if (field.IsText()) CheckTexts(records[i].data(), where(i), {{field.name, field.text}}, findings);
+    const std::vector<std::optional<int>> positions = PositionsOf(format, records);
+    live = static_cast<int>(std::count_if(positions.begin(), positions.end(), [](auto p) { return p.has_value(); }));
+    for (size_t i = 0; format.positions && i < count; ++i) {
+        if (!positions[i]) continue;
+        for (const RecordNumber reference : format.positionReferences) {
+            const int32_t position = NumberIn(records[i], reference);
+            if (position >= live)
+                findings.push_back(Damage(where(i) + ": " + ReferenceName(format, reference) + " " +
+                                          std::to_string(position) + ", a position where there is no " + kind.what));
         }
     }
-    livePlayers = static_cast<int>(live.size());
-    for (size_t p = 0; p < live.size(); ++p) {
-        const int32_t spouse = live[p].Number(PlayerFields::MarriedTo);
-        if (spouse >= livePlayers)
-            findings.push_back(Damage("PLAYER.DAT record " + std::to_string(places[p] + 1) + " (" +
-                                      WithoutColourCodes(live[p].Text(PlayerFields::Handle)) + "): Married To " +
-                                      std::to_string(spouse) + ", a position where there is no player"));
-    }
+    return findings;
+}
+
+Findings CheckPlayers(const std::vector<uint8_t>& file, int& livePlayers) {
+    Findings findings = CheckRecords(PlayerKind(), file, livePlayers);
     if (livePlayers > kPlayerTableSlots)
-        findings.push_back(Damage("PLAYER.DAT: " + Plural(live.size(), "live player") + ", more than the player " +
-                                  "editor's " + std::to_string(kPlayerTableSlots)));
+        findings.push_back(Damage("PLAYER.DAT: " + Plural(static_cast<size_t>(livePlayers), "live player") +
+                                  ", more than the player editor's " + std::to_string(kPlayerTableSlots)));
     return findings;
 }
 
@@ -127,25 +152,8 @@ Findings CheckMailFiles(const std::vector<std::string>& names, int livePlayers) 
 }
 
 Findings CheckEnemies(const std::vector<uint8_t>& file) {
-    constexpr size_t size = EnemyRecord::kSize;
-    constexpr size_t whole = size * kEnemyCount;
-    if (file.size() < whole)
-        return {Damage("LENEMY.DAT: " + Plural(file.size(), "byte") + ", fewer than the 131 monsters' 31309; the " +
-                       "tools refuse it")};
-    Findings findings;
-    if (file.size() > whole)
-        findings.push_back(
-            Note("LENEMY.DAT: " + Plural(file.size() - whole, "byte") + " behind the 131 monsters, kept as they are"));
-    for (size_t i = 0; i < static_cast<size_t>(kEnemyCount); ++i) {
-        EnemyRecord record;
-        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(i * size), size, record.bytes.begin());
-        namespace F = EnemyFields;
-        CheckTexts(
-            record.bytes.data(),
-            "LENEMY.DAT monster " + std::to_string(i + 1) + " (" + WithoutColourCodes(record.Text(F::Name)) + ")",
-            {{"Name", F::Name}, {"Weapon", F::Weapon}, {"Death", F::Death}}, findings);
-    }
-    return findings;
+    int live = 0;
+    return CheckRecords(MonsterKind(), file, live);
 }
 
 Findings CheckMenuFile(std::string_view name, const std::vector<uint8_t>& file) {

@@ -11,6 +11,7 @@
 #include "console/core/ProgramEnd.h"
 #include "formats/enemies/DeathLines.h"
 #include "formats/enemies/EnemyFile.h"
+#include "formats/enemies/EnemyFormat.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/RecordEdits.h"
 
@@ -18,10 +19,6 @@ namespace {
 
 constexpr const char* kTarget = "enemy file";
 constexpr size_t kRecordsSize = static_cast<size_t>(kEnemyCount) * EnemyRecord::kSize;
-
-constexpr RecordText kTexts[] = {EnemyFields::Name, EnemyFields::Weapon, EnemyFields::Death};
-constexpr RecordNumber kNumbers[] = {EnemyFields::Strength, EnemyFields::Gold, EnemyFields::Experience,
-                                     EnemyFields::HitPoints};
 
 }  // namespace
 
@@ -52,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Only blanks next to the cut may go: a tidy text comes back whole.
     const bool tidy = death.find("  ") == std::string::npos && !death.starts_with(' ') && !death.ends_with(' ');
     FuzzCheck(!tidy || JoinDeath(lines) == death, kTarget, "a tidy death text changed by split and join");
-    EditOneField<EnemyRecord::kSize>(in, record, kTexts, kNumbers, kTarget);
+    EditOneField<EnemyRecord::kSize>(in, record, kEnemyFormat, kTarget);
     FuzzCheck(EnemyFileBytes(EnemiesFromBytes(EnemyFileBytes(table))) == EnemyFileBytes(table), kTarget,
               "an edited file does not load as saved");
     return 0;

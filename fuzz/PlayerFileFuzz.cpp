@@ -9,17 +9,13 @@
 
 #include "console/core/ProgramEnd.h"
 #include "formats/players/PlayerFile.h"
+#include "formats/players/PlayerFormat.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/RecordEdits.h"
 
 namespace {
 
 constexpr const char* kTarget = "player file";
-
-constexpr RecordText kTexts[] = {PlayerFields::Handle, PlayerFields::RealName, PlayerFields::WeaponName,
-                                 PlayerFields::ArmourName};
-constexpr RecordNumber kNumbers[] = {PlayerFields::HitPoints, PlayerFields::PocketGold, PlayerFields::Level,
-                                     PlayerFields::Class,     PlayerFields::MarriedTo,  PlayerFields::Flirted};
 
 }  // namespace
 
@@ -45,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzCheck(PlayerFileBytes(table) == live, kTarget, "the saved file is not the live records");
     if (!table.slots.empty() && in.remaining_bytes() > 0) {
         PlayerRecord& record = table.slots[in.ConsumeIntegralInRange<size_t>(0, table.slots.size() - 1)];
-        EditOneField<PlayerRecord::kSize>(in, record, kTexts, kNumbers, kTarget);
+        EditOneField<PlayerRecord::kSize>(in, record, kPlayerFormat, kTarget);
         FuzzCheck(LivePlayers(PlayerFileBytes(table)).size() == table.slots.size() - (record.IsDeleted() ? 1 : 0),
                   kTarget, "a reload lost or gained players");
     }

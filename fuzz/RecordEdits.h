@@ -1,6 +1,7 @@
 #pragma once
-// One edit of a fixed record from fuzz input: a text or a number set, which
-// must read back as set and change no byte outside its field.
+// One edit of a fixed record from fuzz input: any field of the file's
+// description set, as a text or a number, which must read back as set and
+// change no byte outside its field.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -9,15 +10,16 @@
 #include <string>
 
 #include "formats/records/FixedRecord.h"
+#include "formats/records/RecordFormat.h"
 #include "fuzz/FuzzCheck.h"
 
 template <int Size>
-void EditOneField(FuzzedDataProvider& in, FixedRecord<Size>& record, std::span<const RecordText> texts,
-                  std::span<const RecordNumber> numbers, const char* target) {
+void EditOneField(FuzzedDataProvider& in, FixedRecord<Size>& record, const RecordFormat& format, const char* target) {
     const FixedRecord<Size> before = record;
+    const RecordField& chosen = format.fields[in.ConsumeIntegralInRange<size_t>(0, format.fields.size() - 1)];
     int first = 0, last = 0;  // the bytes the field may change
-    if (in.ConsumeBool()) {
-        const RecordText field = texts[in.ConsumeIntegralInRange<size_t>(0, texts.size() - 1)];
+    if (chosen.IsText()) {
+        const RecordText field = chosen.text;
         const std::string value = in.ConsumeRandomLengthString(300);
         record.SetText(field, value);
         const size_t kept = std::min<size_t>(value.size(), static_cast<size_t>(field.maxLength));
@@ -25,7 +27,7 @@ void EditOneField(FuzzedDataProvider& in, FixedRecord<Size>& record, std::span<c
         first = field.offset;
         last = field.offset + static_cast<int>(kept);
     } else {
-        const RecordNumber field = numbers[in.ConsumeIntegralInRange<size_t>(0, numbers.size() - 1)];
+        const RecordNumber field = chosen.number;
         const int32_t value = in.ConsumeIntegral<int32_t>();
         record.SetNumber(field, value);
         const int32_t low = field.width == 4   ? value
