@@ -253,7 +253,8 @@ TEST_F(MenuDrawerScreen, OnlyAChangeToTheSavedSectionIsAskedAbout) {
         WriteTxt(kTxtFile);
         Keys({Ext(kScanAltL), Ch(13), Ch('J')});
         host_->AddAction([&] { WriteTxt(changed); });
-        Keys({Ext(kScanAltS), Ch('l'), Ch(13), Ch('x'), Ch(static_cast<uint8_t>(answer))});
+        // x and Enter are no answer.
+        Keys({Ext(kScanAltS), Ch('l'), Ch(13), Ch('x'), Ch(13), Ch(static_cast<uint8_t>(answer))});
         // Once written over, the file is the drawer's again: the next save asks
         // nothing. Kept as it was, the edits are left unsaved on the way out.
         if (answer == 'w') Keys({Ext(kScanAltS), Ch('l'), Ch(13)});

@@ -177,6 +177,13 @@ TEST_F(SaveGuards, ADrawingWithNoMenuToSaveToAsksBeforeItIsLost) {
     Keys({Ch('J'), Ext(kScanAltX), Ch('l')});
     RunDrawer();
     EXPECT_EQ(host_->ScriptLeft(), 0u);
+    // Enter stays, as Esc does: the drawer asks again at the next Alt-X.
+    for (uint8_t stay : {uint8_t{13}, uint8_t{27}}) {
+        Start();
+        Keys({Ch('J'), Ext(kScanAltX), Ch(stay), Ext(kScanAltX), Ch('l')});
+        RunDrawer();
+        EXPECT_EQ(host_->ScriptLeft(), 0u) << int(stay);
+    }
 }
 
 TEST_F(SaveGuards, ALaterSectionOfANameIsLoadedAndSavedInItsOwnPlace) {
