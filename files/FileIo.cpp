@@ -83,9 +83,19 @@ bool TakeBack(int fd, size_t written) {
     if (end < static_cast<off_t>(written) || fstat(fd, &now) != 0) return false;
     const off_t start = end - static_cast<off_t>(written);
     std::vector<uint8_t> after(static_cast<size_t>(now.st_size > end ? now.st_size - end : 0));
-    if (!after.empty() && pread(fd, after.data(), after.size(), end) != static_cast<ssize_t>(after.size()))
-        return false;
-    if (!after.empty() && WriteAllAt(fd, after.data(), after.size(), start)) return false;
+    if (!after.empty()) {
+        // The descriptor only writes: what follows ours is read through one of
+        // its own on the same file. And Linux's pwrite appends, whatever the
+        // offset, while the descriptor appends.
+        int error = 0;
+        const Descriptor reader = Descriptor::TryOpen("/proc/self/fd/" + std::to_string(fd), O_RDONLY, 0, error);
+        if (!reader.IsOpen() ||
+            pread(reader.Get(), after.data(), after.size(), end) != static_cast<ssize_t>(after.size()))
+            return false;
+        const int flags = fcntl(fd, F_GETFL);
+        if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_APPEND) != 0) return false;
+        if (WriteAllAt(fd, after.data(), after.size(), start)) return false;
+    }
     return ftruncate(fd, start + static_cast<off_t>(after.size())) == 0 && fsync(fd) == 0;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "console/KeyCodes.h"
 #include "console/KeyReader.h"
 #include "console/Page.h"
 #include "console/PageBoxes.h"
@@ -16,10 +17,12 @@ namespace {
 // The slot the close question keeps the screen in.
 constexpr int kQuestionSlot = 3;
 
-char AnswerOf(std::string_view keys) {
+// onEnter, when given, is what Enter answers.
+char AnswerOf(std::string_view keys, char onEnter = 0) {
     for (;;) {
         const PcKey key = ReadPcKey();
         if (key.extended) continue;
+        if (key.code == kKeyEnter && onEnter != 0) return onEnter;
         for (char k : keys)
             if (key.code == static_cast<uint8_t>(k) || key.code == static_cast<uint8_t>(k + 'a' - 'A')) return k;
     }
@@ -65,7 +68,8 @@ void CloseWindowAsked() {
     Screen::SetColors(14, 4);
     PageWriteCentred(40, 13, "Y  Close     N  Go back to the edits");
     PageShow();
-    if (AnswerOf("YN") == 'Y') {
+    // Enter is No, as at every yes/no question of the tools.
+    if (AnswerOf("YN", 'N') == 'Y') {
         PendingEdits::WriteOut();
         throw CtrlBreak{};
     }

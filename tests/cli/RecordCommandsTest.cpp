@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "cli/CommandError.h"
@@ -70,12 +71,17 @@ TEST_F(RecordCommands, AnImportedChangeChangesOnlyThatFieldsBytes) {
     all[2]["Real Name"] = "J\u00e4rg der Gro\u00df";  // ß is CP437 0xE1
     all[0]["Pocket Gold"] = 1234;
     WriteText("export.json", all.dump());
-    std::vector<PlayerRecord> expected = NoisyPlayers();
-    expected[2].SetText(F::RealName, "J\x84RG DER GRO\xE1");  // the editor keeps capitals
-    expected[0].SetNumber(F::PocketGold, 1234);
+    // Records of 236 bytes. Pocket Gold at 109, four bytes with the lowest
+    // first: 1234 is 0xD2 0x04. Real Name at 21: its length byte and the 13
+    // characters in capitals, as the editor keeps it; the bytes behind them stay.
+    std::vector<uint8_t> expected = dir.Read(Lord("PLAYER.DAT"));
+    const std::vector<uint8_t> gold = {0xD2, 0x04, 0x00, 0x00};
+    std::copy(gold.begin(), gold.end(), expected.begin() + 109);
+    const std::string name = std::string(1, 13) + "J\x84RG DER GRO\xE1";
+    std::copy(name.begin(), name.end(), expected.begin() + 2 * 236 + 21);
     const CommandResult imported = Run({"players", "import", "export.json"});
     EXPECT_EQ(imported.code, 0) << imported.err;
-    EXPECT_EQ(dir.Read(Lord("PLAYER.DAT")), FileOf(expected));
+    EXPECT_EQ(dir.Read(Lord("PLAYER.DAT")), expected);
 }
 
 struct SetCase {

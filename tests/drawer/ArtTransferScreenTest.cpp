@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "drawer/ArtExport.h"
 #include "drawer/ArtImport.h"
@@ -74,6 +75,39 @@ TEST(ArtTransferScreen, ExportsAsAnsiAskingTheNamesOnceAndNeverWritesOverWithout
     EXPECT_EQ(file.substr(0, body.size() + 1), body + "\x1A");
     EXPECT_EQ(file.substr(body.size() + 1, 8), "SAUCE00T");
     EXPECT_EQ(file.substr(body.size() + 1 + 42, 2), "Me");
+}
+
+// A file of the export's name there already: Enter (or Esc) at the
+// write-over question is No. The file stays byte for byte and no SAUCE
+// names are asked.
+TEST(ArtTransferScreen, EnterAtTheWriteOverQuestionKeepsTheFile) {
+    const std::string theirs = "their own art\r\n\x1A";
+    const struct {
+        const char* name;
+        const char* kind;  // the kind; then the lines and the suggested name
+        const char* answer;
+        const char* file;
+    } cases[] = {
+        {"ANSI, Enter", "'a", "enter", "MAIN.ANS"},
+        {"ANSI, Esc", "'a", "esc", "MAIN.ANS"},
+        {"PNG, Enter", "'p", "enter", "MAIN.PNG"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArtEditorHost drawer(kTxtFile);
+        drawer.Directory().Write(c.file, Bytes(theirs));
+        drawer.Keys(std::string("a-w ") + c.kind + " enter enter");
+        Picture asked, after;
+        drawer.Snap(asked);
+        drawer.Keys(c.answer);
+        drawer.Snap(after);
+        drawer.Run();
+        EXPECT_EQ(TextIn(asked, 3, 24, 34), std::string(c.file) + " exists. Write over it? (Y");
+        EXPECT_EQ(drawer.File(c.file), theirs);
+        EXPECT_EQ(drawer.Directory().Names(), (std::vector<std::string>{"LORDTXT.DAT", c.file}));
+        EXPECT_EQ(TextIn(after, 3, 24, 6), "      ") << "no question left open";
+        EXPECT_EQ(drawer.Text(1, 1, 11), "Hello World");
+    }
 }
 
 TEST(ArtTransferScreen, ExportsThePictureOfTheChosenLines) {

@@ -5,9 +5,6 @@
 
 #include "console/KeyCodes.h"
 #include "console/core/Console.h"
-#include "formats/menus/MenuFileText.h"
-#include "formats/menus/MenuLoader.h"
-#include "formats/menus/MenuSaver.h"
 #include "tests/drawer/DrawerScreenTest.h"
 
 namespace {
@@ -19,6 +16,21 @@ const std::string kTxtFile =
     "@#LONGINTRO\r\n`%Welcome, stranger\r\n"
     "@#Lower\r\nnever found\r\n"
     "@#\r\n";
+
+// What a save writes. MAIN loaded and J typed over its H: the J in light
+// grey, "ello" in red. In colour codes each line is "`.", columns 1 to 79
+// with each colour's code where it starts, and a line end; in ANSI each
+// line starts with its colour and runs to column 80. A line end follows
+// the body, and the trailer closes the file.
+const std::string kJelloCodes = "`.`7J`4ello`7" + std::string(74, ' ') + "\r\n";
+const std::string kBlankCodes = "`.`7" + std::string(79, ' ') + "\r\n";
+const std::string kMainInCodes = "@#MAIN\r\n`2`c" + kJelloCodes + "\r\n";
+const std::string kMainInAnsi =
+    "@#MAIN\r\n\x1B[40m\x1B[2J\x1B[0;37;40mJ\x1B[0;31;40mello\x1B[0;37;40m" + std::string(75, ' ') + "\r\n";
+const std::string kAfterMain = "@#LONGINTRO\r\n`%Welcome, stranger\r\n@#Lower\r\nnever found\r\n";
+const std::string kTrailer =
+    "@#\x1A"
+    "Edited Using Vexillum 1.6\r\n";
 
 class MenuDrawerScreen : public DrawerScreenTest {};
 
@@ -200,15 +212,16 @@ TEST_F(MenuDrawerScreen, SavesAsColourCodesOrAnsiAfterTwoQuestions) {
     struct SaveCase {
         const char* name;
         std::vector<PcKey> answers;
-        SaveFormat format;
-        int lastLine;
+        std::string main;  // MAIN as saved
     } cases[] = {
         // The line question offers the last line that holds anything.
-        {"Enter twice", {Ch(13), Ch(13)}, SaveFormat::ColourCodes, 1},
-        {"L and three lines", {Ch('l'), Ch('3'), Ch(13)}, SaveFormat::ColourCodes, 3},
-        {"A, Esc keeps the lines", {Ch('x'), Ch('A'), Ch('9'), Ch(27)}, SaveFormat::Ansi, 1},
-        {"F7 reads as A", {Ext(kScanUp), Ext(kF7), Ch(13)}, SaveFormat::Ansi, 1},
-        {"Alt-F5 reads as l", {Ext(kScanAltF1 + 4), Ch(13)}, SaveFormat::ColourCodes, 1},
+        {"Enter twice", {Ch(13), Ch(13)}, kMainInCodes},
+        {"L and three lines",
+         {Ch('l'), Ch('3'), Ch(13)},
+         "@#MAIN\r\n`2`c" + kJelloCodes + kBlankCodes + kBlankCodes + "\r\n"},
+        {"A, Esc keeps the lines", {Ch('x'), Ch('A'), Ch('9'), Ch(27)}, kMainInAnsi},
+        {"F7 reads as A", {Ext(kScanUp), Ext(kF7), Ch(13)}, kMainInAnsi},
+        {"Alt-F5 reads as l", {Ext(kScanAltF1 + 4), Ch(13)}, kMainInCodes},
     };
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,22 +231,15 @@ TEST_F(MenuDrawerScreen, SavesAsColourCodesOrAnsiAfterTwoQuestions) {
         for (const PcKey& key : c.answers) Keys({key});
         Keys({Ext(kScanAltX)});
         RunDrawer();
-        MenuCanvas expected;
-        LoaderState state;
-        LoadMenuText(expected, state, kTxtFile, "MAIN");
-        expected.At(1, 1) = {'J', kBlankAttribute};
-        EXPECT_EQ(File("LORDTXT.DAT"), RewrittenMenuFile(kTxtFile, "MAIN", c.format, expected, c.lastLine));
+        EXPECT_EQ(File("LORDTXT.DAT"), c.main + kAfterMain + kTrailer);
         EXPECT_EQ(dir_.Names(), std::vector<std::string>{"LORDTXT.DAT"});
         EXPECT_TRUE(Console::Vga().brightBackgrounds);
     }
 }
 
 TEST_F(MenuDrawerScreen, OnlyAChangeToTheSavedSectionIsAskedAbout) {
-    MenuCanvas expected;
-    LoaderState state;
-    LoadMenuText(expected, state, kTxtFile, "MAIN");
-    expected.At(1, 1) = {'J', kBlankAttribute};
-    // Another section written meanwhile: the save rebuilds the file around MAIN and keeps it.
+    // Another section written meanwhile: the save rebuilds the file around
+    // MAIN and keeps it, with the bare "@#" that no longer ends the file.
     const std::string other = kTxtFile + "@#NEWS\r\nwritten meanwhile\r\n";
     Start();
     WriteTxt(kTxtFile);
@@ -241,43 +247,38 @@ TEST_F(MenuDrawerScreen, OnlyAChangeToTheSavedSectionIsAskedAbout) {
     host_->AddAction([&] { WriteTxt(other); });
     Keys({Ext(kScanAltS), Ch('l'), Ch(13), Ext(kScanAltX)});
     RunDrawer();
-    EXPECT_EQ(File("LORDTXT.DAT"), RewrittenMenuFile(other, "MAIN", SaveFormat::ColourCodes, expected, 1));
+    EXPECT_EQ(File("LORDTXT.DAT"), kMainInCodes + kAfterMain + "@#\r\n@#NEWS\r\nwritten meanwhile\r\n" + kTrailer);
 
     // MAIN itself changed meanwhile: W writes over it, K keeps it.
     std::string changed = kTxtFile;
     changed.replace(changed.find("`4Hello"), 7, "`4Howdy");
-    const std::string over = RewrittenMenuFile(changed, "MAIN", SaveFormat::ColourCodes, expected, 1);
     for (char answer : {'w', 'K'}) {
         SCOPED_TRACE(answer);
         Start();
         WriteTxt(kTxtFile);
         Keys({Ext(kScanAltL), Ch(13), Ch('J')});
         host_->AddAction([&] { WriteTxt(changed); });
-        Keys({Ext(kScanAltS), Ch('l'), Ch(13), Ch('x'), Ch(static_cast<uint8_t>(answer))});
+        // x and Enter are no answer.
+        Keys({Ext(kScanAltS), Ch('l'), Ch(13), Ch('x'), Ch(13), Ch(static_cast<uint8_t>(answer))});
         // Once written over, the file is the drawer's again: the next save asks
         // nothing. Kept as it was, the edits are left unsaved on the way out.
         if (answer == 'w') Keys({Ext(kScanAltS), Ch('l'), Ch(13)});
         Keys({Ext(kScanAltX)});
         if (answer == 'K') Keys({Ch('n')});
         RunDrawer();
-        EXPECT_EQ(File("LORDTXT.DAT"),
-                  answer == 'w' ? RewrittenMenuFile(over, "MAIN", SaveFormat::ColourCodes, expected, 1) : changed);
+        EXPECT_EQ(File("LORDTXT.DAT"), answer == 'w' ? kMainInCodes + kAfterMain + kTrailer : changed);
         EXPECT_EQ(dir_.Names(), std::vector<std::string>{"LORDTXT.DAT"});
     }
 }
 
 TEST_F(MenuDrawerScreen, AFileDeletedMeanwhileIsWrittenAnewAndAFolderInItsPlaceIsABox) {
-    MenuCanvas expected;
-    LoaderState state;
-    LoadMenuText(expected, state, kTxtFile, "MAIN");
-    expected.At(1, 1) = {'J', kBlankAttribute};
     Start();
     WriteTxt(kTxtFile);
     Keys({Ext(kScanAltL), Ch(13), Ch('J')});
     host_->AddAction([&] { std::filesystem::remove(dir_ / "LORDTXT.DAT"); });
     Keys({Ext(kScanAltS), Ch('l'), Ch(13), Ext(kScanAltX)});
     RunDrawer();
-    EXPECT_EQ(File("LORDTXT.DAT"), RewrittenMenuFile("", "MAIN", SaveFormat::ColourCodes, expected, 1));
+    EXPECT_EQ(File("LORDTXT.DAT"), kMainInCodes + kTrailer);
 
     Start();
     WriteTxt(kTxtFile);
@@ -327,10 +328,8 @@ TEST_F(MenuDrawerScreen, SavesALordextSectionBackIntoLordext) {
     // The list: MAIN, LONGINTRO, Lower, then EXTRA.
     Keys({Ext(kScanAltL), Ext(kScanLeft), Ch(13), Ext(kScanAltS), Ch('L'), Ch(13), Ext(kScanAltX)});
     RunDrawer();
-    MenuCanvas expected;
-    LoaderState state;
-    LoadMenuText(expected, state, ext, "EXTRA");
-    EXPECT_EQ(File("lordext.dat"), RewrittenMenuFile(ext, "EXTRA", SaveFormat::ColourCodes, expected, 1));
+    // "green" in green, as it was loaded.
+    EXPECT_EQ(File("lordext.dat"), "@#EXTRA\r\n`2`c`.`2green`7" + std::string(74, ' ') + "\r\n\r\n" + kTrailer);
     EXPECT_EQ(File("LORDTXT.DAT"), kTxtFile);
     EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"LORDTXT.DAT", "lordext.dat"}));
 }

@@ -4,8 +4,6 @@
 #include <vector>
 
 #include "console/KeyCodes.h"
-#include "formats/menus/MenuLoader.h"
-#include "formats/menus/MenuSaver.h"
 #include "tests/drawer/DrawerScreenTest.h"
 
 namespace {
@@ -17,18 +15,33 @@ std::string Rows(const std::string& name, int count) {
     return section;
 }
 
+// The drawer's trailer line, which closes every file it saves.
+const std::string kTrailer =
+    "@#\x1A"
+    "Edited Using Vexillum 1.6\r\n";
+
+// A canvas line as the drawer writes it in colour codes: "`.", then columns
+// 1 to 79, each colour's code where it starts. A line of Rows() loads as
+// "row n" in green on the blank cells' light grey.
+std::string RowSaved(int line) {
+    const std::string text = "row " + std::to_string(line);
+    return "`.`2" + text + "`7" + std::string(79 - text.size(), ' ') + "\r\n";
+}
+// A line of light grey text.
+std::string GreySaved(const std::string& text) { return "`.`7" + text + std::string(79 - text.size(), ' ') + "\r\n"; }
+// A saved section: its header, the opening codes, the lines and an empty line.
+std::string SavedSection(const std::string& header, const std::string& lines) {
+    return header + "\r\n`2`c" + lines + "\r\n";
+}
+// Rows(name, count) loaded and saved down to line lastLine.
+std::string SavedRows(const std::string& name, int lastLine) {
+    std::string lines;
+    for (int line = 1; line <= lastLine; ++line) lines += RowSaved(line);
+    return SavedSection("@#" + name, lines);
+}
+
 class SaveGuards : public DrawerScreenTest {
 protected:
-    // The file as the drawer writes it with the section loaded, cell (1, 1)
-    // made edit, and lastLine lines saved as colour codes.
-    static std::string Saved(const std::string& file, const std::string& name, int lastLine, char edit = 0,
-                             int occurrence = 0) {
-        MenuCanvas canvas;
-        LoaderState state;
-        LoadMenuText(canvas, state, file, name, occurrence);
-        if (edit) canvas.At(1, 1) = {static_cast<uint8_t>(edit), kBlankAttribute};
-        return RewrittenMenuFile(file, name, SaveFormat::ColourCodes, canvas, lastLine, occurrence);
-    }
     // How the keys leave the drawer: they do, or Alt-X follows them, and "n"
     // for the changes left unsaved.
     enum Ending { kLeft, kAltX, kAltXUnsaved };
@@ -58,8 +71,9 @@ TEST_F(SaveGuards, TheLineQuestionOffersTheLastLineThatHoldsAnything) {
     RunUntilScriptEnds();
     EXPECT_EQ(Text(3, 24, 29), "Save From Line 1 To Line: 44\xB1");
 
-    EXPECT_EQ(Run(file, {kSave, Ch('l'), Ch(13)}), Saved(file, "DEMON", 44)) << "Enter keeps every line";
-    EXPECT_EQ(Run(file, {kSave, Ch('l'), Ch(27)}), Saved(file, "DEMON", 44)) << "so does Esc";
+    const std::string saved = SavedRows("DEMON", 44) + Rows("HINTS", 61) + kTrailer;
+    EXPECT_EQ(Run(file, {kSave, Ch('l'), Ch(13)}), saved) << "Enter keeps every line";
+    EXPECT_EQ(Run(file, {kSave, Ch('l'), Ch(27)}), saved) << "so does Esc";
 }
 
 TEST_F(SaveGuards, LinesThatASaveWouldLeaveOutAreNamedFirst) {
@@ -84,7 +98,7 @@ TEST_F(SaveGuards, LinesThatASaveWouldLeaveOutAreNamedFirst) {
         for (const PcKey& key : keys) Keys({key});
         Keys({Ext(kScanAltX)});
         RunDrawer();
-        EXPECT_EQ(File("LORDTXT.DAT"), c.saved ? Saved(file, "DEMON", 24) : file) << int(c.answer);
+        EXPECT_EQ(File("LORDTXT.DAT"), c.saved ? SavedRows("DEMON", 24) + kTrailer : file) << int(c.answer);
     }
 }
 
@@ -100,9 +114,8 @@ TEST_F(SaveGuards, ASectionTallerThanTheCanvasIsKeptUnlessTheSysopSaysCut) {
     EXPECT_EQ(Run(file, {kSave, Ch('k')}), file);
     // Cut: the first LONGINTRO holds its 100 lines, the second stays whole;
     // saved once, the section is the drawer's and the next save asks nothing.
-    const std::string cut = Saved(file, "LONGINTRO", 100);
+    const std::string cut = SavedRows("LONGINTRO", 100) + Rows("LONGINTRO", 3) + kTrailer;
     EXPECT_EQ(Run(file, {kSave, Ch('s'), Ch('l'), Ch(13), kSave, Ch('l'), Ch(13)}), cut);
-    EXPECT_EQ(cut.find(Rows("LONGINTRO", 3)), cut.size() - Rows("LONGINTRO", 3).size() - kTrailerLine.size());
 }
 
 TEST_F(SaveGuards, CharactersThatWouldNotLoadBackAreNamedFirst) {
@@ -117,13 +130,9 @@ TEST_F(SaveGuards, CharactersThatWouldNotLoadBackAreNamedFirst) {
     EXPECT_NE(host_->RowText(11).find("a back-quote turns into a colour code"), std::string::npos);
 
     EXPECT_EQ(Run(file, {Ch('`'), Ch('4'), kSave, Ch('l'), Ch(13), Ch(13)}, kAltXUnsaved), file);
-    MenuCanvas typed;
-    LoaderState state;
-    LoadMenuText(typed, state, file, "MAIN");
-    typed.At(1, 1).Character = '`';
-    typed.At(2, 1).Character = '4';
-    EXPECT_EQ(Run(file, {Ch('`'), Ch('4'), kSave, Ch('a'), Ch(13), Ch('s')}),
-              RewrittenMenuFile(file, "MAIN", SaveFormat::Ansi, typed, 1));
+    // In ANSI both stay as typed, in light grey: "`4" and the rest of "plain".
+    const std::string ansi = "@#MAIN\r\n\x1B[40m\x1B[2J\x1B[0;37;40m`4ain" + std::string(75, ' ') + "\r\n" + kTrailer;
+    EXPECT_EQ(Run(file, {Ch('`'), Ch('4'), kSave, Ch('a'), Ch(13), Ch('s')}), ansi);
 }
 
 TEST_F(SaveGuards, SectionsBehindAStrayEndOfFileMarkAreKeptUnlessTheSysopSaysRemove) {
@@ -140,11 +149,14 @@ TEST_F(SaveGuards, SectionsBehindAStrayEndOfFileMarkAreKeptUnlessTheSysopSaysRem
         << host_->RowText(10);
 
     EXPECT_EQ(Run(file, {Ch('J'), kSave, Ch('l'), Ch(13), Ch(13)}, kAltXUnsaved), file);
-    EXPECT_EQ(Run(file, {Ch('J'), kSave, Ch('l'), Ch(13), Ch('s')}), Saved(file, "MAIN", 1, 'J'));
+    // Removed: what follows the mark is gone with it.
+    EXPECT_EQ(Run(file, {Ch('J'), kSave, Ch('l'), Ch(13), Ch('s')}),
+              SavedSection("@#MAIN", GreySaved("Jello")) + kTrailer);
 }
 
 TEST_F(SaveGuards, LeavingOrLoadingOverChangesAsksFirst) {
     const std::string file = "@#MAIN\r\nhello\r\n@#NEXT\r\nnext\r\n@#\r\n";
+    const std::string saved = SavedSection("@#MAIN", GreySaved("Jello")) + "@#NEXT\r\nnext\r\n" + kTrailer;
     Start();
     WriteTxt(file);
     Keys({Ext(kScanAltL), Ch(13), Ch('J'), Ext(kScanAltX)});
@@ -153,8 +165,8 @@ TEST_F(SaveGuards, LeavingOrLoadingOverChangesAsksFirst) {
     EXPECT_NE(host_->RowText(10).find("The changes to MAIN are not saved yet."), std::string::npos);
 
     // Yes saves (the dialog runs) and leaves; No leaves; Stay (or Esc) stays.
-    EXPECT_EQ(Run(file, {Ch('J'), Ext(kScanAltX), Ch('y'), Ch('l'), Ch(13)}, kLeft), Saved(file, "MAIN", 1, 'J'));
-    EXPECT_EQ(Run(file, {Ch('J'), Ext(kScanAltX), Ch(13), Ch('l'), Ch(13)}, kLeft), Saved(file, "MAIN", 1, 'J'));
+    EXPECT_EQ(Run(file, {Ch('J'), Ext(kScanAltX), Ch('y'), Ch('l'), Ch(13)}, kLeft), saved);
+    EXPECT_EQ(Run(file, {Ch('J'), Ext(kScanAltX), Ch(13), Ch('l'), Ch(13)}, kLeft), saved);
     EXPECT_EQ(Run(file, {Ch('J'), Ext(kScanAltX), Ch('n')}, kLeft), file);
     EXPECT_EQ(Run(file, {Ch('J'), Ext(kScanAltX), Ch(27), Ext(kScanAltX), Ch('s')}, kAltXUnsaved), file);
     // A save given up at its first question stays in the drawer too.
@@ -164,7 +176,7 @@ TEST_F(SaveGuards, LeavingOrLoadingOverChangesAsksFirst) {
     EXPECT_EQ(Text(1, 1, 4), "    ") << "the exit clears the screen";
     // Nothing changed, or changes saved: no question.
     EXPECT_EQ(Run(file, {Ext(kScanRight), Ext(kScanAltL), Ext(kScanRight), Ch(13)}), file);
-    EXPECT_EQ(Run(file, {Ch('J'), kSave, Ch('l'), Ch(13)}), Saved(file, "MAIN", 1, 'J'));
+    EXPECT_EQ(Run(file, {Ch('J'), kSave, Ch('l'), Ch(13)}), saved);
 }
 
 TEST_F(SaveGuards, ADrawingWithNoMenuToSaveToAsksBeforeItIsLost) {
@@ -177,14 +189,20 @@ TEST_F(SaveGuards, ADrawingWithNoMenuToSaveToAsksBeforeItIsLost) {
     Keys({Ch('J'), Ext(kScanAltX), Ch('l')});
     RunDrawer();
     EXPECT_EQ(host_->ScriptLeft(), 0u);
+    // Enter stays, as Esc does: the drawer asks again at the next Alt-X.
+    for (uint8_t stay : {uint8_t{13}, uint8_t{27}}) {
+        Start();
+        Keys({Ch('J'), Ext(kScanAltX), Ch(stay), Ext(kScanAltX), Ch('l')});
+        RunDrawer();
+        EXPECT_EQ(host_->ScriptLeft(), 0u) << int(stay);
+    }
 }
 
 TEST_F(SaveGuards, ALaterSectionOfANameIsLoadedAndSavedInItsOwnPlace) {
     const std::string file = "@#MAIN\r\nfirst\r\n@#OTHER\r\nx\r\n@#main\r\nsecond\r\n@#\r\n";
     // The list: MAIN, OTHER, main (2); Left from the first goes to the last.
     EXPECT_EQ(Run(file, {Ext(kScanAltL), Ext(kScanLeft), Ch(13), Ch('J'), kSave, Ch('l'), Ch(13)}),
-              Saved(file, "main", 1, 'J', 1));
-    EXPECT_EQ(Saved(file, "main", 1, 'J', 1).find("@#MAIN\r\nfirst\r\n@#OTHER\r\nx\r\n@#main\r\n`2`c`.`7Jecond"), 0u);
+              "@#MAIN\r\nfirst\r\n@#OTHER\r\nx\r\n" + SavedSection("@#main", GreySaved("Jecond")) + kTrailer);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "formats/menus/MenuLoader.h"
 #include "tests/drawer/ArtEditorHost.h"
@@ -73,6 +74,35 @@ TEST(SectionsScreen, DeleteAsksNamingTheSectionAndKeepsTheRest) {
     EXPECT_EQ(drawer.File("LORDTXT.DAT"), "");
     EXPECT_EQ(drawer.Text(1, 1, 5), "Hello");
     EXPECT_EQ(drawer.Text(20, 25, 6), "  OVR ");
+}
+
+// Enter at each question of Alt-N answers what changes nothing: No at the
+// delete question, LORDTXT.DAT and then no name for a new section, the name
+// it has for a rename. The file stays byte for byte and the canvas keeps MAIN.
+TEST(SectionsScreen, EnterAtEveryQuestionChangesNothing) {
+    const struct {
+        const char* name;
+        const char* keys;
+    } cases[] = {
+        {"delete SECOND, Enter at the question", "a-n 'd rt enter enter"},
+        {"delete SECOND, Esc at the question", "a-n 'd rt enter esc"},
+        {"delete MAIN, on the canvas, Enter at the question", "a-n 'd enter enter"},
+        {"Enter at the menu, the file and the name", "a-n enter enter enter"},
+        {"rename MAIN, Enter at its name", "a-n 'r enter enter"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArtEditorHost drawer(kTxtFile);
+        drawer.Keys(c.keys);
+        Picture after;
+        drawer.Snap(after);
+        drawer.Run();
+        EXPECT_EQ(drawer.File("LORDTXT.DAT"), kTxtFile);
+        EXPECT_EQ(drawer.Directory().Names(), std::vector<std::string>{"LORDTXT.DAT"});
+        EXPECT_EQ(TextIn(after, 3, 24, 6), "      ") << "no question left open";
+        EXPECT_EQ(drawer.Text(20, 25, 10), " MAIN OVR ");
+        EXPECT_EQ(drawer.Text(1, 1, 5), "Hello");
+    }
 }
 
 TEST(SectionsScreen, TheLaterOfTwoSameNamedSectionsIsNamedAsTheChooserNamesIt) {

@@ -246,8 +246,10 @@ public:
     }
 
     // Runs the program with the n-th call of its save going wrong; returns
-    // the call ("write file"), or "" when the save had fewer calls.
-    std::string Run(int n, const Fault& fault, std::optional<PtyRunner>& run) const {
+    // the call ("write file"), or "" when the save had fewer calls. Another
+    // program's text, when given, is appended to the file just before that call.
+    std::string Run(int n, const Fault& fault, std::optional<PtyRunner>& run,
+                    const std::string& otherWriter = {}) const {
         const fs::path report = root_ / "report";
         fs::remove(report);
         PtyOptions options;
@@ -262,6 +264,10 @@ public:
             "ASAN_OPTIONS=verify_asan_link_order=0",
         };
         if (fault.refuseNewFiles) options.environment.push_back("VEX_FAIL_CREATE=" + std::to_string(EACCES));
+        if (!otherWriter.empty()) {
+            options.environment.push_back("VEX_FAIL_APPEND_FILE=" + File().string());
+            options.environment.push_back("VEX_FAIL_APPEND_TEXT=" + otherWriter);
+        }
         notSavedFile.clear();
         run.emplace(save_.program, options);
         save_.drive(*run);
@@ -462,6 +468,45 @@ TEST(MailFaults, AFailedAppendToANewMailFileLeavesNone) {
         EXPECT_EQ(!now, notSavedFile == "mail1.dat") << failed;
     }
     EXPECT_GE(failures, 2);
+}
+
+// The game appends to a mail file without the lock, just before a call of
+// the mailer's append fails: between the mailer's write and its flush, say.
+// The take-back removes exactly the mailer's bytes, so the file ends with
+// the game's right after what was there before; a mail file the append made
+// stays for the game's message. A call that fails once the message is
+// flushed (the close) takes nothing back.
+TEST(MailFaults, WhatAnotherProgramAppendedStaysWhenAFailedAppendIsTakenBack) {
+    const SavePath newMail{"NewMail", "VEX", "LORD/mail1.dat", SendNewMail, true};
+    const std::string theirs = "[the game's own message]";
+    // As text, so a failure shows what the file holds.
+    const auto text = [](const std::optional<std::vector<uint8_t>>& bytes) {
+        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("(no file)");
+    };
+    for (const SavePath& save : {kMail, newMail}) {
+        SCOPED_TRACE(save.name);
+        const SaveRuns runs(save);
+        const std::string name = fs::path(save.file).filename().string();
+        const std::string old = text(Contents(runs.File()).value_or(std::vector<uint8_t>{}));
+        const std::string saved = text(runs.CleanSave());
+        ASSERT_GT(saved.size(), old.size());
+        std::set<std::string> calls;
+        for (int n = 1; n < 20; ++n) {
+            SCOPED_TRACE("call " + std::to_string(n));
+            if (old.empty())
+                fs::remove(runs.File());
+            else
+                Write(runs.File(), {old.begin(), old.end()});
+            std::optional<PtyRunner> run;
+            const std::string failed = runs.Run(n, Fault{std::to_string(EIO)}, run, theirs);
+            if (failed.empty()) break;
+            SCOPED_TRACE("failed: " + failed);
+            calls.insert(failed.substr(0, failed.find(' ')));
+            EXPECT_EQ(run->ExitCode(), 0) << run->Screen().Text();
+            EXPECT_EQ(text(Contents(runs.File())), (notSavedFile == name ? old : saved) + theirs);
+        }
+        EXPECT_TRUE(calls.contains("write") && calls.contains("fsync")) << "no failure between the write and the flush";
+    }
 }
 
 struct KillCase {

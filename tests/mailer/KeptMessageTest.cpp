@@ -96,6 +96,8 @@ TEST_F(KeptMessage, AMessageBeingWrittenIsKeptBesideTheEditorAndSentAtTheNextSta
         {"Bob deleted meanwhile", {"`2Ann"}, {}, true, 0},
         {"Ann gone, the sysop chooses Cy", {"Bob", "Cy"}, {{'c'}, {kScanDown, true}, {13}}, true, 1},
         {"Ann gone, kept for later", {"Bob", "Cy"}, {{'k'}}, false, -1},
+        // Enter at "Whose Message?" only opens the list: nothing is sent until a player is chosen.
+        {"Ann gone, Enter opens the list and Esc there keeps it", {"Bob", "Cy"}, {{13}, {27}}, false, -1},
         {"Ann twice elsewhere, Esc keeps it", {"`2Ann", "Bob", "`2Ann"}, {{27}}, false, -1},
     };
     for (const auto& c : cases) {

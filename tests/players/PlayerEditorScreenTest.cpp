@@ -156,14 +156,14 @@ TEST_F(PlayerEditorScreen, AFileChangedByTheGameMeanwhileIsMergedPlayerByPlayer)
 
 TEST_F(PlayerEditorScreen, AFileTheGameCutShortIsWrittenOverOnlyWhenTheSysopSaysSo) {
     const std::vector<uint8_t> game = FileOf({Ann()});
-    for (const char* answers : {"w", "xK"}) {
+    for (const char* answers : {"w", "xK", "\rK"}) {
         SCOPED_TRACE(answers);
         Start();
         WritePlayers({Bob(), Ann()});
         host_->AddAction([&] { dir_.Write("PLAYER.DAT", game); });
         host_->AddKeys("*");
         host_->AddKey(kKeyEsc);
-        host_->AddKeys(answers);  // any key but W or K is no answer
+        host_->AddKeys(answers);  // any key but W, K or B is no answer, Enter too
         RunEditor();
         EXPECT_EQ(Text(19, 10, 42), "PLAYER.DAT was changed by another program,");
         EXPECT_EQ(Text(18, 14, 44), "K  Keep it as it is now: your edits are lost");
@@ -251,6 +251,19 @@ TEST_F(PlayerEditorScreen, KeysEditTheRecordAndLeavingSavesIt) {
              h.AddKeys("n");
              h.AddExtended(kScanDel);
              h.AddExtended(kScanUp);
+         },
+         [](PlayerRecord&, PlayerRecord&) {}},
+        // "Confirm Delete (y/N)": Enter and Esc are No, as n is.
+        {"delete refused with Enter",
+         [](HeadlessHost& h) {
+             h.AddExtended(kScanDel);
+             h.AddKey(kKeyEnter);
+         },
+         [](PlayerRecord&, PlayerRecord&) {}},
+        {"delete refused with Esc",
+         [](HeadlessHost& h) {
+             h.AddExtended(kScanDel);
+             h.AddKey(kKeyEsc);
          },
          [](PlayerRecord&, PlayerRecord&) {}},
         {"delete confirmed",

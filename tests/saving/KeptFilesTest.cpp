@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <string>
+#include <string_view>
+
 #include "saving/KeptVersions.h"
 #include "saving/UnsavedEdits.h"
 #include "tests/support/TestDirectory.h"
@@ -98,6 +101,61 @@ TEST_F(KeptFiles, ARecoveryFileOfTheFirstLayoutIsStillRead) {
     EXPECT_EQ(back->part, "");
     EXPECT_EQ(back->place, 0);
     EXPECT_FALSE(EditsFromRecovery(Bytes("VEX recovery 3\nLENEMY.DAT\n")));
+}
+
+// The layout for a part of a file, byte by byte: the header line, the
+// file's name and a line end, then the part's name, the place, the part as
+// read and what the tool writes from, each size and the place four bytes
+// with the lowest first. Sizes and the place above 255 show the byte order.
+std::string PartEditBytes(uint32_t mineSize) {
+    return std::string("VEX recovery 2\nLORDTXT.DAT\n") + std::string("\x04\x00\x00\x00", 4) + "MAIN" +
+           std::string("\x02\x01\x00\x00", 4) + std::string("\x08\x00\x00\x00", 4) + "@#MAIN\r\n" +
+           std::string("\x2C\x01\x00\x00", 4) + std::string(mineSize, 'x');
+}
+
+TEST_F(KeptFiles, ARecoveryFileOfAPartIsWrittenAndReadByteForByte) {
+    const UnsavedEdits edits{"LORDTXT.DAT", Bytes("@#MAIN\r\n"), Bytes(std::string(300, 'x')), "MAIN", 258};
+    EXPECT_EQ(RecoveryBytes(edits), Bytes(PartEditBytes(300)));
+    const auto back = EditsFromRecovery(Bytes(PartEditBytes(300)));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->file, "LORDTXT.DAT");
+    EXPECT_EQ(back->part, "MAIN");
+    EXPECT_EQ(back->place, 258);
+    EXPECT_EQ(back->read, Bytes("@#MAIN\r\n"));
+    EXPECT_EQ(back->mine, Bytes(std::string(300, 'x')));
+    // A whole file is written in the same layout, with no part and place 0.
+    const std::string whole = std::string("VEX recovery 2\nPLAYER.DAT\n") + std::string(8, '\0') +
+                              std::string("\x01\x00\x00\x00", 4) + "r" + std::string("\x02\x00\x00\x00", 4) + "mm";
+    EXPECT_EQ(RecoveryBytes({"PLAYER.DAT", Bytes("r"), Bytes("mm")}), Bytes(whole));
+}
+
+TEST_F(KeptFiles, AnAlmostWholeRecoveryFileIsNone) {
+    const std::string good = PartEditBytes(300);
+    const size_t header = std::string("VEX recovery 2\nLORDTXT.DAT\n").size();
+    const auto with = [&](size_t at, std::string_view bytes) {
+        std::string changed = good;
+        changed.replace(at, bytes.size(), bytes);
+        return changed;
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"the last byte of the edits cut", PartEditBytes(299)},
+        {"a byte more than the sizes say", PartEditBytes(301)},
+        {"the part's size one too many", with(header, std::string("\x05\x00\x00\x00", 4))},
+        {"the part's size far above", with(header, std::string("\xFF\xFF\xFF\xFF", 4))},
+        {"the read size above what follows", with(header + 12, std::string("\x00\x00\x01\x00", 4))},
+        {"the edits' size one above what follows", with(header + 24, std::string("\x2D\x01", 2))},
+        {"the edits' size in the wrong byte order", with(header + 24, std::string("\x01\x2C", 2))},
+        {"cut inside the place", good.substr(0, header + 10)},
+        {"cut inside the edits' size", good.substr(0, header + 26)},
+        {"the file's name without its line end", "VEX recovery 2\nLORDTXT.DAT"},
+        {"the header without its line end", "VEX recovery 2LORDTXT.DAT\n" + good.substr(header)},
+        {"the first layout's header before the second's parts", with(13, "1")},
+        {"a later layout", with(13, "3")},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(EditsFromRecovery(Bytes(c.bytes))) << c.name;
 }
 
 TEST_F(KeptFiles, HeldEditsAreWrittenOutBesideTheProgramOnlyOnce) {

@@ -10,6 +10,7 @@
 #include "console/core/ProgramEnd.h"
 #include "console/host/headless/HeadlessHost.h"
 #include "formats/config/ConfigRecord.h"
+#include "saving/UnsavedEdits.h"
 #include "setup/MenuBar.h"
 #include "setup/SetupFlow.h"
 #include "tests/support/CellChecks.h"
@@ -113,6 +114,36 @@ TEST_F(SetupOnFile, WritesBackEveryByteOfTheRecordRead) {
     host.AddKey(kKeyEsc);
     EXPECT_EQ(RunSetup(), 0);
     EXPECT_EQ(Config(), std::vector<uint8_t>(used.begin(), used.begin() + 1095));
+}
+
+// Edits kept when setup was ended: Enter at the offer neither applies them
+// nor discards them; the answer after it does.
+TEST_F(SetupOnFile, EnterAtTheOfferOfKeptEditsIsNoAnswer) {
+    const auto used = UsedConfig();
+    const std::vector<uint8_t> read(used.begin(), used.begin() + 1095);
+    ConfigRecord kept = ConfigRecord::FromBytes(read.data());
+    kept.LordPath.Set("X:\\KEPT\\");
+    const std::vector<uint8_t> mine = kept.ToBytes();
+    ASSERT_NE(mine, read);
+    const struct {
+        uint8_t answer;
+        std::vector<uint8_t> saved;
+    } cases[] = {{'d', read}, {'A', mine}};
+    dir.Enter();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        host = HeadlessHost{};
+        dir.Write("VEX.CFG", used);
+        StartProgramConsole(host);
+        dir.Write("VEX.CFG.recovery", RecoveryBytes({"VEX.CFG", read, mine}));
+        host.AddKey(kKeyEnter);
+        host.AddKey(c.answer);
+        host.AddKey(kKeyEsc);
+        EXPECT_EQ(RunSetup(), 0);
+        EXPECT_EQ(host.ScriptLeft(), 0u);
+        EXPECT_EQ(Config(), c.saved);
+        EXPECT_FALSE(std::filesystem::exists(dir / "VEX.CFG.recovery"));
+    }
 }
 
 TEST_F(SetupOnFile, ShortConfigEndsWithError100BeforeAnythingIsDrawn) {

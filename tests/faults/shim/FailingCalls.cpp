@@ -9,6 +9,10 @@
 //   VEX_FAIL_REPORT  a file that receives "call kind" of the call that failed,
 //                    kind being "file" or "directory"; left empty when the
 //                    save had fewer than n calls
+//   VEX_FAIL_APPEND_FILE, VEX_FAIL_APPEND_TEXT
+//                    another program that takes no lock: just before the
+//                    failing call the text is appended to the file (made
+//                    when missing), uncounted
 //
 // The save starts with the first call that creates, changes or removes a
 // name in the directory or opens a file there for writing. From then on every
@@ -39,6 +43,8 @@ struct Settings {
     bool kill = false;
     int createErrno = 0;
     char report[PATH_MAX] = {};
+    char appendFile[PATH_MAX] = {};
+    char appendText[PATH_MAX] = {};
 };
 
 Settings settings;
@@ -61,6 +67,8 @@ void Load() {
     settings.loaded = true;
     Copy(settings.directory, getenv("VEX_FAIL_DIR"));
     Copy(settings.report, getenv("VEX_FAIL_REPORT"));
+    Copy(settings.appendFile, getenv("VEX_FAIL_APPEND_FILE"));
+    Copy(settings.appendText, getenv("VEX_FAIL_APPEND_TEXT"));
     if (const char* n = getenv("VEX_FAIL_CALL")) settings.failCall = atol(n);
     if (const char* e = getenv("VEX_FAIL_ERRNO")) {
         settings.kill = strcmp(e, "KILL") == 0;
@@ -112,6 +120,19 @@ void Report(const char* call, int kind) {
     Real<int (*)(int)>("close")(fd);
 }
 
+// The other program's append, past the watch and without a lock.
+void AppendAsAnotherProgram() {
+    if (settings.appendFile[0] == '\0') return;
+    const int fd = Real<int (*)(const char*, int, ...)>("open")(settings.appendFile,
+                                                                O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    if (Real<ssize_t (*)(int, const void*, size_t)>("write")(fd, settings.appendText, strlen(settings.appendText)) <
+        0) {
+        // The test then finds the file without the other program's bytes.
+    }
+    Real<int (*)(int)>("close")(fd);
+}
+
 // True when this watched call is the one to fail; errno is then set.
 bool FailsNow(const char* call, int kind, bool startsSave) {
     if (kind == 0) return false;
@@ -119,6 +140,7 @@ bool FailsNow(const char* call, int kind, bool startsSave) {
     if (!started || settings.failCall <= 0) return false;
     if (++counted != settings.failCall) return false;
     Report(call, kind);
+    AppendAsAnotherProgram();
     if (settings.kill) raise(SIGKILL);
     errno = settings.failErrno;
     return true;

@@ -25,6 +25,7 @@ const std::string kFixture = kLead + kAlpha + kBeta + "@#\r\n" + kGamma + kAlpha
                              "@#\x1A"
                              "Another tool\r\n";
 
+// "H" yellow on blue and "i" blinking light red on black, the rest blank.
 MenuCanvas Greeting() {
     MenuCanvas canvas;
     canvas.At(1, 1) = {'H', 0x1E};
@@ -32,34 +33,58 @@ MenuCanvas Greeting() {
     return canvas;
 }
 
-// The saved section as the rewrite writes it, without the trailer.
+// The greeting's lines as the writers write them. In colour codes a line
+// starts with "`." and holds columns 1 to 79, each colour's code where it
+// starts. In ANSI every line starts with its colour and runs to column 80;
+// line 2 passes 200 written characters at column 65 and breaks there, and
+// the display is taken back up and across to go on.
+const std::string kCodesLine1 = "`.`$H`@i`7" + std::string(77, ' ') + "\r\n";
+const std::string kCodesBlankLine = "`.`7" + std::string(79, ' ') + "\r\n";
+const std::string kAnsiLines[] = {
+    "\x1B[0;1;33;44mH\x1B[0;5;1;31;40mi\x1B[0;37;40m" + std::string(78, ' '),
+    "\x1B[0;37;40m" + std::string(65, ' ') + "\x1B[0m\r\n\x1B[A\x1B[65C\x1B[0;37;40m" + std::string(15, ' '),
+    "\x1B[0;37;40m" + std::string(80, ' '),
+};
+
+// The greeting saved down to lastLine (0 to 3) under the header, without the trailer.
 std::string Section(std::string_view header, SaveFormat format, int lastLine) {
-    return std::string(header) + "\r\n" + SectionBody(format, Greeting(), lastLine) + "\r\n";
+    std::string body = format == SaveFormat::Ansi ? "\x1B[40m\x1B[2J" : "`2`c";
+    for (int line = 1; line <= lastLine; ++line) {
+        if (format == SaveFormat::Ansi)
+            body += kAnsiLines[line - 1];
+        else
+            body += line == 1 ? kCodesLine1 : kCodesBlankLine;
+    }
+    return std::string(header) + "\r\n" + body + "\r\n";
 }
 
-const std::string kTrailer(kTrailerLine);
+const std::string kTrailer =
+    "@#\x1A"
+    "Edited Using Vexillum 1.6\r\n";
 
 TEST(MenuRewrite, TheSavedSectionTakesThePlaceOfItsOwnAndEveryOtherLineStays) {
     const std::string kept = kLead + kAlpha + kBeta + "@#\r\n" + kGamma + kAlphaAgain + kDelta;
     const struct {
         std::string name;
         int occurrence;
-        std::string file;  // with "<saved>" where the saved section goes
+        std::string header;  // as the saved section is headed
+        std::string file;    // with "<saved>" where the saved section goes
     } cases[] = {
-        {"GAMMA", 0, kLead + kAlpha + kBeta + "@#\r\n" + "<saved>" + kAlphaAgain + kDelta},
-        {"alpha", 0, kLead + "<saved>" + kBeta + "@#\r\n" + kGamma + kAlphaAgain + kDelta},  // the first of the name
-        {"ALPHA", 1, kLead + kAlpha + kBeta + "@#\r\n" + kGamma + "<saved>" + kDelta},       // the one chosen
-        {"DELTA", 0, kLead + kAlpha + kBeta + "@#\r\n" + kGamma + kAlphaAgain + "<saved>"},
-        {"BETA", 0, kLead + kAlpha + "<saved>" + "@#\r\n" + kGamma + kAlphaAgain + kDelta},  // its header as spelled
-        {"ZETA", 0, kept + "<saved>"},                                                       // a new one comes last
+        {"GAMMA", 0, "@#GAMMA", kLead + kAlpha + kBeta + "@#\r\n" + "<saved>" + kAlphaAgain + kDelta},
+        // the first of the name
+        {"alpha", 0, "@#ALPHA", kLead + "<saved>" + kBeta + "@#\r\n" + kGamma + kAlphaAgain + kDelta},
+        // the one chosen
+        {"ALPHA", 1, "@#ALPHA", kLead + kAlpha + kBeta + "@#\r\n" + kGamma + "<saved>" + kDelta},
+        {"DELTA", 0, "@#DELTA", kLead + kAlpha + kBeta + "@#\r\n" + kGamma + kAlphaAgain + "<saved>"},
+        // its header as spelled
+        {"BETA", 0, "@#beta", kLead + kAlpha + "<saved>" + "@#\r\n" + kGamma + kAlphaAgain + kDelta},
+        // a new one comes last
+        {"ZETA", 0, "@#ZETA", kept + "<saved>"},
     };
     for (const SaveFormat format : {SaveFormat::ColourCodes, SaveFormat::Ansi})
         for (const auto& c : cases) {
-            const MenuFileIndex index = IndexMenuFile(kFixture);
-            const MenuSection* section = FindSection(index, c.name, c.occurrence);
-            const std::string header = "@#" + (section ? std::string(section->Name) : c.name);
             std::string expected = c.file;
-            expected.replace(expected.find("<saved>"), 7, Section(header, format, 3));
+            expected.replace(expected.find("<saved>"), 7, Section(c.header, format, 3));
             EXPECT_EQ(RewrittenMenuFile(kFixture, c.name, format, Greeting(), 3, c.occurrence), expected + kTrailer)
                 << c.name << c.occurrence;
         }
