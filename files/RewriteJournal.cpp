@@ -7,8 +7,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <span>
 #include <string_view>
 
+#include "bytes/LittleEndian.h"
 #include "files/FileIdentity.h"
 #include "files/TemporaryNames.h"
 
@@ -20,9 +22,10 @@ constexpr std::string_view kSuffix = ".journal";
 // Larger than any file a tool writes, with room for the header.
 constexpr size_t kJournalLimit = (64u << 20) + 8192;
 
-void PutNumber(std::vector<uint8_t>& out, uint64_t value) {
-    for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
+// Every number of a journal is 8 bytes, little-endian.
+constexpr size_t kNumberSize = 8;
+
+void PutNumber(std::vector<uint8_t>& out, uint64_t value) { LittleEndian::Append(out, kNumberSize, value); }
 
 uint64_t Fnv1a(const uint8_t* bytes, size_t size) {
     uint64_t hash = 1469598103934665603ull;
@@ -51,16 +54,16 @@ struct JournalEntry {
 
 // Reads a number at `at`, moving on; false past the end.
 bool TakeNumber(const std::vector<uint8_t>& in, size_t& at, uint64_t& value) {
-    if (in.size() - at < 8) return false;
-    value = 0;
-    for (int i = 7; i >= 0; --i) value = (value << 8) | in[at + static_cast<size_t>(i)];
-    at += 8;
+    if (in.size() - at < kNumberSize) return false;
+    value = LittleEndian::Unsigned(std::span(in).subspan(at), kNumberSize);
+    at += kNumberSize;
     return true;
 }
 
 // Nothing for a journal that was not written to its end: its rewrite never began.
 std::optional<JournalEntry> Parse(const std::vector<uint8_t>& in) {
-    if (in.size() < kMagic.size() + 8 || std::memcmp(in.data(), kMagic.data(), kMagic.size()) != 0) return std::nullopt;
+    if (in.size() < kMagic.size() + kNumberSize || std::memcmp(in.data(), kMagic.data(), kMagic.size()) != 0)
+        return std::nullopt;
     size_t at = kMagic.size();
     uint64_t device = 0, inode = 0, length = 0, size = 0, hash = 0;
     if (!TakeNumber(in, at, device) || !TakeNumber(in, at, inode) || !TakeNumber(in, at, length)) return std::nullopt;

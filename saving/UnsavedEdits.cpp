@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <span>
 
+#include "bytes/LittleEndian.h"
 #include "errors/RunTimeError.h"
 #include "files/FileIo.h"
 #include "files/FileTools.h"
@@ -23,9 +25,10 @@ static_assert(kWholeFileMagic.size() == kMagic.size());
 // Twice the largest file a tool edits, and a little.
 constexpr size_t kRecoveryLimit = (64u << 20) + 4096;
 
-void PutSize(std::vector<uint8_t>& out, size_t size) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(size >> (8 * i)));
-}
+// Every size (and the place) is 4 bytes, little-endian.
+constexpr size_t kSizeSize = 4;
+
+void PutSize(std::vector<uint8_t>& out, size_t size) { LittleEndian::Append(out, kSizeSize, size); }
 
 void PutPart(std::vector<uint8_t>& out, const auto& part) {
     PutSize(out, part.size());
@@ -37,10 +40,9 @@ class RecoveryReader {
 public:
     RecoveryReader(const std::vector<uint8_t>& bytes, size_t at) : bytes_(bytes), at_(at) {}
     bool Size(size_t& size) {
-        if (bytes_.size() - at_ < 4) return false;
-        size = 0;
-        for (int i = 3; i >= 0; --i) size = (size << 8) | bytes_[at_ + static_cast<size_t>(i)];
-        at_ += 4;
+        if (bytes_.size() - at_ < kSizeSize) return false;
+        size = static_cast<size_t>(LittleEndian::Unsigned(std::span(bytes_).subspan(at_), kSizeSize));
+        at_ += kSizeSize;
         return true;
     }
     template <typename Part>
