@@ -9,16 +9,15 @@
 #include <cstring>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "bytes/LittleEndian.h"
 #include "files/FileIdentity.h"
-#include "files/TemporaryNames.h"
+#include "files/OwnFileNames.h"
 
 namespace {
 
 constexpr std::string_view kMagic = "VEXRWJ1\n";
-constexpr std::string_view kPrefix = ".vex-rewrite-";
-constexpr std::string_view kSuffix = ".journal";
 // Larger than any file a tool writes, with room for the header.
 constexpr size_t kJournalLimit = (64u << 20) + 8192;
 
@@ -94,12 +93,8 @@ std::vector<uint8_t> ReadAll(int fd) {
     return bytes;
 }
 
-bool IsJournalName(std::string_view name) {
-    return name.size() > kPrefix.size() + kSuffix.size() && name.starts_with(kPrefix) && name.ends_with(kSuffix);
-}
-
 // Puts the file back as the journal holds it; the line for the sysop.
-std::string Undo(const std::string& journal, const JournalEntry& entry) {
+std::string Undo(const std::string& journal, const NameOwner& owner, const JournalEntry& entry) {
     int error = 0;
     const Descriptor file = Descriptor::TryOpen(entry.path, O_RDWR | O_NONBLOCK | O_NOFOLLOW, 0, error);
     struct stat status {};
@@ -111,7 +106,7 @@ std::string Undo(const std::string& journal, const JournalEntry& entry) {
         return entry.path + ": a save was interrupted; the file is back as it was before that save.";
     }
     // Not the file it wrote, or it takes no write: keep the old bytes for the sysop.
-    const std::string kept = journal.substr(0, journal.size() - kSuffix.size()) + ".kept";
+    const std::string kept = SetAsideJournalName(owner);
     rename(journal.c_str(), kept.c_str());
     return entry.path + ": a save was interrupted and the file could not be put back; its earlier content is in " +
            kept + ".";
@@ -122,7 +117,7 @@ std::string Undo(const std::string& journal, const JournalEntry& entry) {
 std::optional<RewriteJournal> RewriteJournal::Begin(const std::string& hostPath, const struct stat& status,
                                                     const std::vector<uint8_t>& original, int& error) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = std::string(kPrefix) + UniqueSuffix() + std::string(kSuffix);
+        const std::string name = JournalName(ThisProcess());
         Descriptor file = Descriptor::TryOpen(name, O_RDWR | O_CREAT | O_EXCL, 0600, error);
         if (!file.IsOpen() && error == EEXIST) continue;
         if (!file.IsOpen()) return std::nullopt;
@@ -156,11 +151,13 @@ std::vector<std::string> UndoInterruptedRewrites() {
     std::vector<std::string> lines;
     DIR* dir = opendir(".");
     if (dir == nullptr) return lines;
-    std::vector<std::string> journals;
+    std::vector<std::pair<std::string, NameOwner>> journals;
     while (const dirent* entry = readdir(dir))
-        if (IsJournalName(entry->d_name)) journals.emplace_back(entry->d_name);
+        if (const std::optional<OwnFileName> name = ParseOwnFileName(entry->d_name);
+            name && name->kind == OwnFileKind::kJournal)
+            journals.emplace_back(entry->d_name, name->owner);
     closedir(dir);
-    for (const std::string& name : journals) {
+    for (const auto& [name, owner] : journals) {
         int error = 0;
         const Descriptor file = Descriptor::TryOpen(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0, error);
         struct stat status {};
@@ -172,7 +169,7 @@ std::vector<std::string> UndoInterruptedRewrites() {
             unlink(name.c_str());  // cut short before its file was touched
             continue;
         }
-        lines.push_back(Undo(name, *entry));
+        lines.push_back(Undo(name, owner, *entry));
     }
     return lines;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "files/LordDirectory.h"
+#include "files/OwnFileNames.h"
 #include "formats/players/PlayerMailMoves.h"
 #include "formats/players/PlayerMerge.h"
 #include "saving/KeptVersions.h"

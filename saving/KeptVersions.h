@@ -1,14 +1,12 @@
 #pragma once
 // The version every save replaces is kept in the editor's own folder (never
 // in LORD's), so a sysop's own mistake can be taken back. Names sort by
-// time: "versions/PLAYER.DAT.20261225-110300.123456" (UTC).
+// time: "versions/PLAYER.DAT.20261225-110300.123456" (UTC; the names and
+// their time stamps are files/OwnFileNames.h's).
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Now, as a name's part that sorts by time: "20261225-110300.123456" (UTC).
-std::string TimeStamp();
 
 // The folder, beside VEX.CFG.
 inline constexpr const char* kVersionsFolder = "versions";
@@ -24,9 +22,10 @@ int VersionsKept();
 std::optional<std::string> KeepVersion(const std::string& path, std::string_view name);
 
 struct KeptVersion {
-    std::string file;  // its name in the folder
-    std::string of;    // "PLAYER.DAT"
-    std::string when;  // "2026-12-25 11:03:00 UTC"
+    std::string file;   // its name in the folder
+    std::string of;     // "PLAYER.DAT"
+    std::string when;   // "2026-12-25 11:03:00 UTC"
+    std::string stamp;  // "20261225-110300.123456"
     std::string Path() const;
 };
 // The versions kept of name, oldest first; of every file when name is empty.

@@ -15,6 +15,7 @@
 #include "errors/RunTimeError.h"
 #include "files/FileIo.h"
 #include "files/FileTools.h"
+#include "files/OwnFileNames.h"
 
 namespace {
 
@@ -103,8 +104,6 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 
 }  // namespace
 
-std::string RecoveryFileName(std::string_view file) { return std::string(file) + ".recovery"; }
-
 std::vector<uint8_t> RecoveryBytes(const UnsavedEdits& edits) {
     const std::string head = std::string(kMagic) + edits.file + "\n";
     std::vector<uint8_t> out(head.begin(), head.end());
@@ -153,7 +152,7 @@ void Hold(const UnsavedEdits& edits) {
     std::vector<uint8_t> bytes = RecoveryBytes(edits);
     std::error_code error;
     const std::string path = std::filesystem::absolute(RecoveryFileName(edits.file), error).string();
-    const std::string scratch = path + ".new";
+    const std::string scratch = std::filesystem::absolute(RecoveryScratchName(edits.file), error).string();
     if (error || scratch.size() >= PATH_MAX) return;
     SignalsHeldBack guard;
     holding = 0;

@@ -25,8 +25,6 @@ struct UnsavedEdits {
     int place = 0;
 };
 
-// "PLAYER.DAT.recovery", beside VEX.CFG.
-std::string RecoveryFileName(std::string_view file);
 std::vector<uint8_t> RecoveryBytes(const UnsavedEdits& edits);
 // Nothing when the bytes are not a whole recovery file.
 std::optional<UnsavedEdits> EditsFromRecovery(const std::vector<uint8_t>& bytes);

@@ -7,12 +7,9 @@
 
 #include "formats/players/PlayerMerge.h"
 
-// Where the mail of a deleted player is set aside, beside the others, under a
-// name the game never reads: "mail3.dat" becomes "mail3.dat.deleted-STAMP".
-std::string SetAsideMailName(const std::string& mailName, const std::string& stamp);
-
 // Replaces PLAYER.DAT at path with bytes and, in the same folder, sets the
-// mail of each deleted player aside and renames the mail files behind it
+// mail of each deleted player aside (under a name the game never reads,
+// SetAsideMailName: "mail3.dat" becomes "mail3.dat.deleted-STAMP") and renames the mail files behind it
 // down, in ascending order (mail2.dat becomes mail1.dat when player 1 is
 // deleted). A failure half-way puts every mail file back where it was and
 // leaves PLAYER.DAT as it was; RunTimeError then names what failed.
