@@ -17,7 +17,7 @@ public:
         PlayerTable table = LoadPlayerTable(Players()).table;
         const size_t demoPlayers = table.slots.size();
         for (size_t i = demoPlayers; i < kPlayerTableSlots; ++i) table.slots.push_back(table.slots[i % demoPlayers]);
-        SavePlayerTable(Players(), table);
+        SavePlayerTable(AsStateFolder(), Players(), table);
     }
     std::string Players() const { return Path() + "/LORD/" + kPlayerFileName; }
     std::string Enemies() const { return Path() + "/LORD/" + kEnemyFileName; }
@@ -33,7 +33,8 @@ BENCHMARK(LoadPlayers)->Unit(benchmark::kMicrosecond);
 void SavePlayers(benchmark::State& state) {
     FullDemo demo;
     const PlayerTable table = LoadPlayerTable(demo.Players()).table;
-    for (auto _ : state) SavePlayerTable(demo.Players(), table);
+    const StateFolder editor = demo.AsStateFolder();
+    for (auto _ : state) SavePlayerTable(editor, demo.Players(), table);
 }
 BENCHMARK(SavePlayers)->Unit(benchmark::kMicrosecond);
 
@@ -46,7 +47,8 @@ BENCHMARK(LoadEnemies)->Unit(benchmark::kMicrosecond);
 void SaveEnemies(benchmark::State& state) {
     FullDemo demo;
     const EnemyTable table = LoadEnemyTable(demo.Enemies()).table;
-    for (auto _ : state) SaveEnemyTable(demo.Enemies(), table);
+    const StateFolder editor = demo.AsStateFolder();
+    for (auto _ : state) SaveEnemyTable(editor, demo.Enemies(), table);
 }
 BENCHMARK(SaveEnemies)->Unit(benchmark::kMicrosecond);
 

@@ -67,7 +67,8 @@ int PrintChanges(const RecordFile& file, const std::vector<uint8_t>& now, const 
 
 }  // namespace
 
-int SaveRecordEdits(const RecordFile& file, const std::vector<EditedRecord>& edited, bool dryRun, std::ostream& out) {
+int SaveRecordEdits(const StateFolder& state, const RecordFile& file, const std::vector<EditedRecord>& edited,
+                    bool dryRun, std::ostream& out) {
     const RecordKind& kind = *file.kind;
     for (int attempt = 0; attempt < kMergeTries; ++attempt) {
         if (!FileTools::Exists(file.path))
@@ -86,10 +87,10 @@ int SaveRecordEdits(const RecordFile& file, const std::vector<EditedRecord>& edi
                 << " would change (dry run: nothing written)\n";
             return changed;
         }
-        if (const auto why = KeepVersion(file.path, kind.fileName))
+        if (const auto why = KeepVersion(state, file.path, kind.fileName))
             std::cerr << "VEX: the version of " << kind.fileName << " before this save could not be kept (" << *why
                       << "); saving anyway\n";
-        ReplaceFile(file.path, bytes);
+        ReplaceFile(state, file.path, bytes);
         out << kind.fileName << ": " << changed << " record" << (changed == 1 ? "" : "s") << " changed\n";
         return changed;
     }

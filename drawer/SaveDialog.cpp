@@ -109,8 +109,8 @@ bool MayDropSectionsBehindEndMark(const MenuEntry& entry, const MenuFileIndex& i
 }
 
 // Writes the section into the file as it is now.
-SaveOutcome WriteSection(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, SaveFormat format,
-                         int lastLine) {
+SaveOutcome WriteSection(const StateFolder& state, const MenuFilePaths& files, LoadedMenu& menu,
+                         const MenuCanvas& canvas, SaveFormat format, int lastLine) {
     const MenuEntry& entry = menu.Entry;
     // The file is read once, as late as possible, and compared in memory;
     // unchanged, it is the file already indexed.
@@ -124,8 +124,8 @@ SaveOutcome WriteSection(const MenuFilePaths& files, LoadedMenu& menu, const Men
     }
     const SharedMenuFile current = unchanged ? menu.Read : std::make_shared<const MenuFileSnapshot>(std::move(now));
     if (!MayDropSectionsBehindEndMark(entry, current->Index())) return SaveOutcome::BackToTool;
-    KeepVersionOrSay(files.Of(entry.EntrySource), MenuFileName(entry));
-    SharedMenuFile written = WriteMenuSection(files, entry, *current, SectionBody(format, canvas, lastLine));
+    KeepVersionOrSay(state, files.Of(entry.EntrySource), MenuFileName(entry));
+    SharedMenuFile written = WriteMenuSection(state, files, entry, *current, SectionBody(format, canvas, lastLine));
     if (!written) {
         ProblemBox(std::string(MenuFileName(entry)) + " would grow too large for the tools",
                    "to read again: nothing was saved.");
@@ -137,7 +137,8 @@ SaveOutcome WriteSection(const MenuFilePaths& files, LoadedMenu& menu, const Men
     return SaveOutcome::Saved;
 }
 
-SaveOutcome AskAndWrite(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, int screenRows) {
+SaveOutcome AskAndWrite(const StateFolder& state, const MenuFilePaths& files, LoadedMenu& menu,
+                        const MenuCanvas& canvas, int screenRows) {
     const MenuEntry& entry = menu.Entry;
     if (!MayCutBelowCanvas(menu)) return SaveOutcome::BackToTool;
     const std::optional<SaveFormat> format = AskFormat(screenRows);
@@ -148,16 +149,17 @@ SaveOutcome AskAndWrite(const MenuFilePaths& files, LoadedMenu& menu, const Menu
     SaveOutcome outcome = SaveOutcome::BackToTool;
     // A save that fails keeps the drawing: the sysop may try again or go back to it.
     const bool done = SaveOrLeave(
-        MenuFileName(entry), [&] { outcome = WriteSection(files, menu, canvas, *format, lastLine); },
+        MenuFileName(entry), [&] { outcome = WriteSection(state, files, menu, canvas, *format, lastLine); },
         "Back to the drawing: it was not saved");
     return done ? outcome : SaveOutcome::LeftUnsaved;
 }
 
 }  // namespace
 
-SaveOutcome SaveMenu(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, int screenRows) {
+SaveOutcome SaveMenu(const StateFolder& state, const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas,
+                     int screenRows) {
     if (menu.Entry.Name.empty()) return SaveOutcome::BackToTool;
-    const SaveOutcome outcome = AskAndWrite(files, menu, canvas, screenRows);
+    const SaveOutcome outcome = AskAndWrite(state, files, menu, canvas, screenRows);
     Screen::SetCursorShape(6, 7);
     return outcome;
 }

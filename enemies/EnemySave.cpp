@@ -16,7 +16,7 @@ std::string NameOf(const RecordBytes& bytes) {
 
 }  // namespace
 
-SaveOutcome SaveEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& read) {
+SaveOutcome SaveEnemyEdits(const StateFolder& state, const EnemyTable& table, const std::vector<uint8_t>& read) {
     LordFileSave save;
     save.path = LordFile(kEnemyFileName);
     save.name = kEnemyFileName;
@@ -27,19 +27,19 @@ SaveOutcome SaveEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& 
     save.merge = [&](const std::vector<uint8_t>& now) { return MergeEnemies(read, table, now); };
     save.join = MergedEnemyFile;
     save.recordName = NameOf;
-    return SaveLordFile(save);
+    return SaveLordFile(state, save);
 }
 
-void HoldEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& read) {
+void HoldEnemyEdits(const StateFolder& state, const EnemyTable& table, const std::vector<uint8_t>& read) {
     if (EnemiesEdited(read, table))
-        PendingEdits::Hold({kEnemyFileName, read, EnemyFileBytes(table)});
+        PendingEdits::Hold(state, {kEnemyFileName, read, EnemyFileBytes(table)});
     else
         PendingEdits::Drop();
 }
 
-bool ApplyKeptEnemyEdits(const UnsavedEdits& edits) {
+bool ApplyKeptEnemyEdits(const StateFolder& state, const UnsavedEdits& edits) {
     try {
-        return EditsSettled(SaveEnemyEdits(EnemiesFromBytes(edits.mine), edits.read));
+        return EditsSettled(SaveEnemyEdits(state, EnemiesFromBytes(edits.mine), edits.read));
     } catch (const RunTimeError&) {
         return true;  // not a whole set of monsters: nothing to apply
     }

@@ -94,7 +94,8 @@ std::vector<uint8_t> ReadAll(int fd) {
 }
 
 // Puts the file back as the journal holds it; the line for the sysop.
-std::string Undo(const std::string& journal, const NameOwner& owner, const JournalEntry& entry) {
+std::string Undo(const StateFolder& state, const std::string& journal, const NameOwner& owner,
+                 const JournalEntry& entry) {
     int error = 0;
     const Descriptor file = Descriptor::TryOpen(entry.path, O_RDWR | O_NONBLOCK | O_NOFOLLOW, 0, error);
     struct stat status {};
@@ -102,11 +103,11 @@ std::string Undo(const std::string& journal, const NameOwner& owner, const Journ
                       IdentityOf(status) == entry.identity;
     if (same && !WriteOver(file.Get(), entry.original)) {
         unlink(journal.c_str());
-        FlushDirectory(".");
+        FlushDirectory(state.Path());
         return entry.path + ": a save was interrupted; the file is back as it was before that save.";
     }
     // Not the file it wrote, or it takes no write: keep the old bytes for the sysop.
-    const std::string kept = SetAsideJournalName(owner);
+    const std::string kept = state.File(SetAsideJournalName(owner));
     rename(journal.c_str(), kept.c_str());
     return entry.path + ": a save was interrupted and the file could not be put back; its earlier content is in " +
            kept + ".";
@@ -114,17 +115,18 @@ std::string Undo(const std::string& journal, const NameOwner& owner, const Journ
 
 }  // namespace
 
-std::optional<RewriteJournal> RewriteJournal::Begin(const std::string& hostPath, const struct stat& status,
-                                                    const std::vector<uint8_t>& original, int& error) {
+std::optional<RewriteJournal> RewriteJournal::Begin(const StateFolder& state, const std::string& hostPath,
+                                                    const struct stat& status, const std::vector<uint8_t>& original,
+                                                    int& error) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = JournalName(ThisProcess());
-        Descriptor file = Descriptor::TryOpen(name, O_RDWR | O_CREAT | O_EXCL, 0600, error);
+        const std::string path = state.File(JournalName(ThisProcess()));
+        Descriptor file = Descriptor::TryOpen(path, O_RDWR | O_CREAT | O_EXCL, 0600, error);
         if (!file.IsOpen() && error == EEXIST) continue;
         if (!file.IsOpen()) return std::nullopt;
-        RewriteJournal journal(std::move(file), name);
+        RewriteJournal journal(std::move(file), path, state.Path());
         error = journal.Write(JournalBytes(hostPath, status, original));
         if (error == 0) return journal;
-        unlink(name.c_str());
+        unlink(path.c_str());
         return std::nullopt;
     }
     error = EEXIST;
@@ -137,39 +139,39 @@ int RewriteJournal::Write(const std::vector<uint8_t>& bytes) {
     if (const auto failure = WriteAllAt(fd, bytes.data(), bytes.size(), 0))
         return failure->error != 0 ? failure->error : EIO;
     if (fsync(fd) != 0) return errno;
-    if (!FlushDirectory(".")) return errno != 0 ? errno : EIO;
+    if (!FlushDirectory(folder_)) return errno != 0 ? errno : EIO;
     return 0;
 }
 
 void RewriteJournal::End() {
-    unlink(name_.c_str());
-    FlushDirectory(".");
+    unlink(path_.c_str());
+    FlushDirectory(folder_);
     file_.Close();
 }
 
-std::vector<std::string> UndoInterruptedRewrites() {
+std::vector<std::string> UndoInterruptedRewrites(const StateFolder& state) {
     std::vector<std::string> lines;
-    DIR* dir = opendir(".");
+    DIR* dir = opendir(state.Path().c_str());
     if (dir == nullptr) return lines;
     std::vector<std::pair<std::string, NameOwner>> journals;
     while (const dirent* entry = readdir(dir))
         if (const std::optional<OwnFileName> name = ParseOwnFileName(entry->d_name);
             name && name->kind == OwnFileKind::kJournal)
-            journals.emplace_back(entry->d_name, name->owner);
+            journals.emplace_back(state.File(entry->d_name), name->owner);
     closedir(dir);
-    for (const auto& [name, owner] : journals) {
+    for (const auto& [path, owner] : journals) {
         int error = 0;
-        const Descriptor file = Descriptor::TryOpen(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0, error);
+        const Descriptor file = Descriptor::TryOpen(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0, error);
         struct stat status {};
         if (!file.IsOpen() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid())
             continue;                                             // only our own journals
         if (flock(file.Get(), LOCK_EX | LOCK_NB) != 0) continue;  // a save in progress
         const std::optional<JournalEntry> entry = Parse(ReadAll(file.Get()));
         if (!entry) {
-            unlink(name.c_str());  // cut short before its file was touched
+            unlink(path.c_str());  // cut short before its file was touched
             continue;
         }
-        lines.push_back(Undo(name, owner, *entry));
+        lines.push_back(Undo(state, path, owner, *entry));
     }
     return lines;
 }

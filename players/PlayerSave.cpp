@@ -21,7 +21,7 @@ std::string HandleOf(const RecordBytes& bytes) {
 
 }  // namespace
 
-SaveOutcome SavePlayerEdits(const PlayerTable& table, const std::vector<uint8_t>& read) {
+SaveOutcome SavePlayerEdits(const StateFolder& state, const PlayerTable& table, const std::vector<uint8_t>& read) {
     const auto edited = EditedPlayers(read, table);
     const PositionsGone gone = DeletedPlayers(read, table);
     LordFileSave save;
@@ -37,20 +37,20 @@ SaveOutcome SavePlayerEdits(const PlayerTable& table, const std::vector<uint8_t>
     };
     save.recordName = HandleOf;
     save.write = [&](const std::vector<uint8_t>& bytes) {
-        ReplacePlayersMovingMail(save.path, bytes, gone, TimeStamp());
+        ReplacePlayersMovingMail(state, save.path, bytes, gone, TimeStamp());
     };
-    return SaveLordFile(save);
+    return SaveLordFile(state, save);
 }
 
-void HoldPlayerEdits(const PlayerTable& table, const std::vector<uint8_t>& read) {
+void HoldPlayerEdits(const StateFolder& state, const PlayerTable& table, const std::vector<uint8_t>& read) {
     const auto edited = EditedPlayers(read, table);
     if (edited && !AnyEdited(*edited))
         PendingEdits::Drop();
     else
-        PendingEdits::Hold({kPlayerFileName, read, PlayerFileBytes(table)});
+        PendingEdits::Hold(state, {kPlayerFileName, read, PlayerFileBytes(table)});
 }
 
-bool ApplyKeptPlayerEdits(const UnsavedEdits& edits) {
+bool ApplyKeptPlayerEdits(const StateFolder& state, const UnsavedEdits& edits) {
     // Every record the table held, the ones deleted in that run included.
     PlayerTable table;
     for (size_t at = 0; at + PlayerRecord::kSize <= edits.mine.size(); at += PlayerRecord::kSize) {
@@ -58,5 +58,5 @@ bool ApplyKeptPlayerEdits(const UnsavedEdits& edits) {
         std::copy_n(edits.mine.begin() + static_cast<std::ptrdiff_t>(at), PlayerRecord::kSize, record.bytes.begin());
         table.slots.push_back(record);
     }
-    return EditsSettled(SavePlayerEdits(table, edits.read));
+    return EditsSettled(SavePlayerEdits(state, table, edits.read));
 }

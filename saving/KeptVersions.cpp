@@ -21,10 +21,10 @@ namespace {
 // A kept version is as large as the largest file a save writes.
 constexpr size_t kVersionLimit = 64 << 20;
 
-void Prune(std::string_view name) {
-    std::vector<KeptVersion> kept = ListVersions(name);
+void Prune(const StateFolder& state, std::string_view name) {
+    std::vector<KeptVersion> kept = ListVersions(state, name);
     const auto keep = static_cast<size_t>(VersionsKept());
-    for (size_t i = 0; i + keep < kept.size(); ++i) unlink(kept[i].Path().c_str());
+    for (size_t i = 0; i + keep < kept.size(); ++i) unlink(state.File(kept[i].InStateFolder()).c_str());
 }
 
 }  // namespace
@@ -38,29 +38,29 @@ int VersionsKept() {
     return static_cast<int>(std::min(count, 100000L));
 }
 
-std::string KeptVersion::Path() const { return std::string(kVersionsFolder) + "/" + file; }
+std::string KeptVersion::InStateFolder() const { return std::string(kVersionsFolder) + "/" + file; }
 
-std::optional<std::string> KeepVersion(const std::string& path, std::string_view name) {
+std::optional<std::string> KeepVersion(const StateFolder& state, const std::string& path, std::string_view name) {
     if (VersionsKept() == 0) return std::nullopt;
     try {
         if (!FileTools::Exists(path)) return std::nullopt;
         const std::vector<uint8_t> bytes = ReadWholeFile(path, kVersionLimit);
+        const std::string folder = state.File(kVersionsFolder);
         std::error_code error;
-        if ((mkdir(kVersionsFolder, 0700) != 0 && errno != EEXIST) ||
-            !std::filesystem::is_directory(kVersionsFolder, error))
+        if ((mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) || !std::filesystem::is_directory(folder, error))
             return std::string("its folder ") + kVersionsFolder + " cannot be made";
-        ReplaceFile(std::string(kVersionsFolder) + "/" + KeptVersionName(name, TimeStamp()), bytes);
-        Prune(name);
+        ReplaceFile(state, folder + "/" + KeptVersionName(name, TimeStamp()), bytes);
+        Prune(state, name);
         return std::nullopt;
     } catch (const RunTimeError& e) {
         return PlainFileReason(e);
     }
 }
 
-std::vector<KeptVersion> ListVersions(std::string_view name) {
+std::vector<KeptVersion> ListVersions(const StateFolder& state, std::string_view name) {
     std::vector<KeptVersion> versions;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(kVersionsFolder, error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(state.File(kVersionsFolder), error)) {
         const std::string file = entry.path().filename().string();
         const std::optional<OwnFileName> kept = ParseOwnFileName(file);
         if (!kept || kept->kind != OwnFileKind::kKeptVersion || (!name.empty() && kept->file != name) ||
@@ -74,9 +74,9 @@ std::vector<KeptVersion> ListVersions(std::string_view name) {
     return versions;
 }
 
-void RestoreVersion(const KeptVersion& version, const std::string& path) {
-    const std::vector<uint8_t> bytes = ReadWholeFile(version.Path(), kVersionLimit);
+void RestoreVersion(const StateFolder& state, const KeptVersion& version, const std::string& path) {
+    const std::vector<uint8_t> bytes = ReadWholeFile(state.File(version.InStateFolder()), kVersionLimit);
     // The restore itself can be taken back; a version that cannot be kept does not stop it.
-    KeepVersion(path, version.of);
-    ReplaceFile(path, bytes);
+    KeepVersion(state, path, version.of);
+    ReplaceFile(state, path, bytes);
 }

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <span>
 
 #include "bytes/LittleEndian.h"
@@ -132,11 +131,11 @@ std::optional<UnsavedEdits> EditsFromRecovery(const std::vector<uint8_t>& bytes)
     return edits;
 }
 
-std::optional<UnsavedEdits> FindRecovery(std::string_view file) {
-    const std::string name = RecoveryFileName(file);
+std::optional<UnsavedEdits> FindRecovery(const StateFolder& state, std::string_view file) {
+    const std::string path = state.File(RecoveryFileName(file));
     try {
-        if (!FileTools::Exists(name)) return std::nullopt;
-        auto edits = EditsFromRecovery(ReadWholeFile(name, kRecoveryLimit));
+        if (!FileTools::Exists(path)) return std::nullopt;
+        auto edits = EditsFromRecovery(ReadWholeFile(path, kRecoveryLimit));
         if (edits && edits->file != file) return std::nullopt;
         return edits;
     } catch (const RunTimeError&) {
@@ -144,16 +143,17 @@ std::optional<UnsavedEdits> FindRecovery(std::string_view file) {
     }
 }
 
-void RemoveRecovery(std::string_view file) { unlink(ResolvePath(RecoveryFileName(file)).c_str()); }
+void RemoveRecovery(const StateFolder& state, std::string_view file) {
+    unlink(ResolvePath(state.File(RecoveryFileName(file))).c_str());
+}
 
 namespace PendingEdits {
 
-void Hold(const UnsavedEdits& edits) {
+void Hold(const StateFolder& state, const UnsavedEdits& edits) {
     std::vector<uint8_t> bytes = RecoveryBytes(edits);
-    std::error_code error;
-    const std::string path = std::filesystem::absolute(RecoveryFileName(edits.file), error).string();
-    const std::string scratch = std::filesystem::absolute(RecoveryScratchName(edits.file), error).string();
-    if (error || scratch.size() >= PATH_MAX) return;
+    const std::string path = state.File(RecoveryFileName(edits.file));
+    const std::string scratch = state.File(RecoveryScratchName(edits.file));
+    if (scratch.size() >= PATH_MAX) return;
     SignalsHeldBack guard;
     holding = 0;
     held.bytes.swap(bytes);

@@ -10,10 +10,9 @@ namespace {
 
 // A file that already holds a whole current record keeps the sysop's LORD
 // path and palette: rewriting it from its first bytes would reset them.
-bool AlreadyCurrent() {
+bool AlreadyCurrent(const std::string& path) {
     struct stat st {};
-    return stat(ResolvePath(kConfigFileName).c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-           st.st_size >= ConfigRecord::kSize;
+    return stat(ResolvePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= ConfigRecord::kSize;
 }
 
 }  // namespace
@@ -27,18 +26,19 @@ ConfigRecord UpgradedRecord(const LegacyConfigRecord& old) {
     return record;
 }
 
-int RunUpgrade() {
-    if (!FileTools::Exists(kConfigFileName)) {
+int RunUpgrade(const ProgramFolders& folders) {
+    const std::string path = folders.EditorFile(kConfigFileName);
+    if (!FileTools::Exists(path)) {
         // Nothing was converted: said on standard error.
         PutFailureText("VEX.CFG don't exist! Run setup to perform new install\r\n");
         return 1;
     }
-    if (AlreadyCurrent()) {
+    if (AlreadyCurrent(path)) {
         PutText("VEX.CFG is already current; nothing was changed\r\n");
         return 0;
     }
-    const auto old = ReadFilePrefix(kConfigFileName, LegacyConfigRecord::kSize);
+    const auto old = ReadFilePrefix(path, LegacyConfigRecord::kSize);
     // Replaced in one step, so a failure never leaves VEX.CFG cut short.
-    WriteConfigFile(UpgradedRecord(LegacyConfigRecord::FromBytes(old.data())));
+    WriteConfigFile(folders.state, path, UpgradedRecord(LegacyConfigRecord::FromBytes(old.data())));
     return 0;
 }

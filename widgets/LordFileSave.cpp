@@ -39,8 +39,8 @@ std::optional<std::vector<uint8_t>> BytesToWrite(const LordFileSave& save, SaveO
 
 }  // namespace
 
-void KeepVersionOrSay(const std::string& path, const std::string& name) {
-    const auto why = KeepVersion(path, name);
+void KeepVersionOrSay(const StateFolder& state, const std::string& path, const std::string& name) {
+    const auto why = KeepVersion(state, path, name);
     if (!why) return;
     Screen::SaveScreen(kNoticeSlot);
     ProblemBox(name + ": the version before this save", "could not be kept (" + *why + ").");
@@ -58,17 +58,17 @@ bool SaveOrLeave(const std::string& name, const std::function<void()>& save, std
     }
 }
 
-SaveOutcome SaveLordFile(const LordFileSave& save) {
+SaveOutcome SaveLordFile(const StateFolder& state, const LordFileSave& save) {
     if (!save.edited) return SaveOutcome::NothingEdited;
     SaveOutcome outcome = SaveOutcome::Saved;
     const bool saved = SaveOrLeave(save.name, [&] {
         const std::optional<std::vector<uint8_t>> bytes = BytesToWrite(save, outcome);
         if (!bytes) return;
-        KeepVersionOrSay(save.path, save.name);
+        KeepVersionOrSay(state, save.path, save.name);
         if (save.write)
             save.write(*bytes);
         else
-            ReplaceFile(save.path, *bytes);
+            ReplaceFile(state, save.path, *bytes);
     });
     // The sysop has decided about the edits: nothing is kept for a hang-up now.
     PendingEdits::Drop();

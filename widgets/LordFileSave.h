@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "files/StateFolder.h"
 #include "formats/records/RecordMerge.h"
 #include "widgets/SaveFailedBox.h"
 
@@ -30,7 +31,8 @@ struct LordFileSave {
 };
 
 enum class SaveOutcome { Saved, NothingEdited, KeptTheirs, LeftUnsaved, BackToTool };
-SaveOutcome SaveLordFile(const LordFileSave& save);
+// The version replaced, and a journal of a rewrite in place, go in the state folder.
+SaveOutcome SaveLordFile(const StateFolder& state, const LordFileSave& save);
 // The edits went to the file, or the sysop chose the file's version over
 // them: kept edits of an earlier run are then done with. Left unsaved or
 // backed out of, they are kept for another try.
@@ -40,7 +42,7 @@ inline bool EditsSettled(SaveOutcome outcome) {
 
 // The version before the save is kept (see KeepVersion); when it cannot be,
 // a box says so and the save goes on.
-void KeepVersionOrSay(const std::string& path, const std::string& name);
+void KeepVersionOrSay(const StateFolder& state, const std::string& path, const std::string& name);
 // Runs a save until it succeeds or the sysop leaves without saving (the
 // retry box, its L line saying leave); false when left.
 bool SaveOrLeave(const std::string& name, const std::function<void()>& save, std::string_view leave = kLeaveUnsaved);

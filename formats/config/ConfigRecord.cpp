@@ -68,9 +68,11 @@ LegacyConfigRecord LegacyConfigRecord::FromBytes(const uint8_t* bytes) {
     return record;
 }
 
-ConfigRecord ReadConfigFile() {
-    const auto bytes = ReadFilePrefix(kConfigFileName, ConfigRecord::kSize);
+ConfigRecord ReadConfigFile(const std::string& path) {
+    const auto bytes = ReadFilePrefix(path, ConfigRecord::kSize);
     return ConfigRecord::FromBytes(bytes.data());
 }
 
-void WriteConfigFile(const ConfigRecord& record) { ReplaceFile(kConfigFileName, record.ToBytes()); }
+void WriteConfigFile(const StateFolder& state, const std::string& path, const ConfigRecord& record) {
+    ReplaceFile(state, path, record.ToBytes());
+}

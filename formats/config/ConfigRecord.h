@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/LordDirectory.h"  // kLordPathMax
+#include "files/StateFolder.h"
 #include "formats/records/PascalText.h"
 #include "text/Palette.h"
 
@@ -38,7 +39,7 @@ struct LegacyConfigRecord {
 const PaletteBytes& DefaultPalette();
 
 inline constexpr const char* kConfigFileName = "VEX.CFG";
-// Reads VEX.CFG from the current directory (RunTimeError 100 when shorter).
-ConfigRecord ReadConfigFile();
-// Replaces VEX.CFG atomically with the record's 1095 bytes.
-void WriteConfigFile(const ConfigRecord& record);
+// Reads VEX.CFG at path, the editor's folder's (RunTimeError 100 when shorter).
+ConfigRecord ReadConfigFile(const std::string& path);
+// Replaces VEX.CFG at path atomically with the record's 1095 bytes.
+void WriteConfigFile(const StateFolder& state, const std::string& path, const ConfigRecord& record);

@@ -44,4 +44,6 @@ EnemyTableLoad LoadEnemyTable(const std::string& path) {
     return load;
 }
 
-void SaveEnemyTable(const std::string& path, const EnemyTable& table) { ReplaceFile(path, EnemyFileBytes(table)); }
+void SaveEnemyTable(const StateFolder& state, const std::string& path, const EnemyTable& table) {
+    ReplaceFile(state, path, EnemyFileBytes(table));
+}

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/StateFolder.h"
 #include "formats/enemies/EnemyRecord.h"
 
 inline constexpr const char* kEnemyFileName = "LENEMY.DAT";
@@ -31,4 +32,4 @@ struct EnemyTableLoad {
 // Reads LENEMY.DAT at path; a missing file is reported, not created.
 EnemyTableLoad LoadEnemyTable(const std::string& path);
 // Replaces the file in one step, so a failed save leaves every monster.
-void SaveEnemyTable(const std::string& path, const EnemyTable& table);
+void SaveEnemyTable(const StateFolder& state, const std::string& path, const EnemyTable& table);

@@ -66,7 +66,9 @@ PlayerTableLoad LoadPlayerTable(const std::string& path) {
     return load;
 }
 
-void SavePlayerTable(const std::string& path, const PlayerTable& table) { ReplaceFile(path, PlayerFileBytes(table)); }
+void SavePlayerTable(const StateFolder& state, const std::string& path, const PlayerTable& table) {
+    ReplaceFile(state, path, PlayerFileBytes(table));
+}
 
 NameList LoadNameList(const std::string& path) {
     NameList list;

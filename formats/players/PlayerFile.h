@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "files/StateFolder.h"
 #include "formats/players/PlayerRecord.h"
 
 inline constexpr const char* kPlayerFileName = "PLAYER.DAT";
@@ -49,7 +50,7 @@ struct PlayerTableLoad {
 // the rest.
 PlayerTableLoad LoadPlayerTable(const std::string& path);
 // Replaces the file in one step, so a failed save leaves every player.
-void SavePlayerTable(const std::string& path, const PlayerTable& table);
+void SavePlayerTable(const StateFolder& state, const std::string& path, const PlayerTable& table);
 
 // The Handles of the live players; entry k (from 1) is position k - 1.
 struct NameList {

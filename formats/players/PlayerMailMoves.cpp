@@ -67,8 +67,8 @@ std::vector<Move> PlannedMoves(const std::string& folder, const PositionsGone& g
 
 }  // namespace
 
-void ReplacePlayersMovingMail(const std::string& path, const std::vector<uint8_t>& bytes, const PositionsGone& gone,
-                              const std::string& stamp) {
+void ReplacePlayersMovingMail(const StateFolder& state, const std::string& path, const std::vector<uint8_t>& bytes,
+                              const PositionsGone& gone, const std::string& stamp) {
     const std::vector<Move> moves =
         gone.Any() ? PlannedMoves(DirectoryOf(ResolvePath(path)), gone, stamp) : std::vector<Move>();
     std::vector<Move> done;
@@ -82,7 +82,7 @@ void ReplacePlayersMovingMail(const std::string& path, const std::vector<uint8_t
         done.push_back(move);
     }
     try {
-        ReplaceFile(path, bytes);
+        ReplaceFile(state, path, bytes);
     } catch (const RunTimeError&) {
         Undo(done);
         throw;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "files/StateFolder.h"
 #include "formats/players/PlayerMerge.h"
 
 // Replaces PLAYER.DAT at path with bytes and, in the same folder, sets the
@@ -13,5 +14,5 @@
 // down, in ascending order (mail2.dat becomes mail1.dat when player 1 is
 // deleted). A failure half-way puts every mail file back where it was and
 // leaves PLAYER.DAT as it was; RunTimeError then names what failed.
-void ReplacePlayersMovingMail(const std::string& path, const std::vector<uint8_t>& bytes, const PositionsGone& gone,
-                              const std::string& stamp);
+void ReplacePlayersMovingMail(const StateFolder& state, const std::string& path, const std::vector<uint8_t>& bytes,
+                              const PositionsGone& gone, const std::string& stamp);

@@ -21,6 +21,7 @@ protected:
     std::string Path() const { return dir_.File("PLAYER.DAT"); }
     void Write(const std::vector<uint8_t>& bytes) const { dir_.Write("PLAYER.DAT", bytes); }
     TestDirectory dir_;
+    TestDirectory editor_;  // the editor's own folder, for the save's journal
 };
 
 TEST(PlayerFileBytes, DeletedRecordsDropOnLoadAndLiveOnesKeepEveryByte) {
@@ -117,7 +118,7 @@ TEST_F(PlayerFileOnDisk, SaveReplacesTheFileAndKeepsItsPermissions) {
     ::chmod(Path().c_str(), 0640);
     PlayerTableLoad load = LoadPlayerTable(Path());
     ASSERT_EQ(load.outcome, PlayerTableLoad::Outcome::Loaded);
-    SavePlayerTable(Path(), load.table);
+    SavePlayerTable(editor_.AsStateFolder(), Path(), load.table);
     EXPECT_EQ(ReadWholeFile(Path(), kPlayerFileLimit), FileOf({PatternPlayer("Bob"), PatternPlayer("Ann")}));
     struct stat st {};
     ::stat(Path().c_str(), &st);
