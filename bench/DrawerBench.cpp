@@ -152,17 +152,19 @@ void SaveMenu(benchmark::State& state, const MenuDirectory& directory) {
     LoaderState loader;
     MenuFileCache cache;
     SharedMenuFile read = LoadMenu(canvas, loader, cache, directory.files, entry).file;
+    const StateFolder editor = directory.dir.AsStateFolder();
     for (auto _ : state) {
         std::vector<uint8_t> now = ReadMenuFile(directory.files, entry);
         if (now != read->Bytes()) state.SkipWithError("the file changed");
         benchmark::DoNotOptimize(read->Index().SectionsBehindEnd);
-        read = WriteMenuSection(directory.files, entry, *read, AnsiBody(canvas, 24));
+        read = WriteMenuSection(editor, directory.files, entry, *read, AnsiBody(canvas, 24));
     }
 }
 
 void WriteOnly(benchmark::State& state, const MenuDirectory& directory) {
     const std::vector<uint8_t> bytes(directory.text.begin(), directory.text.end());
-    for (auto _ : state) ReplaceFile(directory.files.Txt, bytes);
+    const StateFolder editor = directory.dir.AsStateFolder();
+    for (auto _ : state) ReplaceFile(editor, directory.files.Txt, bytes);
 }
 
 void SaveMenu(benchmark::State& state) { SaveMenu(state, LordSized()); }

@@ -18,7 +18,7 @@ public:
         PlayerTable table = LoadPlayerTable(Players()).table;
         const size_t demoPlayers = table.slots.size();
         for (size_t i = demoPlayers; i < kPlayerTableSlots; ++i) table.slots.push_back(table.slots[i % demoPlayers]);
-        ReplaceFile(Players(), PlayerFileBytes(table));
+        ReplaceFile(AsStateFolder(), Players(), PlayerFileBytes(table));
     }
     std::string Players() const { return Path() + "/LORD/" + kPlayerFileName; }
     std::string Enemies() const { return Path() + "/LORD/" + kEnemyFileName; }
@@ -34,7 +34,8 @@ BENCHMARK(LoadPlayers)->Unit(benchmark::kMicrosecond);
 void SavePlayers(benchmark::State& state) {
     FullDemo demo;
     const PlayerTable table = LoadPlayerTable(demo.Players()).table;
-    for (auto _ : state) ReplaceFile(demo.Players(), PlayerFileBytes(table));
+    const StateFolder editor = demo.AsStateFolder();
+    for (auto _ : state) ReplaceFile(editor, demo.Players(), PlayerFileBytes(table));
 }
 BENCHMARK(SavePlayers)->Unit(benchmark::kMicrosecond);
 
@@ -47,7 +48,8 @@ BENCHMARK(LoadEnemies)->Unit(benchmark::kMicrosecond);
 void SaveEnemies(benchmark::State& state) {
     FullDemo demo;
     const EnemyTable table = LoadEnemyTable(demo.Enemies()).table;
-    for (auto _ : state) ReplaceFile(demo.Enemies(), EnemyFileBytes(table));
+    const StateFolder editor = demo.AsStateFolder();
+    for (auto _ : state) ReplaceFile(editor, demo.Enemies(), EnemyFileBytes(table));
 }
 BENCHMARK(SaveEnemies)->Unit(benchmark::kMicrosecond);
 

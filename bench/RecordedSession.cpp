@@ -66,7 +66,7 @@ const std::vector<Display>& RecordedSession() {
         demo.Enter();
         Script(host);
         StartProgramConsole(host);
-        RunEditor();
+        RunEditor(ProgramFolders::ForEditorFolder(demo.Path()));
         return true;
     }();
     (void)recorded;

@@ -47,11 +47,11 @@ std::vector<std::string> NamesIn(const std::string& directory) {
     return names;
 }
 
-Findings CheckAll() {
+Findings CheckAll(const ProgramFolders& folders) {
     Findings findings;
     bool lordKnown = false;
     CheckFile(
-        kConfigFileName, kConfigFileName, kConfigLimit, IfMissing::Damage,
+        folders.EditorFile(kConfigFileName), kConfigFileName, kConfigLimit, IfMissing::Damage,
         [&lordKnown](const std::vector<uint8_t>& file) {
             if (file.size() >= ConfigRecord::kSize) {
                 SetLordDirectory(ConfigRecord::FromBytes(file.data()).LordPath.Value());
@@ -60,7 +60,8 @@ Findings CheckAll() {
             return CheckConfig(file);
         },
         findings);
-    CheckFile(kResourceFileName, kResourceFileName, kConfigLimit, IfMissing::Note, CheckVexDat, findings);
+    CheckFile(folders.EditorFile(kResourceFileName), kResourceFileName, kConfigLimit, IfMissing::Note, CheckVexDat,
+              findings);
     if (!lordKnown) return findings;
     const std::string lord = HostDirectory(LordDirectory());
     if (!lord.empty() && !FileTools::Exists(lord.substr(0, lord.size() - 1))) {
@@ -89,8 +90,8 @@ Findings CheckAll() {
     return findings;
 }
 
-int Check() {
-    const Findings findings = CheckAll();
+int Check(const ProgramFolders& folders) {
+    const Findings findings = CheckAll(folders);
     int damaged = 0;
     for (const Finding& finding : findings) {
         damaged += finding.damage ? 1 : 0;
@@ -108,5 +109,5 @@ void AddCheckCommand(CLI::App& app, CommandRun& run) {
         "check",
         "Read VEX.CFG, VEX.DAT and every LORD file the tools know, and say what is damaged (exit 1) and "
         "what is odd but harmless (notes); writes nothing");
-    WhenChosen(check, run, [] { return Check(); });
+    WhenChosen(check, run, [](const ProgramFolders& folders) { return Check(folders); });
 }

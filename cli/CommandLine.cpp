@@ -60,11 +60,11 @@ int RunCommandLine(int argc, char** argv) {
         return code == 0 ? 0 : kExitUsage;
     }
     try {
-        EnterCommandFolder(dir);
+        const ProgramFolders folders = EnterCommandFolder(dir);
         // check reports a missing or damaged VEX.CFG as one of its findings.
         const std::vector<CLI::App*> chosen = app.get_subcommands();
-        if (chosen.empty() || chosen.front()->get_name() != "check") UseConfiguredLordDirectory();
-        return run();
+        if (chosen.empty() || chosen.front()->get_name() != "check") UseConfiguredLordDirectory(folders);
+        return run(folders);
     } catch (const CommandError& e) {
         std::cerr << "VEX: " << e.what() << "\n";
     } catch (const RunTimeError& e) {

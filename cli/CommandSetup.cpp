@@ -31,7 +31,7 @@ std::string UserFile(const std::string& file) {
 
 }  // namespace
 
-void EnterCommandFolder(const std::string& dir) {
+ProgramFolders EnterCommandFolder(const std::string& dir) {
     if (char* here = getcwd(nullptr, 0)) {
         startFolder = here;
         std::free(here);
@@ -39,19 +39,20 @@ void EnterCommandFolder(const std::string& dir) {
     std::string folder = dir;
     const char* variable = std::getenv("VEX_DIR");
     if (folder.empty() && variable) folder = variable;
-    if (folder.empty() || chdir(folder.c_str()) == 0) return;
+    if (folder.empty() || chdir(folder.c_str()) == 0) return ProgramFolders::ForEditorFolder(".");
     throw CommandError("cannot use the editor's folder \"" + folder + "\" (" + (dir.empty() ? "VEX_DIR" : "--dir") +
                        "): " + std::strerror(errno));
 }
 
-void UseConfiguredLordDirectory() {
-    if (!FileTools::Exists(kConfigFileName))
+void UseConfiguredLordDirectory(const ProgramFolders& folders) {
+    const std::string config = folders.EditorFile(kConfigFileName);
+    if (!FileTools::Exists(config))
         throw CommandError(
             "VEX.CFG not found in the editor's folder; run setup to create it, or name the folder "
             "with --dir");
-    if (ReadWholeFile(kConfigFileName, ConfigRecord::kSize * 64).size() < ConfigRecord::kSize)
+    if (ReadWholeFile(config, ConfigRecord::kSize * 64).size() < ConfigRecord::kSize)
         throw CommandError("VEX.CFG is shorter than its 1095 bytes; an old one is converted by upgrade");
-    SetLordDirectory(ReadConfigFile().LordPath.Value());
+    SetLordDirectory(ReadConfigFile(config).LordPath.Value());
 }
 
 std::string InputText(const std::string& file, size_t limit) {
@@ -69,10 +70,10 @@ std::string InputText(const std::string& file, size_t limit) {
     return text;
 }
 
-void OutputText(const std::string& file, const std::string& text) {
+void OutputText(const StateFolder& state, const std::string& file, const std::string& text) {
     if (file.empty() || file == "-") {
         std::cout << text << std::flush;
         return;
     }
-    ReplaceFile(UserFile(file), {text.begin(), text.end()});
+    ReplaceFile(state, UserFile(file), {text.begin(), text.end()});
 }

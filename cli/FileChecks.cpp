@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "cli/RecordKind.h"
+#include "files/OwnFileNames.h"
 #include "formats/config/ConfigRecord.h"
 #include "formats/enemies/EnemyFile.h"
 #include "formats/menus/MenuFileText.h"
@@ -135,13 +137,9 @@ Findings CheckPlayers(const std::vector<uint8_t>& file, int& livePlayers) {
 Findings CheckMailFiles(const std::vector<std::string>& names, int livePlayers) {
     std::vector<std::pair<int, std::string>> orphans;
     for (const std::string& name : names) {
-        const std::string upper = UpperText(name);
-        if (!upper.starts_with("MAIL") || !upper.ends_with(".DAT") || upper.size() <= 8) continue;
-        const std::string digits = upper.substr(4, upper.size() - 8);
-        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
-            digits.size() > 6 || (digits.size() > 1 && digits[0] == '0'))
-            continue;
-        if (std::stoi(digits) >= livePlayers) orphans.emplace_back(std::stoi(digits), name);
+        const std::optional<OwnFileName> mail = ParseOwnFileName(name);
+        if (mail && mail->kind == OwnFileKind::kMail && mail->mail >= livePlayers)
+            orphans.emplace_back(mail->mail, name);
     }
     std::sort(orphans.begin(), orphans.end());
     Findings findings;

@@ -163,5 +163,5 @@ void AddMailCommand(CLI::App& app, CommandRun& run) {
         ->allow_extra_args(false);
     send->add_flag("--all", options->all, "send one message to every live player");
     send->add_flag("--dry-run", options->dryRun, "show the message and where it would go, and write nothing");
-    WhenChosen(send, run, [options] { return Send(*options); });
+    WhenChosen(send, run, [options](const ProgramFolders&) { return Send(*options); });
 }

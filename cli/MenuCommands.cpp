@@ -82,18 +82,18 @@ int List(const MenuOptions& options) {
     return 0;
 }
 
-int Export(const MenuOptions& options) {
+int Export(const StateFolder& stateFolder, const MenuOptions& options) {
     const FoundSection found = Find(LordMenuFiles(), options, false);
     const std::string_view file = AsText(found.file);
     if (!options.ansi && !options.codes) {
-        OutputText(options.file, std::string(BodyAsHeld(file, *found.section)));
+        OutputText(stateFolder, options.file, std::string(BodyAsHeld(file, *found.section)));
         return 0;
     }
     MenuCanvas canvas;
     LoaderState state;
     LoadSection(canvas, state, file, *found.section);
     const int last = LastLineHoldingAnything(canvas);
-    OutputText(options.file, options.ansi ? AnsiBody(canvas, last) : ColourCodeBody(canvas, last));
+    OutputText(stateFolder, options.file, options.ansi ? AnsiBody(canvas, last) : ColourCodeBody(canvas, last));
     return 0;
 }
 
@@ -124,7 +124,7 @@ std::string DrawnBody(const std::string& art, const MenuOptions& options, const 
     return SectionBody(format, canvas, last);
 }
 
-int Import(const MenuOptions& options) {
+int Import(const StateFolder& state, const MenuOptions& options) {
     const std::string art = InputText(options.file, kArtLimit);
     const MenuFilePaths files = LordMenuFiles();
     const FoundSection found = Find(files, options, true);
@@ -153,7 +153,7 @@ int Import(const MenuOptions& options) {
     SharedMenuFile written;
     const auto read = std::make_shared<const MenuFileSnapshot>(found.file);
     const SaveJob job = MenuSectionSaveJob(
-        files.Of(found.entry.EntrySource), found.entry, read,
+        state, files.Of(found.entry.EntrySource), found.entry, read,
         std::string(SectionText(read->Text(), found.entry.Name, found.entry.Occurrence)), body, written);
     SaveDecisions decisions = CommandDecisions(fileName, found.entry.Name + " changed on disk while it was read");
     decisions.confirm = [&](const std::vector<uint8_t>&, const std::vector<uint8_t>& bytes) {
@@ -161,7 +161,7 @@ int Import(const MenuOptions& options) {
             throw CommandError(std::string(fileName) + " would grow too large for the tools to read; nothing written");
         return true;
     };
-    if (SaveFile(job, decisions) == SaveResult::KeepsChanging)
+    if (SaveFile(state, job, decisions) == SaveResult::KeepsChanging)
         throw CommandError(std::string(fileName) + " keeps changing on disk; nothing written. Try again in a moment");
     std::cout << fileName << ": " << found.entry.Name << (found.section ? " replaced" : " added") << "\n";
     return 0;
@@ -207,7 +207,7 @@ void AddMenuCommands(CLI::App& app, CommandRun& run) {
     CLI::App* list = menus->add_subcommand("list", "Every section of both files, in file order");
     list->add_option("--format", options->file, "table (the default), csv or json")
         ->check(CLI::IsMember({"table", "csv", "json"}));
-    WhenChosen(list, run, [options] { return List(*options); });
+    WhenChosen(list, run, [options](const ProgramFolders&) { return List(*options); });
 
     CLI::App* exported = menus->add_subcommand("export", "A section's body, as the file holds it unless asked");
     exported->add_option("NAME", options->name, "the section's name (case ignored)")->required();
@@ -216,7 +216,7 @@ void AddMenuCommands(CLI::App& app, CommandRun& run) {
     auto* ansi = exported->add_flag("--ansi", options->ansi, "drawn as LORD shows it and written as ANSI (an .ANS)");
     exported->add_flag("--codes", options->codes, "drawn and written in LORD's colour codes, as the drawer saves")
         ->excludes(ansi);
-    WhenChosen(exported, run, [options] { return Export(*options); });
+    WhenChosen(exported, run, [options](const ProgramFolders& folders) { return Export(folders.state, *options); });
 
     CLI::App* imported = menus->add_subcommand(
         "import", "Make a file the body of a section, through the drawer's rewrite and its guards");
@@ -229,5 +229,5 @@ void AddMenuCommands(CLI::App& app, CommandRun& run) {
         ->excludes(drawnAnsi);
     imported->add_flag("--force", options->force, "save even where the drawer would ask first, and say what is lost");
     imported->add_flag("--dry-run", options->dryRun, "say what would change and write nothing");
-    WhenChosen(imported, run, [options] { return Import(*options); });
+    WhenChosen(imported, run, [options](const ProgramFolders& folders) { return Import(folders.state, *options); });
 }

@@ -83,27 +83,27 @@ void PrintNotes(const std::vector<std::string>& notes) {
     for (const std::string& note : notes) std::cerr << "VEX: " << note << "\n";
 }
 
-int Set(const RecordKind& kind, const Options& options) {
+int Set(const StateFolder& state, const RecordKind& kind, const Options& options) {
     const RecordFile file = ReadRecordFile(kind);
     RecordChange change{file.Find(options.id), std::nullopt, FieldValuesOf(kind, options.words), std::nullopt};
     std::vector<std::string> notes;
     const std::vector<EditedRecord> edited = AppliedChanges(file, {change}, notes);
     PrintNotes(notes);
-    SaveRecordEdits(file, edited, options.dryRun, std::cout);
+    SaveRecordEdits(state, file, edited, options.dryRun, std::cout);
     return 0;
 }
 
-int Export(const RecordKind& kind, const Options& options) {
+int Export(const StateFolder& state, const RecordKind& kind, const Options& options) {
     const RecordFile file = ReadRecordFile(kind);
     std::vector<size_t> all(file.records.size());
     for (size_t i = 0; i < all.size(); ++i) all[i] = i;
     std::ostringstream text;
     PrintRecords(file, all, options.format == "csv" ? OutputFormat::Csv : OutputFormat::Json, text);
-    OutputText(options.file, text.str());
+    OutputText(state, options.file, text.str());
     return 0;
 }
 
-int Import(const RecordKind& kind, const Options& options) {
+int Import(const StateFolder& state, const RecordKind& kind, const Options& options) {
     const std::string text = InputText(options.file, kImportLimit);
     const RecordFile file = ReadRecordFile(kind);
     const size_t first = text.find_first_not_of(" \t\r\n");
@@ -113,7 +113,7 @@ int Import(const RecordKind& kind, const Options& options) {
     const std::vector<EditedRecord> edited =
         AppliedChanges(file, ImportedChanges(file, text, csv), notes, options.asExported);
     PrintNotes(notes);
-    SaveRecordEdits(file, edited, options.dryRun, std::cout);
+    SaveRecordEdits(state, file, edited, options.dryRun, std::cout);
     return 0;
 }
 
@@ -134,23 +134,25 @@ void AddRecordCommands(CLI::App& app, const RecordKind& kind, const std::string&
 
     CLI::App* list = group->add_subcommand("list", "One line for each record");
     AddFormat(list, *options, {"table", "csv", "json"}, "table (the default), csv or json");
-    WhenChosen(list, run, [&kind, options] { return List(kind, *options); });
+    WhenChosen(list, run, [&kind, options](const ProgramFolders&) { return List(kind, *options); });
 
     CLI::App* show = group->add_subcommand("show", "Every field of one record, and its bytes (raw)");
     show->add_option(id, options->id, idHelp)->required();
     AddFormat(show, *options, {"table", "csv", "json"}, "table (the default), csv or json");
-    WhenChosen(show, run, [&kind, options] { return Show(kind, *options); });
+    WhenChosen(show, run, [&kind, options](const ProgramFolders&) { return Show(kind, *options); });
 
     CLI::App* set = group->add_subcommand("set", "Change fields of one record as the editor does, within its bounds");
     set->add_option(id, options->id, idHelp)->required();
     set->add_option("FIELD=VALUE", options->words, "a field by its name in the editor and its new value")->required();
     set->add_flag("--dry-run", options->dryRun, "show what would change and write nothing");
-    WhenChosen(set, run, [&kind, options] { return Set(kind, *options); });
+    WhenChosen(set, run,
+               [&kind, options](const ProgramFolders& folders) { return Set(folders.state, kind, *options); });
 
     CLI::App* exported = group->add_subcommand("export", "Every record, with the bytes no field shows (raw)");
     exported->add_option("FILE", options->file, "where to write (standard output when not given)");
     AddFormat(exported, *options, {"json", "csv"}, "json (the default) or csv");
-    WhenChosen(exported, run, [&kind, options] { return Export(kind, *options); });
+    WhenChosen(exported, run,
+               [&kind, options](const ProgramFolders& folders) { return Export(folders.state, kind, *options); });
 
     CLI::App* imported = group->add_subcommand(
         "import", "Write back records of an export (all or some), merged with what the game changed meanwhile");
@@ -160,5 +162,6 @@ void AddRecordCommands(CLI::App& app, const RecordKind& kind, const std::string&
     imported->add_flag("--as-exported", options->asExported,
                        "make the records what the export holds, bytes and all, over the game's changes since "
                        "(a backup put back)");
-    WhenChosen(imported, run, [&kind, options] { return Import(kind, *options); });
+    WhenChosen(imported, run,
+               [&kind, options](const ProgramFolders& folders) { return Import(folders.state, kind, *options); });
 }

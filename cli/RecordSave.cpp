@@ -59,7 +59,8 @@ std::string Records(int count) { return std::to_string(count) + " record" + (cou
 
 }  // namespace
 
-int SaveRecordEdits(const RecordFile& file, const std::vector<EditedRecord>& edited, bool dryRun, std::ostream& out) {
+int SaveRecordEdits(const StateFolder& state, const RecordFile& file, const std::vector<EditedRecord>& edited,
+                    bool dryRun, std::ostream& out) {
     const std::string& name = file.kind->fileName;
     SaveDecisions decisions =
         CommandDecisions(name, "changed on disk since it was read and no longer holds the records it held");
@@ -80,7 +81,7 @@ int SaveRecordEdits(const RecordFile& file, const std::vector<EditedRecord>& edi
         changed = PrintChanges(file, now, bytes, out);
         return !dryRun;
     };
-    switch (SaveFile(job, decisions)) {
+    switch (SaveFile(state, job, decisions)) {
         case SaveResult::Unchanged:
         case SaveResult::NothingEdited:
             out << name << ": nothing to change\n";

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "cli/RecordFile.h"
+#include "files/StateFolder.h"
 
 // Prints a line per changed field ("record 3 (Bob): Level: 4 -> 12") to out
 // and writes, unless dryRun. CommandError, nothing written, when the game
 // changed a record the edits change too, or the file's shape allows no merge.
 // Returns the number of records changed.
-int SaveRecordEdits(const RecordFile& file, const std::vector<EditedRecord>& edited, bool dryRun, std::ostream& out);
+// The version replaced, and a journal of a rewrite in place, go in state.
+int SaveRecordEdits(const StateFolder& state, const RecordFile& file, const std::vector<EditedRecord>& edited,
+                    bool dryRun, std::ostream& out);

@@ -27,18 +27,18 @@ std::string KeptName(const std::string& file) {
 }
 
 // Newest first, so that 1 is the version the last save replaced.
-std::vector<KeptVersion> NewestFirst(const std::string& name) {
-    std::vector<KeptVersion> versions = ListVersions(name);
+std::vector<KeptVersion> NewestFirst(const StateFolder& state, const std::string& name) {
+    std::vector<KeptVersion> versions = ListVersions(state, name);
     std::reverse(versions.begin(), versions.end());
     return versions;
 }
 
-int Versions(const VersionOptions& options) {
+int Versions(const StateFolder& state, const VersionOptions& options) {
     const std::string name = options.file.empty() ? "" : KeptName(options.file);
     std::vector<std::vector<Json>> rows;
     int n = 0;
-    for (const KeptVersion& version : NewestFirst(name))
-        rows.push_back({++n, version.of, version.when, version.Path()});
+    for (const KeptVersion& version : NewestFirst(state, name))
+        rows.push_back({++n, version.of, version.when, version.InStateFolder()});
     if (rows.empty() && OutputFormatNamed(options.format) == OutputFormat::Table) {
         std::cout << "no versions kept" << (name.empty() ? "" : " of " + name) << "\n";
         return 0;
@@ -47,19 +47,19 @@ int Versions(const VersionOptions& options) {
     return 0;
 }
 
-int Restore(const VersionOptions& options) {
+int Restore(const ProgramFolders& folders, const VersionOptions& options) {
     const std::string name = KeptName(options.file);
-    const std::vector<KeptVersion> versions = NewestFirst(name);
+    const std::vector<KeptVersion> versions = NewestFirst(folders.state, name);
     if (options.number < 1 || static_cast<size_t>(options.number) > versions.size())
         throw CommandError("no version " + std::to_string(options.number) + " of " + name + " (VEX versions " + name +
                            " lists " + std::to_string(versions.size()) + ")");
     const KeptVersion& version = versions[static_cast<size_t>(options.number - 1)];
-    const std::string path = name == kConfigFileName ? std::string(kConfigFileName) : LordFile(name);
+    const std::string path = name == kConfigFileName ? folders.EditorFile(kConfigFileName) : LordFile(name);
     if (options.dryRun) {
         std::cout << name << ": the version kept " << version.when << " would be put back (dry run: nothing written)\n";
         return 0;
     }
-    RestoreVersion(version, path);
+    RestoreVersion(folders.state, version, path);
     std::cout << name << ": the version kept " << version.when << " is back; the one it replaced is kept too\n";
     return 0;
 }
@@ -74,11 +74,11 @@ void AddVersionCommands(CLI::App& app, CommandRun& run) {
                          "PLAYER.DAT, LENEMY.DAT, LORDTXT.DAT, LORDEXT.DAT, VEX.CFG; all when not given");
     versions->add_option("--format", options->format, "table (the default), csv or json")
         ->check(CLI::IsMember({"table", "csv", "json"}));
-    WhenChosen(versions, run, [options] { return Versions(*options); });
+    WhenChosen(versions, run, [options](const ProgramFolders& folders) { return Versions(folders.state, *options); });
 
     CLI::App* restore = app.add_subcommand("restore", "Put a kept version of a file back, keeping the one it replaces");
     restore->add_option("FILE", options->file, "the file, as versions names it")->required();
     restore->add_option("N", options->number, "the version's number in versions (1 is the newest)")->required();
     restore->add_flag("--dry-run", options->dryRun, "say what would be put back and write nothing");
-    WhenChosen(restore, run, [options] { return Restore(*options); });
+    WhenChosen(restore, run, [options](const ProgramFolders& folders) { return Restore(folders, *options); });
 }

@@ -39,13 +39,13 @@ std::string Today() {
     return date;
 }
 
-SauceFields SauceToSign(int screenRows) {
-    if (const std::optional<SauceFields> remembered = RememberedSauce()) return *remembered;
+SauceFields SauceToSign(const StateFolder& state, int screenRows) {
+    if (const std::optional<SauceFields> remembered = RememberedSauce(state)) return *remembered;
     SauceFields fields;
     fields.Title = AskText(screenRows, "Title Of The Art: ", "", 35);
     fields.Author = AskText(screenRows, "Its Author: ", "", 20);
     fields.Group = AskText(screenRows, "The Author's Group: ", "", 20);
-    if (!RememberSauce(fields)) Tell(screenRows, "The names cannot be kept for next time. Press A Key");
+    if (!RememberSauce(state, fields)) Tell(screenRows, "The names cannot be kept for next time. Press A Key");
     return fields;
 }
 
@@ -75,7 +75,8 @@ void ImportArtDialog(DrawerSession& session, int screenRows) {
         Tell(screenRows, "It is " + NumberText(art.Width) + " columns wide: columns 81 on are cut off. Press A Key");
 }
 
-void ExportArtDialog(const DrawerSession& session, std::string_view menuName, int screenRows) {
+void ExportArtDialog(const StateFolder& state, const DrawerSession& session, std::string_view menuName,
+                     int screenRows) {
     const char kind = AskLetter(screenRows, "Export As (A)NSI With SAUCE, Or As A (P)NG Picture: ", "AP");
     if (kind == 0) return;
     const std::string used = NumberText(LastLineHoldingAnything(session.canvas));
@@ -95,7 +96,7 @@ void ExportArtDialog(const DrawerSession& session, std::string_view menuName, in
     std::vector<uint8_t> bytes;
     if (kind == 'A') {
         const ArtLook look{ice, Console::Vga().nineDotCells};
-        const std::string file = AnsiArtFile(session.canvas, lastLine, SauceToSign(screenRows), look, Today());
+        const std::string file = AnsiArtFile(session.canvas, lastLine, SauceToSign(state, screenRows), look, Today());
         bytes.assign(file.begin(), file.end());
     } else {
         try {
@@ -106,7 +107,7 @@ void ExportArtDialog(const DrawerSession& session, std::string_view menuName, in
         }
     }
     try {
-        ReplaceFile(*path, bytes);
+        ReplaceFile(state, *path, bytes);
     } catch (const RunTimeError& failure) {
         Tell(screenRows,
              NameOf(*path) + " cannot be written (error " + NumberText(failure.Number()) + "). Press A Key");

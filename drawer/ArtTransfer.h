@@ -4,7 +4,10 @@
 #include <string_view>
 
 #include "drawer/DrawerSession.h"
+#include "files/StateFolder.h"
 
 // The import is one step of the undo history.
 void ImportArtDialog(DrawerSession& session, int screenRows);
-void ExportArtDialog(const DrawerSession& session, std::string_view menuName, int screenRows);
+// The SAUCE names asked once are kept in state, which also takes the journal
+// of a rewrite in place.
+void ExportArtDialog(const StateFolder& state, const DrawerSession& session, std::string_view menuName, int screenRows);

@@ -57,8 +57,8 @@ void SectionEditsHolder::Follow(const LoadedMenu& menu, const MenuCanvas& canvas
         held_.reset();
     }
     if (held_ == canvas) return;
-    PendingEdits::Hold({MenuFileName(entry_), std::vector<uint8_t>(section_.begin(), section_.end()),
-                        CanvasBytes(canvas), entry_.Name, entry_.Occurrence});
+    PendingEdits::Hold(state_, {MenuFileName(entry_), std::vector<uint8_t>(section_.begin(), section_.end()),
+                                CanvasBytes(canvas), entry_.Name, entry_.Occurrence});
     held_ = canvas;
 }
 
@@ -68,7 +68,7 @@ KeptEditsOffer KeptSectionOffer(const UnsavedEdits& edits) {
             "were kept when the program was ended.", "Save them, as Alt-S in the drawer does", "Discard them"};
 }
 
-bool ApplyKeptSectionEdits(const UnsavedEdits& edits) {
+bool ApplyKeptSectionEdits(const StateFolder& state, const UnsavedEdits& edits) {
     const std::optional<MenuSource> source = SourceOf(edits.file);
     const std::optional<MenuCanvas> canvas = CanvasFrom(edits.mine);
     if (!source || !canvas || edits.part.empty()) {
@@ -85,6 +85,6 @@ bool ApplyKeptSectionEdits(const UnsavedEdits& edits) {
     loader.ScreenRows = Screen::Rows();
     LoadMenuText(loaded, loader, *menu.KeptSection, menu.Entry.Name);
     menu.LinesDropped = loader.LinesDropped;
-    const SaveOutcome outcome = SaveMenu(LordMenuFiles(), menu, *canvas, Screen::Rows());
+    const SaveOutcome outcome = SaveMenu(state, LordMenuFiles(), menu, *canvas, Screen::Rows());
     return outcome == SaveOutcome::Saved || outcome == SaveOutcome::KeptTheirs;
 }

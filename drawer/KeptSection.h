@@ -11,12 +11,15 @@
 
 class SectionEditsHolder {
 public:
+    // The edits are held for a recovery file in state.
+    explicit SectionEditsHolder(const StateFolder& state) : state_(state) {}
     // Holds the canvas as the edits of menu's section while it differs from
     // saved (the canvas as loaded or saved); holds nothing while no section
     // is loaded or nothing changed.
     void Follow(const LoadedMenu& menu, const MenuCanvas& canvas, const MenuCanvas& saved);
 
 private:
+    const StateFolder& state_;
     // The section as read is found again only when the file or the section changes.
     SharedMenuFile read_;
     MenuEntry entry_;
@@ -30,4 +33,4 @@ KeptEditsOffer KeptSectionOffer(const UnsavedEdits& edits);
 // at once while the section on disk is as it was loaded, after the
 // changed-file box when it changed or is gone, anew when the file is gone.
 // False when the sysop left the edits unsaved, to be offered again.
-bool ApplyKeptSectionEdits(const UnsavedEdits& edits);
+bool ApplyKeptSectionEdits(const StateFolder& state, const UnsavedEdits& edits);

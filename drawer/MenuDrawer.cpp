@@ -79,7 +79,8 @@ UnsavedAnswer AskAboutUnsavedChanges(const std::string& menuName) {
 
 class DrawerLoop {
 public:
-    explicit DrawerLoop(const DrawerFonts& fonts) : fonts_(fonts), files_(LordMenuFiles()) {
+    DrawerLoop(const DrawerFonts& fonts, const StateFolder& state)
+        : fonts_(fonts), state_(state), files_(LordMenuFiles()), kept_(state) {
         session_.state.ScreenRows = screenRows;
         saved_ = canvas;
     }
@@ -124,13 +125,13 @@ private:
                 ImportArtDialog(session_, screenRows);
                 break;
             case EditorCommand::Export:
-                ExportArtDialog(session_, menu_.Entry.Name, screenRows);
+                ExportArtDialog(state_, session_, menu_.Entry.Name, screenRows);
                 break;
             case EditorCommand::Preview:
                 PreviewDialog(canvas, screenRows);
                 break;
             case EditorCommand::Sections:
-                if (SectionsDialog(cache_, files_, menu_, canvas, screenRows)) saved_ = canvas;
+                if (SectionsDialog(state_, cache_, files_, menu_, canvas, screenRows)) saved_ = canvas;
                 break;
             case EditorCommand::None:
                 break;
@@ -138,7 +139,7 @@ private:
     }
 
     bool Save() {
-        if (SaveMenu(files_, menu_, canvas, screenRows) != SaveOutcome::Saved) return false;
+        if (SaveMenu(state_, files_, menu_, canvas, screenRows) != SaveOutcome::Saved) return false;
         saved_ = canvas;
         return true;
     }
@@ -178,6 +179,7 @@ private:
     }
 
     const DrawerFonts& fonts_;
+    const StateFolder& state_;
     MenuFilePaths files_;
     MenuFileCache cache_;  // the chooser and the loads read a file only when it changed
     DrawerSession session_{canvas};
@@ -209,7 +211,7 @@ void MenuDrawer::Run() {
     ClearTextWindow();
     canvas.Clear();
     Screen::SetBrightBackgrounds(false);
-    DrawerLoop(fonts_).Run();
+    DrawerLoop(fonts_, state_).Run();
     Screen::SetColor(7);
     ClearTextWindow();
     Screen::SetBrightBackgrounds(true);

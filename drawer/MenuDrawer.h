@@ -2,9 +2,12 @@
 // The menu and ANSI drawer: a window onto the canvas, with a section of
 // LORDTXT.DAT or LORDEXT.DAT loaded onto it and saved back.
 #include "drawer/DrawerFonts.h"
+#include "files/StateFolder.h"
 
 class MenuDrawer {
 public:
+    // Its saves keep the versions they replace, and its edits for a hang-up, in state.
+    explicit MenuDrawer(const StateFolder& state) : state_(state) {}
     // Checks for LORDTXT.DAT, or says that the drawer cannot run without it
     // or could not save it.
     void Init(const DrawerFonts& fonts);
@@ -16,4 +19,5 @@ private:
     bool FilePresent = false;
     bool Editable = false;
     DrawerFonts fonts_;
+    StateFolder state_;
 };

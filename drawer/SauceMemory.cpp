@@ -14,11 +14,12 @@ constexpr size_t kMemoryLimit = 1024;
 
 }  // namespace
 
-std::optional<SauceFields> RememberedSauce() {
-    if (!FileTools::Exists(kSauceMemoryFileName)) return std::nullopt;
+std::optional<SauceFields> RememberedSauce(const StateFolder& state) {
+    const std::string path = state.File(kSauceMemoryFileName);
+    if (!FileTools::Exists(path)) return std::nullopt;
     std::vector<uint8_t> bytes;
     try {
-        bytes = ReadWholeFile(ResolvePath(kSauceMemoryFileName), kMemoryLimit);
+        bytes = ReadWholeFile(ResolvePath(path), kMemoryLimit);
     } catch (const RunTimeError&) {
         return std::nullopt;
     }
@@ -33,10 +34,11 @@ std::optional<SauceFields> RememberedSauce() {
     return SauceFields{lines[0], lines[1], lines[2]};
 }
 
-bool RememberSauce(const SauceFields& fields) {
+bool RememberSauce(const StateFolder& state, const SauceFields& fields) {
     const std::string text = fields.Title + "\r\n" + fields.Author + "\r\n" + fields.Group + "\r\n";
     try {
-        ReplaceFile(ResolvePath(kSauceMemoryFileName), std::vector<uint8_t>(text.begin(), text.end()));
+        ReplaceFile(state, ResolvePath(state.File(kSauceMemoryFileName)),
+                    std::vector<uint8_t>(text.begin(), text.end()));
     } catch (const RunTimeError&) {
         return false;
     }

@@ -1,6 +1,9 @@
 #include "drawer/SauceRecord.h"
 
 #include <algorithm>
+#include <span>
+
+#include "bytes/LittleEndian.h"
 
 namespace {
 
@@ -23,9 +26,8 @@ std::string TextAt(std::string_view record, Field field) {
 }
 
 uint32_t NumberAt(std::string_view record, size_t offset, size_t size) {
-    uint32_t value = 0;
-    for (size_t i = size; i-- > 0;) value = value << 8 | static_cast<uint8_t>(record[offset + i]);
-    return value;
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(record.data()), record.size());
+    return static_cast<uint32_t>(LittleEndian::Unsigned(bytes.subspan(offset), size));
 }
 
 void PutText(std::string& record, Field field, std::string_view text, char pad) {
@@ -35,7 +37,8 @@ void PutText(std::string& record, Field field, std::string_view text, char pad) 
 }
 
 void PutNumber(std::string& record, size_t offset, size_t size, uint32_t value) {
-    for (size_t i = 0; i < size; ++i) record[offset + i] = static_cast<char>(value >> (8 * i) & 0xFF);
+    const std::span<uint8_t> bytes(reinterpret_cast<uint8_t*>(record.data()), record.size());
+    LittleEndian::Put(bytes.subspan(offset), size, value);
 }
 
 }  // namespace

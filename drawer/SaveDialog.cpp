@@ -109,12 +109,12 @@ bool MayDropSectionsBehindEndMark(const MenuEntry& entry, const MenuFileIndex& i
 }
 
 // Writes the section into the file as it is now.
-SaveOutcome WriteSection(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, SaveFormat format,
-                         int lastLine) {
+SaveOutcome WriteSection(const StateFolder& state, const MenuFilePaths& files, LoadedMenu& menu,
+                         const MenuCanvas& canvas, SaveFormat format, int lastLine) {
     const MenuEntry& entry = menu.Entry;
     SharedMenuFile written;
     const SaveJob job =
-        MenuSectionSaveJob(files.Of(entry.EntrySource), entry, menu.Read, std::string(menu.SectionAsRead()),
+        MenuSectionSaveJob(state, files.Of(entry.EntrySource), entry, menu.Read, std::string(menu.SectionAsRead()),
                            SectionBody(format, canvas, lastLine), written);
     SaveDecisions decisions = ScreenDecisions(job.name, {});
     decisions.confirm = [&](const std::vector<uint8_t>& now, const std::vector<uint8_t>& bytes) {
@@ -127,7 +127,7 @@ SaveOutcome WriteSection(const MenuFilePaths& files, LoadedMenu& menu, const Men
                    "to read again: nothing was saved.");
         return false;
     };
-    const SaveResult result = SaveSettled(job, decisions);
+    const SaveResult result = SaveSettled(state, job, decisions);
     if (result == SaveResult::KeptTheirs) return SaveOutcome::KeptTheirs;
     if (result != SaveResult::Saved && result != SaveResult::Unchanged) return SaveOutcome::BackToTool;
     if (written) menu.Read = std::move(written);
@@ -136,7 +136,8 @@ SaveOutcome WriteSection(const MenuFilePaths& files, LoadedMenu& menu, const Men
     return SaveOutcome::Saved;
 }
 
-SaveOutcome AskAndWrite(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, int screenRows) {
+SaveOutcome AskAndWrite(const StateFolder& state, const MenuFilePaths& files, LoadedMenu& menu,
+                        const MenuCanvas& canvas, int screenRows) {
     const MenuEntry& entry = menu.Entry;
     if (!MayCutBelowCanvas(menu)) return SaveOutcome::BackToTool;
     const std::optional<SaveFormat> format = AskFormat(screenRows);
@@ -147,16 +148,17 @@ SaveOutcome AskAndWrite(const MenuFilePaths& files, LoadedMenu& menu, const Menu
     SaveOutcome outcome = SaveOutcome::BackToTool;
     // A save that fails keeps the drawing: the sysop may try again or go back to it.
     const bool done = SaveOrLeave(
-        MenuFileName(entry), [&] { outcome = WriteSection(files, menu, canvas, *format, lastLine); },
+        MenuFileName(entry), [&] { outcome = WriteSection(state, files, menu, canvas, *format, lastLine); },
         "Back to the drawing: it was not saved");
     return done ? outcome : SaveOutcome::LeftUnsaved;
 }
 
 }  // namespace
 
-SaveOutcome SaveMenu(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, int screenRows) {
+SaveOutcome SaveMenu(const StateFolder& state, const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas,
+                     int screenRows) {
     if (menu.Entry.Name.empty()) return SaveOutcome::BackToTool;
-    const SaveOutcome outcome = AskAndWrite(files, menu, canvas, screenRows);
+    const SaveOutcome outcome = AskAndWrite(state, files, menu, canvas, screenRows);
     Screen::SetCursorShape(6, 7);
     return outcome;
 }

@@ -30,4 +30,6 @@ struct LoadedMenu {
 // sysop asked first: KeptTheirs when the sysop keeps the file as it is,
 // BackToTool when a question was left with no save, LeftUnsaved when a
 // failed save was given up.
-SaveOutcome SaveMenu(const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas, int screenRows);
+// The version replaced, and a journal of a rewrite in place, go in state.
+SaveOutcome SaveMenu(const StateFolder& state, const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas,
+                     int screenRows);

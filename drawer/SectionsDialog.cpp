@@ -32,7 +32,8 @@ std::optional<std::string> AskNewName(int screenRows, std::string_view question,
     return name;
 }
 
-bool MakeSection(const MenuFilePaths& files, LoadedMenu& current, const MenuCanvas& canvas, int screenRows) {
+bool MakeSection(const StateFolder& state, const MenuFilePaths& files, LoadedMenu& current, const MenuCanvas& canvas,
+                 int screenRows) {
     const char which = AskLetter(screenRows, "New Section In (T) LORDTXT.DAT, Or In (E) LORDEXT.DAT: ", "TE");
     if (which == 0) return false;
     LoadedMenu made;
@@ -44,18 +45,18 @@ bool MakeSection(const MenuFilePaths& files, LoadedMenu& current, const MenuCanv
     if (!name) return false;
     made.Entry.Name = *name;
     // The canvas becomes the new section's body, through the save's own questions.
-    if (SaveMenu(files, made, canvas, screenRows) != SaveOutcome::Saved) return false;
+    if (SaveMenu(state, files, made, canvas, screenRows) != SaveOutcome::Saved) return false;
     current = std::move(made);
     return true;
 }
 
 // Writes the changed file; current follows it when it is the same file and
 // the drawer had it as it was.
-bool WriteChanged(const MenuFilePaths& files, const MenuEntry& entry, const std::vector<uint8_t>& before,
-                  const std::string& after, LoadedMenu& current) {
+bool WriteChanged(const StateFolder& state, const MenuFilePaths& files, const MenuEntry& entry,
+                  const std::vector<uint8_t>& before, const std::string& after, LoadedMenu& current) {
     if (!SaveableOrExplain(files.Of(entry.EntrySource), MenuFileName(entry))) return false;
     SharedMenuFile written;
-    const SaveJob job = MenuFileSaveJob(files.Of(entry.EntrySource), entry, before,
+    const SaveJob job = MenuFileSaveJob(state, files.Of(entry.EntrySource), entry, before,
                                         std::vector<uint8_t>(after.begin(), after.end()), written);
     SaveDecisions decisions = ScreenDecisions(job.name, {});
     decisions.confirm = [&entry](const std::vector<uint8_t>&, const std::vector<uint8_t>& bytes) {
@@ -64,7 +65,7 @@ bool WriteChanged(const MenuFilePaths& files, const MenuEntry& entry, const std:
                    "to read again: nothing was changed.");
         return false;
     };
-    const SaveResult result = SaveSettled(job, decisions);
+    const SaveResult result = SaveSettled(state, job, decisions);
     if (result != SaveResult::Saved && result != SaveResult::Unchanged) return false;
     if (!written) written = std::make_shared<const MenuFileSnapshot>(std::vector<uint8_t>(after.begin(), after.end()));
     if (current.Read && current.Entry.EntrySource == entry.EntrySource && current.Read->Bytes() == before)
@@ -92,7 +93,8 @@ std::unique_ptr<ChosenSection> ChooseSection(MenuFileCache& cache, const MenuFil
     return chosen;
 }
 
-void RenameSection(MenuFileCache& cache, const MenuFilePaths& files, LoadedMenu& current, int screenRows) {
+void RenameSection(const StateFolder& state, MenuFileCache& cache, const MenuFilePaths& files, LoadedMenu& current,
+                   int screenRows) {
     const std::unique_ptr<ChosenSection> picked = ChooseSection(cache, files, screenRows);
     if (!picked) return;
     const MenuEntry* chosen = &picked->entry;
@@ -100,11 +102,12 @@ void RenameSection(MenuFileCache& cache, const MenuFilePaths& files, LoadedMenu&
     const MenuSection* section = picked->section;
     const std::optional<std::string> name = AskNewName(screenRows, "Its New Name: ", AsText(file), section);
     if (!name) return;
-    if (!WriteChanged(files, *chosen, file, RenamedSection(AsText(file), *section, *name), current)) return;
+    if (!WriteChanged(state, files, *chosen, file, RenamedSection(AsText(file), *section, *name), current)) return;
     if (current.Entry == *chosen) current.Entry.Name = *name;
 }
 
-void DeleteSection(MenuFileCache& cache, const MenuFilePaths& files, LoadedMenu& current, int screenRows) {
+void DeleteSection(const StateFolder& state, MenuFileCache& cache, const MenuFilePaths& files, LoadedMenu& current,
+                   int screenRows) {
     const std::unique_ptr<ChosenSection> picked = ChooseSection(cache, files, screenRows);
     if (!picked) return;
     const MenuEntry* chosen = &picked->entry;
@@ -115,7 +118,7 @@ void DeleteSection(MenuFileCache& cache, const MenuFilePaths& files, LoadedMenu&
         chosen->Occurrence > 0 ? chosen->Name + " (" + std::to_string(chosen->Occurrence + 1) + ")" : chosen->Name;
     const std::string question = "Delete The Section " + which + " Of " + MenuFileName(*chosen) + "? (Y/N): ";
     if (!AskYesNo(screenRows, question)) return;
-    if (!WriteChanged(files, *chosen, file, WithoutSection(AsText(file), *section), current)) return;
+    if (!WriteChanged(state, files, *chosen, file, WithoutSection(AsText(file), *section), current)) return;
     const MenuEntry& on = current.Entry;
     if (on == *chosen) {
         // The canvas keeps the drawing; it belongs to no section now.
@@ -128,16 +131,16 @@ void DeleteSection(MenuFileCache& cache, const MenuFilePaths& files, LoadedMenu&
 
 }  // namespace
 
-bool SectionsDialog(MenuFileCache& cache, const MenuFilePaths& files, LoadedMenu& current, const MenuCanvas& canvas,
-                    int screenRows) {
+bool SectionsDialog(const StateFolder& state, MenuFileCache& cache, const MenuFilePaths& files, LoadedMenu& current,
+                    const MenuCanvas& canvas, int screenRows) {
     switch (AskLetter(screenRows, "Section: (N)ew From The Canvas, (R)ename, Or (D)elete: ", "NRD")) {
         case 'N':
-            return MakeSection(files, current, canvas, screenRows);
+            return MakeSection(state, files, current, canvas, screenRows);
         case 'R':
-            RenameSection(cache, files, current, screenRows);
+            RenameSection(state, cache, files, current, screenRows);
             return false;
         case 'D':
-            DeleteSection(cache, files, current, screenRows);
+            DeleteSection(state, cache, files, current, screenRows);
             return false;
         default:
             return false;

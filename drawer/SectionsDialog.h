@@ -6,5 +6,6 @@
 // current is the menu on the canvas. True when the canvas was saved as a
 // new section, which current then is; a rename or delete keeps current up
 // to date with its file.
-bool SectionsDialog(MenuFileCache& cache, const MenuFilePaths& files, LoadedMenu& current, const MenuCanvas& canvas,
-                    int screenRows);
+// The versions replaced, and journals of rewrites in place, go in state.
+bool SectionsDialog(const StateFolder& state, MenuFileCache& cache, const MenuFilePaths& files, LoadedMenu& current,
+                    const MenuCanvas& canvas, int screenRows);

@@ -272,7 +272,7 @@ void EnemyEditor::Run() {
             if (editor.redraw) {
                 Draw();
                 editor.redraw = false;
-                HoldEnemyEdits(editor.table, editor.readFile);
+                HoldEnemyEdits(state_, editor.table, editor.readFile);
             }
             if (MousePresent) MouseStep();
             if (KeyWaiting()) {
@@ -280,7 +280,7 @@ void EnemyEditor::Run() {
                 leave = ActOnKey();
             }
         }
-    } while (SaveEnemyEdits(editor.table, editor.readFile) == SaveOutcome::BackToTool);
+    } while (SaveEnemyEdits(state_, editor.table, editor.readFile) == SaveOutcome::BackToTool);
 }
 
 // The main menu gives the pointer its area back; it goes to the editor's line.

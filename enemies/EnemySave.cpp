@@ -5,22 +5,22 @@
 #include "saving/RecordFileSave.h"
 #include "widgets/ScreenSave.h"
 
-SaveOutcome SaveEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& read) {
+SaveOutcome SaveEnemyEdits(const StateFolder& state, const EnemyTable& table, const std::vector<uint8_t>& read) {
     const SaveJob job = RecordFileSaveJob(kEnemyFormat, LordFile(kEnemyFileName), read, EnemyFileBytes(table),
                                           EditsOfTable(read, table));
-    return SaveFromScreen(job, [](const RecordBytes& bytes) { return NameOf(kEnemyFormat, bytes); });
+    return SaveFromScreen(state, job, [](const RecordBytes& bytes) { return NameOf(kEnemyFormat, bytes); });
 }
 
-void HoldEnemyEdits(const EnemyTable& table, const std::vector<uint8_t>& read) {
+void HoldEnemyEdits(const StateFolder& state, const EnemyTable& table, const std::vector<uint8_t>& read) {
     if (AnyEdits(EditsOfTable(read, table)))
-        PendingEdits::Hold({kEnemyFileName, read, EnemyFileBytes(table)});
+        PendingEdits::Hold(state, {kEnemyFileName, read, EnemyFileBytes(table)});
     else
         PendingEdits::Drop();
 }
 
-bool ApplyKeptEnemyEdits(const UnsavedEdits& edits) {
+bool ApplyKeptEnemyEdits(const StateFolder& state, const UnsavedEdits& edits) {
     try {
-        return EditsSettled(SaveEnemyEdits(EnemiesFromBytes(edits.mine), edits.read));
+        return EditsSettled(SaveEnemyEdits(state, EnemiesFromBytes(edits.mine), edits.read));
     } catch (const RunTimeError&) {
         return true;  // not a whole set of monsters: nothing to apply
     }

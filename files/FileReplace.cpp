@@ -179,15 +179,17 @@ std::string Absolute(const std::string& path) {
 }
 
 // The new content over the old in the same file. The old bytes are kept in
-// memory and in a journal in the editor's folder: a failure writes them
+// memory and in a journal in the state folder: a failure writes them
 // back at once, a kill at the next start. Without a journal only a rewrite
 // that a kill cannot tear (one that does not shorten the file) goes ahead.
-void RewriteInPlace(const ReplaceTargetState& state, const std::vector<uint8_t>& bytes) {
+void RewriteInPlace(const StateFolder& stateFolder, const ReplaceTargetState& state,
+                    const std::vector<uint8_t>& bytes) {
     Descriptor file(state.target, state.name, O_RDWR | O_NONBLOCK | O_NOFOLLOW);
     const struct stat status = file.RegularFile(state.name);
     const std::vector<uint8_t> original = ReadUpTo(file, state.name, static_cast<size_t>(status.st_size));
     int error = 0;
-    std::optional<RewriteJournal> journal = RewriteJournal::Begin(Absolute(state.target), status, original, error);
+    std::optional<RewriteJournal> journal =
+        RewriteJournal::Begin(stateFolder, Absolute(state.target), status, original, error);
     if (!journal && bytes.size() < original.size())
         FileFailHost(error, EACCES, state.name, "cannot keep a recovery copy in the editor's folder");
     if (const std::optional<WriteFailure> failure = WriteOver(file.Get(), bytes)) {
@@ -227,13 +229,13 @@ std::optional<std::string> WhyCannotSave(const std::string& path) {
     return "is in a write-protected folder";
 }
 
-void ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+void ReplaceFile(const StateFolder& stateFolder, const std::string& path, const std::vector<uint8_t>& bytes) {
     const ReplaceTargetState state = PrepareReplace(path);
     RemoveStaleTemporaries(state.target);
     const std::optional<std::string> temporary =
         NewFileCanTakeItsPlace(state) ? WriteTemporary(state, bytes) : std::nullopt;
     if (!temporary) {
-        RewriteInPlace(state, bytes);
+        RewriteInPlace(stateFolder, state, bytes);
         return;
     }
     RemovedUnlessKept written(*temporary);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "files/StateFolder.h"
+
 // Replaces the file in one step: a temporary file in the same directory
 // (mode 0600 until it is complete), flushed, given the original's owner,
 // group, extended attributes (ACLs) and mode, renamed over it. A failure
@@ -15,8 +17,8 @@
 // others (another owner's file, hard links), the file is rewritten in place
 // instead, journaled so that neither a failure nor a kill tears it.
 // Temporary files that an earlier, killed save of the same file left behind
-// are removed first.
-void ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
+// are removed first. The journal of a rewrite in place goes in the state folder.
+void ReplaceFile(const StateFolder& stateFolder, const std::string& path, const std::vector<uint8_t>& bytes);
 // Why ReplaceFile would refuse or fail to save the file, in plain words
 // that follow its name ("is read-only"); nothing when it can. A missing file counts as new.
 std::optional<std::string> WhyCannotSave(const std::string& path);

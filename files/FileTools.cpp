@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -95,6 +96,14 @@ std::string ResolvePath(std::string_view name) {
     }
     if (name.ends_with('/') && !resolved.ends_with('/')) resolved += '/';
     return resolved;
+}
+
+std::string AbsolutePath(const std::string& path) {
+    std::error_code error;
+    std::string absolute = std::filesystem::absolute(path, error).lexically_normal().string();
+    if (error) return path;
+    while (absolute.size() > 1 && absolute.ends_with('/')) absolute.pop_back();
+    return absolute;
 }
 
 std::string DirectoryOf(std::string_view path) {

@@ -12,6 +12,9 @@ bool Exists(std::string_view name);
 // The host path of name: each component matched without case (an exact
 // match wins); components that match nothing are kept as spelt.
 std::string ResolvePath(std::string_view name);
+// The path from the working directory, without "." or ".." steps or a
+// slash at its end ("/" for the root); links are not followed.
+std::string AbsolutePath(const std::string& path);
 // The directory part of a host path: "." when it has none, "/" for the root.
 std::string DirectoryOf(std::string_view path);
 // A DOS-form directory ("C:\LORD\", "LORD\", "") as a host directory prefix

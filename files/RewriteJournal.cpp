@@ -7,22 +7,24 @@
 
 #include <cerrno>
 #include <cstring>
+#include <span>
 #include <string_view>
+#include <utility>
 
+#include "bytes/LittleEndian.h"
 #include "files/FileIdentity.h"
-#include "files/TemporaryNames.h"
+#include "files/OwnFileNames.h"
 
 namespace {
 
 constexpr std::string_view kMagic = "VEXRWJ1\n";
-constexpr std::string_view kPrefix = ".vex-rewrite-";
-constexpr std::string_view kSuffix = ".journal";
 // Larger than any file a tool writes, with room for the header.
 constexpr size_t kJournalLimit = (64u << 20) + 8192;
 
-void PutNumber(std::vector<uint8_t>& out, uint64_t value) {
-    for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
+// Every number of a journal is 8 bytes, little-endian.
+constexpr size_t kNumberSize = 8;
+
+void PutNumber(std::vector<uint8_t>& out, uint64_t value) { LittleEndian::Append(out, kNumberSize, value); }
 
 uint64_t Fnv1a(const uint8_t* bytes, size_t size) {
     uint64_t hash = 1469598103934665603ull;
@@ -51,16 +53,16 @@ struct JournalEntry {
 
 // Reads a number at `at`, moving on; false past the end.
 bool TakeNumber(const std::vector<uint8_t>& in, size_t& at, uint64_t& value) {
-    if (in.size() - at < 8) return false;
-    value = 0;
-    for (int i = 7; i >= 0; --i) value = (value << 8) | in[at + static_cast<size_t>(i)];
-    at += 8;
+    if (in.size() - at < kNumberSize) return false;
+    value = LittleEndian::Unsigned(std::span(in).subspan(at), kNumberSize);
+    at += kNumberSize;
     return true;
 }
 
 // Nothing for a journal that was not written to its end: its rewrite never began.
 std::optional<JournalEntry> Parse(const std::vector<uint8_t>& in) {
-    if (in.size() < kMagic.size() + 8 || std::memcmp(in.data(), kMagic.data(), kMagic.size()) != 0) return std::nullopt;
+    if (in.size() < kMagic.size() + kNumberSize || std::memcmp(in.data(), kMagic.data(), kMagic.size()) != 0)
+        return std::nullopt;
     size_t at = kMagic.size();
     uint64_t device = 0, inode = 0, length = 0, size = 0, hash = 0;
     if (!TakeNumber(in, at, device) || !TakeNumber(in, at, inode) || !TakeNumber(in, at, length)) return std::nullopt;
@@ -91,12 +93,9 @@ std::vector<uint8_t> ReadAll(int fd) {
     return bytes;
 }
 
-bool IsJournalName(std::string_view name) {
-    return name.size() > kPrefix.size() + kSuffix.size() && name.starts_with(kPrefix) && name.ends_with(kSuffix);
-}
-
 // Puts the file back as the journal holds it; the line for the sysop.
-std::string Undo(const std::string& journal, const JournalEntry& entry) {
+std::string Undo(const StateFolder& state, const std::string& journal, const NameOwner& owner,
+                 const JournalEntry& entry) {
     int error = 0;
     const Descriptor file = Descriptor::TryOpen(entry.path, O_RDWR | O_NONBLOCK | O_NOFOLLOW, 0, error);
     struct stat status {};
@@ -104,11 +103,11 @@ std::string Undo(const std::string& journal, const JournalEntry& entry) {
                       IdentityOf(status) == entry.identity;
     if (same && !WriteOver(file.Get(), entry.original)) {
         unlink(journal.c_str());
-        FlushDirectory(".");
+        FlushDirectory(state.Path());
         return entry.path + ": a save was interrupted; the file is back as it was before that save.";
     }
     // Not the file it wrote, or it takes no write: keep the old bytes for the sysop.
-    const std::string kept = journal.substr(0, journal.size() - kSuffix.size()) + ".kept";
+    const std::string kept = state.File(SetAsideJournalName(owner));
     rename(journal.c_str(), kept.c_str());
     return entry.path + ": a save was interrupted and the file could not be put back; its earlier content is in " +
            kept + ".";
@@ -116,17 +115,18 @@ std::string Undo(const std::string& journal, const JournalEntry& entry) {
 
 }  // namespace
 
-std::optional<RewriteJournal> RewriteJournal::Begin(const std::string& hostPath, const struct stat& status,
-                                                    const std::vector<uint8_t>& original, int& error) {
+std::optional<RewriteJournal> RewriteJournal::Begin(const StateFolder& state, const std::string& hostPath,
+                                                    const struct stat& status, const std::vector<uint8_t>& original,
+                                                    int& error) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = std::string(kPrefix) + UniqueSuffix() + std::string(kSuffix);
-        Descriptor file = Descriptor::TryOpen(name, O_RDWR | O_CREAT | O_EXCL, 0600, error);
+        const std::string path = state.File(JournalName(ThisProcess()));
+        Descriptor file = Descriptor::TryOpen(path, O_RDWR | O_CREAT | O_EXCL, 0600, error);
         if (!file.IsOpen() && error == EEXIST) continue;
         if (!file.IsOpen()) return std::nullopt;
-        RewriteJournal journal(std::move(file), name);
+        RewriteJournal journal(std::move(file), path, state.Path());
         error = journal.Write(JournalBytes(hostPath, status, original));
         if (error == 0) return journal;
-        unlink(name.c_str());
+        unlink(path.c_str());
         return std::nullopt;
     }
     error = EEXIST;
@@ -139,37 +139,39 @@ int RewriteJournal::Write(const std::vector<uint8_t>& bytes) {
     if (const auto failure = WriteAllAt(fd, bytes.data(), bytes.size(), 0))
         return failure->error != 0 ? failure->error : EIO;
     if (fsync(fd) != 0) return errno;
-    if (!FlushDirectory(".")) return errno != 0 ? errno : EIO;
+    if (!FlushDirectory(folder_)) return errno != 0 ? errno : EIO;
     return 0;
 }
 
 void RewriteJournal::End() {
-    unlink(name_.c_str());
-    FlushDirectory(".");
+    unlink(path_.c_str());
+    FlushDirectory(folder_);
     file_.Close();
 }
 
-std::vector<std::string> UndoInterruptedRewrites() {
+std::vector<std::string> UndoInterruptedRewrites(const StateFolder& state) {
     std::vector<std::string> lines;
-    DIR* dir = opendir(".");
+    DIR* dir = opendir(state.Path().c_str());
     if (dir == nullptr) return lines;
-    std::vector<std::string> journals;
+    std::vector<std::pair<std::string, NameOwner>> journals;
     while (const dirent* entry = readdir(dir))
-        if (IsJournalName(entry->d_name)) journals.emplace_back(entry->d_name);
+        if (const std::optional<OwnFileName> name = ParseOwnFileName(entry->d_name);
+            name && name->kind == OwnFileKind::kJournal)
+            journals.emplace_back(state.File(entry->d_name), name->owner);
     closedir(dir);
-    for (const std::string& name : journals) {
+    for (const auto& [path, owner] : journals) {
         int error = 0;
-        const Descriptor file = Descriptor::TryOpen(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0, error);
+        const Descriptor file = Descriptor::TryOpen(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0, error);
         struct stat status {};
         if (!file.IsOpen() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid())
             continue;                                             // only our own journals
         if (flock(file.Get(), LOCK_EX | LOCK_NB) != 0) continue;  // a save in progress
         const std::optional<JournalEntry> entry = Parse(ReadAll(file.Get()));
         if (!entry) {
-            unlink(name.c_str());  // cut short before its file was touched
+            unlink(path.c_str());  // cut short before its file was touched
             continue;
         }
-        lines.push_back(Undo(name, *entry));
+        lines.push_back(Undo(state, path, owner, *entry));
     }
     return lines;
 }

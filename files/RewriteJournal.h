@@ -1,7 +1,7 @@
 #pragma once
 // A file rewritten in place (its folder takes no new file) could be torn by
 // a kill half-way. Before it is touched, its old bytes go durably into a
-// journal in the editor's own folder; the journal goes once the file is
+// journal in VEX's state folder; the journal goes once the file is
 // whole again. A journal found at the next start, held by no running save,
 // means the rewrite never finished: the file is put back as it was.
 #include <sys/stat.h>
@@ -12,14 +12,16 @@
 #include <vector>
 
 #include "files/FileDescriptor.h"
+#include "files/StateFolder.h"
 
 class RewriteJournal {
 public:
-    // The journal of a rewrite of the file at hostPath (as it was opened:
-    // status) that holds original now; nothing when the editor's folder
-    // takes no journal, with the host's reason in error.
-    static std::optional<RewriteJournal> Begin(const std::string& hostPath, const struct stat& status,
-                                               const std::vector<uint8_t>& original, int& error);
+    // The journal, in the state folder, of a rewrite of the file at hostPath
+    // (as it was opened: status) that holds original now; nothing when the
+    // folder takes no journal, with the host's reason in error.
+    static std::optional<RewriteJournal> Begin(const StateFolder& state, const std::string& hostPath,
+                                               const struct stat& status, const std::vector<uint8_t>& original,
+                                               int& error);
     RewriteJournal(RewriteJournal&&) = default;
     RewriteJournal(const RewriteJournal&) = delete;
     RewriteJournal& operator=(const RewriteJournal&) = delete;
@@ -30,13 +32,15 @@ public:
     void End();
 
 private:
-    RewriteJournal(Descriptor file, std::string name) : file_(std::move(file)), name_(std::move(name)) {}
+    RewriteJournal(Descriptor file, std::string path, std::string folder)
+        : file_(std::move(file)), path_(std::move(path)), folder_(std::move(folder)) {}
     // Locks the journal and writes it durably; 0, or the host's reason.
     int Write(const std::vector<uint8_t>& bytes);
-    Descriptor file_;  // locked while the rewrite runs, so no other start undoes it
-    std::string name_;
+    Descriptor file_;     // locked while the rewrite runs, so no other start undoes it
+    std::string path_;    // absolute
+    std::string folder_;  // the state folder's path
 };
 
-// Undoes every interrupted rewrite whose journal lies in the editor's
-// folder; one line for the sysop per file it concerned.
-std::vector<std::string> UndoInterruptedRewrites();
+// Undoes every interrupted rewrite whose journal lies in the state folder;
+// one line for the sysop per file it concerned.
+std::vector<std::string> UndoInterruptedRewrites(const StateFolder& state);

@@ -53,13 +53,14 @@ std::optional<int> AskRecipient(const std::vector<std::string>& names, const std
 
 }  // namespace
 
-void HoldMessage(const std::vector<std::string>& names, int recipient, const MessageLines& lines) {
+void HoldMessage(const StateFolder& state, const std::vector<std::string>& names, int recipient,
+                 const MessageLines& lines) {
     if (std::all_of(lines.begin(), lines.end(), [](const std::string& line) { return line.empty(); })) {
         PendingEdits::Drop();
         return;
     }
     PendingEdits::Hold(
-        {kKeptMessageName, {}, LinesBytes(lines), names[static_cast<size_t>(recipient - 1)], recipient - 1});
+        state, {kKeptMessageName, {}, LinesBytes(lines), names[static_cast<size_t>(recipient - 1)], recipient - 1});
 }
 
 int KeptRecipient(const std::vector<std::string>& names, std::string_view handle, int position) {

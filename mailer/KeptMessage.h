@@ -15,7 +15,8 @@ inline constexpr const char* kKeptMessageName = "MESSAGE";
 
 // Holds the message to names[recipient - 1] while any line holds text;
 // holds nothing otherwise.
-void HoldMessage(const std::vector<std::string>& names, int recipient, const MessageLines& lines);
+void HoldMessage(const StateFolder& state, const std::vector<std::string>& names, int recipient,
+                 const MessageLines& lines);
 // The entry number of the player the message was written to: the one at
 // its position when the Handle there is still the same, else the one
 // player of that Handle; 0 when there is none or more than one.

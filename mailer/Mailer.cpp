@@ -171,7 +171,7 @@ void Mailer::Run() {
     while (!composer.done) {
         composer.Draw();
         composer.ActOnKey();
-        if (!composer.done) HoldMessage(mailer.names.names, composer.recipient, composer.lines);
+        if (!composer.done) HoldMessage(state_, mailer.names.names, composer.recipient, composer.lines);
     }
     // Sent, or left unsent on purpose.
     PendingEdits::Drop();

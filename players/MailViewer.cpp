@@ -10,6 +10,7 @@
 #include "files/FileIo.h"
 #include "files/FileTools.h"
 #include "files/LordDirectory.h"
+#include "files/OwnFileNames.h"
 #include "formats/mail/GiftCodes.h"
 #include "text/NumberText.h"
 #include "text/VisibleText.h"
@@ -85,7 +86,7 @@ std::vector<std::string> MailLines(const std::vector<uint8_t>& bytes) {
 }
 
 void ShowMail(int position, std::string_view handle) {
-    const std::string name = "mail" + NumberText(position) + ".dat";
+    const std::string name = MailFileName(position);
     const std::string path = LordFile(name);
     const std::string who = PlainName(handle);
     if (!FileTools::Exists(path)) {

@@ -298,7 +298,7 @@ void PlayerEditor::Run() {
             if (editor.redraw) {
                 Redraw();
                 editor.redraw = false;
-                HoldPlayerEdits(editor.table, editor.readFile);
+                HoldPlayerEdits(state_, editor.table, editor.readFile);
             }
             if (MousePresent) MouseStep();
             if (KeyWaiting()) {
@@ -306,7 +306,7 @@ void PlayerEditor::Run() {
                 editor.redraw = true;
             }
         }
-    } while (SavePlayerEdits(editor.table, editor.readFile) == SaveOutcome::BackToTool);
+    } while (SavePlayerEdits(state_, editor.table, editor.readFile) == SaveOutcome::BackToTool);
 }
 
 // The main menu gives the pointer its area back; it goes to the editor's line.

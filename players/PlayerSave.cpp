@@ -1,6 +1,7 @@
 #include "players/PlayerSave.h"
 
 #include "files/LordDirectory.h"
+#include "files/OwnFileNames.h"
 #include "formats/players/PlayerFormat.h"
 #include "formats/players/PlayerMailMoves.h"
 #include "saving/KeptVersions.h"
@@ -8,26 +9,26 @@
 #include "widgets/NameSearch.h"
 #include "widgets/ScreenSave.h"
 
-SaveOutcome SavePlayerEdits(const PlayerTable& table, const std::vector<uint8_t>& read) {
+SaveOutcome SavePlayerEdits(const StateFolder& state, const PlayerTable& table, const std::vector<uint8_t>& read) {
     const std::optional<RecordEdits> edits = EditsOfTable(read, table);
     const PositionsGone gone = edits ? DeletedPositions(*edits) : PositionsGone();
     SaveJob job = RecordFileSaveJob(kPlayerFormat, LordFile(kPlayerFileName), read, PlayerFileBytes(table), edits);
-    job.write = [path = job.path, gone](const std::vector<uint8_t>& bytes) {
-        ReplacePlayersMovingMail(path, bytes, gone, TimeStamp());
+    job.write = [&state, path = job.path, gone](const std::vector<uint8_t>& bytes) {
+        ReplacePlayersMovingMail(state, path, bytes, gone, TimeStamp());
     };
     // The Handle as the sysop reads it, without its colour codes.
-    return SaveFromScreen(job, [](const RecordBytes& bytes) { return PlainName(NameOf(kPlayerFormat, bytes)); });
+    return SaveFromScreen(state, job, [](const RecordBytes& bytes) { return PlainName(NameOf(kPlayerFormat, bytes)); });
 }
 
-void HoldPlayerEdits(const PlayerTable& table, const std::vector<uint8_t>& read) {
+void HoldPlayerEdits(const StateFolder& state, const PlayerTable& table, const std::vector<uint8_t>& read) {
     const std::optional<RecordEdits> edits = EditsOfTable(read, table);
     if (edits && !AnyEdits(*edits))
         PendingEdits::Drop();
     else
-        PendingEdits::Hold({kPlayerFileName, read, PlayerFileBytes(table)});
+        PendingEdits::Hold(state, {kPlayerFileName, read, PlayerFileBytes(table)});
 }
 
-bool ApplyKeptPlayerEdits(const UnsavedEdits& edits) {
+bool ApplyKeptPlayerEdits(const StateFolder& state, const UnsavedEdits& edits) {
     // Every record the table held, the ones deleted in that run included.
     PlayerTable table;
     for (size_t at = 0; at + PlayerRecord::kSize <= edits.mine.size(); at += PlayerRecord::kSize) {
@@ -35,5 +36,5 @@ bool ApplyKeptPlayerEdits(const UnsavedEdits& edits) {
         std::copy_n(edits.mine.begin() + static_cast<std::ptrdiff_t>(at), PlayerRecord::kSize, record.bytes.begin());
         table.slots.push_back(record);
     }
-    return EditsSettled(SavePlayerEdits(table, edits.read));
+    return EditsSettled(SavePlayerEdits(state, table, edits.read));
 }

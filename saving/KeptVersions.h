@@ -1,16 +1,16 @@
 #pragma once
-// The version every save replaces is kept in the editor's own folder (never
-// in LORD's), so a sysop's own mistake can be taken back. Names sort by
-// time: "versions/PLAYER.DAT.20261225-110300.123456" (UTC).
+// The version every save replaces is kept in VEX's state folder (never in
+// LORD's), so a sysop's own mistake can be taken back. Names sort by
+// time: "versions/PLAYER.DAT.20261225-110300.123456" (UTC; the names and
+// their time stamps are files/OwnFileNames.h's).
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Now, as a name's part that sorts by time: "20261225-110300.123456" (UTC).
-std::string TimeStamp();
+#include "files/StateFolder.h"
 
-// The folder, beside VEX.CFG.
+// The folder, in the state folder.
 inline constexpr const char* kVersionsFolder = "versions";
 // How many versions of each file are kept unless VEX_KEEP_VERSIONS says
 // otherwise (0 keeps none).
@@ -21,16 +21,18 @@ int VersionsKept();
 // file as the sysop knows it, "PLAYER.DAT") and removes the oldest beyond
 // VersionsKept. Nothing is kept for a missing file. Returns why the version
 // could not be kept, in plain words; a save goes on either way.
-std::optional<std::string> KeepVersion(const std::string& path, std::string_view name);
+std::optional<std::string> KeepVersion(const StateFolder& state, const std::string& path, std::string_view name);
 
 struct KeptVersion {
-    std::string file;  // its name in the folder
-    std::string of;    // "PLAYER.DAT"
-    std::string when;  // "2026-12-25 11:03:00 UTC"
-    std::string Path() const;
+    std::string file;   // its name in the folder
+    std::string of;     // "PLAYER.DAT"
+    std::string when;   // "2026-12-25 11:03:00 UTC"
+    std::string stamp;  // "20261225-110300.123456"
+    // "versions/PLAYER.DAT.20261225-110300.123456": its place in the state folder.
+    std::string InStateFolder() const;
 };
 // The versions kept of name, oldest first; of every file when name is empty.
-std::vector<KeptVersion> ListVersions(std::string_view name = {});
+std::vector<KeptVersion> ListVersions(const StateFolder& state, std::string_view name = {});
 // Puts the version back over path through the same atomic save, keeping
 // the version it replaces first. RunTimeError when it cannot.
-void RestoreVersion(const KeptVersion& version, const std::string& path);
+void RestoreVersion(const StateFolder& state, const KeptVersion& version, const std::string& path);

@@ -12,9 +12,10 @@ std::vector<uint8_t> Rewritten(const MenuFileSnapshot& file, const MenuEntry& en
     return RewrittenMenuBytes(file.Text(), file.Index(), entry.Name, entry.Occurrence, body);
 }
 
-std::function<void(const std::vector<uint8_t>&)> WriteKeeping(const std::string& path, SharedMenuFile& written) {
-    return [path, &written](const std::vector<uint8_t>& bytes) {
-        ReplaceFile(path, bytes);
+std::function<void(const std::vector<uint8_t>&)> WriteKeeping(const StateFolder& state, const std::string& path,
+                                                              SharedMenuFile& written) {
+    return [&state, path, &written](const std::vector<uint8_t>& bytes) {
+        ReplaceFile(state, path, bytes);
         written = std::make_shared<const MenuFileSnapshot>(bytes);
     };
 }
@@ -30,8 +31,9 @@ SaveJob MenuJob(const std::string& path, const MenuEntry& entry, const std::vect
 
 }  // namespace
 
-SaveJob MenuSectionSaveJob(const std::string& path, const MenuEntry& entry, const SharedMenuFile& read,
-                           std::string sectionRead, std::string body, SharedMenuFile& written) {
+SaveJob MenuSectionSaveJob(const StateFolder& state, const std::string& path, const MenuEntry& entry,
+                           const SharedMenuFile& read, std::string sectionRead, std::string body,
+                           SharedMenuFile& written) {
     SaveJob job = MenuJob(path, entry, read->Bytes());
     job.mine = Rewritten(*read, entry, body);
     // The section goes into the file as it is now: the game's changes to the others stay.
@@ -44,15 +46,15 @@ SaveJob MenuSectionSaveJob(const std::string& path, const MenuEntry& entry, cons
         return overNow(now);
     };
     job.writeOver = overNow;
-    job.write = WriteKeeping(path, written);
+    job.write = WriteKeeping(state, path, written);
     return job;
 }
 
-SaveJob MenuFileSaveJob(const std::string& path, const MenuEntry& entry, const std::vector<uint8_t>& before,
-                        std::vector<uint8_t> after, SharedMenuFile& written) {
+SaveJob MenuFileSaveJob(const StateFolder& state, const std::string& path, const MenuEntry& entry,
+                        const std::vector<uint8_t>& before, std::vector<uint8_t> after, SharedMenuFile& written) {
     SaveJob job = MenuJob(path, entry, before);
     job.mine = std::move(after);
-    job.write = WriteKeeping(path, written);
+    job.write = WriteKeeping(state, path, written);
     return job;
 }
 

@@ -11,12 +11,14 @@
 #include "saving/SavePipeline.h"
 
 // The entry's section, read as sectionRead from the file read, becomes
-// body. written holds what the file holds after a save.
-SaveJob MenuSectionSaveJob(const std::string& path, const MenuEntry& entry, const SharedMenuFile& read,
-                           std::string sectionRead, std::string body, SharedMenuFile& written);
+// body. written holds what the file holds after a save. The state folder
+// must outlive the job.
+SaveJob MenuSectionSaveJob(const StateFolder& state, const std::string& path, const MenuEntry& entry,
+                           const SharedMenuFile& read, std::string sectionRead, std::string body,
+                           SharedMenuFile& written);
 // The file, read as before, becomes after.
-SaveJob MenuFileSaveJob(const std::string& path, const MenuEntry& entry, const std::vector<uint8_t>& before,
-                        std::vector<uint8_t> after, SharedMenuFile& written);
+SaveJob MenuFileSaveJob(const StateFolder& state, const std::string& path, const MenuEntry& entry,
+                        const std::vector<uint8_t>& before, std::vector<uint8_t> after, SharedMenuFile& written);
 // The confirm step of both: false, with why, when the bytes would be more
 // than the tools read.
 bool MenuFileFits(const std::vector<uint8_t>& bytes);

@@ -12,7 +12,7 @@ constexpr int kMergeTries = 5;
 
 }  // namespace
 
-SaveResult SaveFile(const SaveJob& job, const SaveDecisions& decisions) {
+SaveResult SaveFile(const StateFolder& state, const SaveJob& job, const SaveDecisions& decisions) {
     if (!job.edited) return SaveResult::NothingEdited;
     for (int attempt = 0; attempt < kMergeTries; ++attempt) {
         std::vector<uint8_t> now;
@@ -38,11 +38,11 @@ SaveResult SaveFile(const SaveJob& job, const SaveDecisions& decisions) {
             if (*bytes == now) return SaveResult::Unchanged;
         }
         if (decisions.confirm && !decisions.confirm(now, *bytes)) return SaveResult::NotConfirmed;
-        if (const auto why = KeepVersion(job.path, job.name)) decisions.versionNotKept(*why);
+        if (const auto why = KeepVersion(state, job.path, job.name)) decisions.versionNotKept(*why);
         if (job.write)
             job.write(*bytes);
         else
-            ReplaceFile(job.path, *bytes);
+            ReplaceFile(state, job.path, *bytes);
         return SaveResult::Saved;
     }
     return SaveResult::KeepsChanging;

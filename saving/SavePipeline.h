@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "files/StateFolder.h"
 #include "formats/records/RecordMerge.h"
 
 enum class ChangedFileChoice {
@@ -66,7 +67,7 @@ enum class SaveResult {
 };
 
 // RunTimeError from reading or writing the file goes to the caller.
-SaveResult SaveFile(const SaveJob& job, const SaveDecisions& decisions);
+SaveResult SaveFile(const StateFolder& state, const SaveJob& job, const SaveDecisions& decisions);
 
 // A merge step for a file whose merge is record by record: merge gives the
 // records (none: no merge), join the bytes from them and the file now.

@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <span>
 
+#include "bytes/LittleEndian.h"
 #include "errors/RunTimeError.h"
 #include "files/FileIo.h"
 #include "files/FileTools.h"
+#include "files/OwnFileNames.h"
 
 namespace {
 
@@ -23,9 +25,10 @@ static_assert(kWholeFileMagic.size() == kMagic.size());
 // Twice the largest file a tool edits, and a little.
 constexpr size_t kRecoveryLimit = (64u << 20) + 4096;
 
-void PutSize(std::vector<uint8_t>& out, size_t size) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(size >> (8 * i)));
-}
+// Every size (and the place) is 4 bytes, little-endian.
+constexpr size_t kSizeSize = 4;
+
+void PutSize(std::vector<uint8_t>& out, size_t size) { LittleEndian::Append(out, kSizeSize, size); }
 
 void PutPart(std::vector<uint8_t>& out, const auto& part) {
     PutSize(out, part.size());
@@ -37,10 +40,9 @@ class RecoveryReader {
 public:
     RecoveryReader(const std::vector<uint8_t>& bytes, size_t at) : bytes_(bytes), at_(at) {}
     bool Size(size_t& size) {
-        if (bytes_.size() - at_ < 4) return false;
-        size = 0;
-        for (int i = 3; i >= 0; --i) size = (size << 8) | bytes_[at_ + static_cast<size_t>(i)];
-        at_ += 4;
+        if (bytes_.size() - at_ < kSizeSize) return false;
+        size = static_cast<size_t>(LittleEndian::Unsigned(std::span(bytes_).subspan(at_), kSizeSize));
+        at_ += kSizeSize;
         return true;
     }
     template <typename Part>
@@ -101,8 +103,6 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 
 }  // namespace
 
-std::string RecoveryFileName(std::string_view file) { return std::string(file) + ".recovery"; }
-
 std::vector<uint8_t> RecoveryBytes(const UnsavedEdits& edits) {
     const std::string head = std::string(kMagic) + edits.file + "\n";
     std::vector<uint8_t> out(head.begin(), head.end());
@@ -131,11 +131,11 @@ std::optional<UnsavedEdits> EditsFromRecovery(const std::vector<uint8_t>& bytes)
     return edits;
 }
 
-std::optional<UnsavedEdits> FindRecovery(std::string_view file) {
-    const std::string name = RecoveryFileName(file);
+std::optional<UnsavedEdits> FindRecovery(const StateFolder& state, std::string_view file) {
+    const std::string path = state.File(RecoveryFileName(file));
     try {
-        if (!FileTools::Exists(name)) return std::nullopt;
-        auto edits = EditsFromRecovery(ReadWholeFile(name, kRecoveryLimit));
+        if (!FileTools::Exists(path)) return std::nullopt;
+        auto edits = EditsFromRecovery(ReadWholeFile(path, kRecoveryLimit));
         if (edits && edits->file != file) return std::nullopt;
         return edits;
     } catch (const RunTimeError&) {
@@ -143,16 +143,17 @@ std::optional<UnsavedEdits> FindRecovery(std::string_view file) {
     }
 }
 
-void RemoveRecovery(std::string_view file) { unlink(ResolvePath(RecoveryFileName(file)).c_str()); }
+void RemoveRecovery(const StateFolder& state, std::string_view file) {
+    unlink(ResolvePath(state.File(RecoveryFileName(file))).c_str());
+}
 
 namespace PendingEdits {
 
-void Hold(const UnsavedEdits& edits) {
+void Hold(const StateFolder& state, const UnsavedEdits& edits) {
     std::vector<uint8_t> bytes = RecoveryBytes(edits);
-    std::error_code error;
-    const std::string path = std::filesystem::absolute(RecoveryFileName(edits.file), error).string();
-    const std::string scratch = path + ".new";
-    if (error || scratch.size() >= PATH_MAX) return;
+    const std::string path = state.File(RecoveryFileName(edits.file));
+    const std::string scratch = state.File(RecoveryScratchName(edits.file));
+    if (scratch.size() >= PATH_MAX) return;
     SignalsHeldBack guard;
     holding = 0;
     held.bytes.swap(bytes);

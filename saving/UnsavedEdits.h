@@ -1,14 +1,16 @@
 #pragma once
 // Edits not yet saved when the program is ended from outside (the
 // connection dropped, SIGTERM, the window closed) go to a recovery file in
-// the editor's own folder, never over a LORD file and never in LORD's
-// folder; the next start offers them back.
+// VEX's state folder, never over a LORD file and never in LORD's folder;
+// the next start offers them back.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "files/StateFolder.h"
 
 struct UnsavedEdits {
     UnsavedEdits() = default;
@@ -25,18 +27,20 @@ struct UnsavedEdits {
     int place = 0;
 };
 
-// "PLAYER.DAT.recovery", beside VEX.CFG.
-std::string RecoveryFileName(std::string_view file);
 std::vector<uint8_t> RecoveryBytes(const UnsavedEdits& edits);
 // Nothing when the bytes are not a whole recovery file.
 std::optional<UnsavedEdits> EditsFromRecovery(const std::vector<uint8_t>& bytes);
-// The edits kept for file, when a whole recovery file is there.
-std::optional<UnsavedEdits> FindRecovery(std::string_view file);
-void RemoveRecovery(std::string_view file);
+// The edits kept for file ("PLAYER.DAT": in PLAYER.DAT.recovery), when a
+// whole recovery file is there.
+std::optional<UnsavedEdits> FindRecovery(const StateFolder& state, std::string_view file);
+void RemoveRecovery(const StateFolder& state, std::string_view file);
 
-// The edits of the tool at work, as they stand after each key.
+// The edits of the tool at work, as they stand after each key. The one
+// program-wide state here: a signal handler writes them out.
 namespace PendingEdits {
-void Hold(const UnsavedEdits& edits);
+// The paths of its recovery file in the state folder are made here, ready
+// for WriteOut.
+void Hold(const StateFolder& state, const UnsavedEdits& edits);
 void Drop();
 bool Any();
 // Writes what is held to its recovery file and drops it. Safe in a signal

@@ -20,26 +20,26 @@
 
 namespace {
 
-ConfigRecord RecordToEdit() {
-    if (FileTools::Exists(kConfigFileName)) return ReadConfigFile();
+ConfigRecord RecordToEdit(const std::string& path) {
+    if (FileTools::Exists(path)) return ReadConfigFile(path);
     return ConfigRecord::NewDefault();
 }
 
 // Edits that an earlier run kept when it was ended, when the sysop applies them.
-void TakeKeptEdits(ConfigRecord& record) {
-    const std::optional<UnsavedEdits> kept = FindRecovery(kConfigFileName);
+void TakeKeptEdits(const StateFolder& state, ConfigRecord& record) {
+    const std::optional<UnsavedEdits> kept = FindRecovery(state, kConfigFileName);
     if (!kept) return;
     if (kept->mine.size() == ConfigRecord::kSize && OfferKeptEdits(kConfigFileName))
         record = ConfigRecord::FromBytes(kept->mine.data());
-    RemoveRecovery(kConfigFileName);
+    RemoveRecovery(state, kConfigFileName);
 }
 
 // The record as it stands, kept if the program is ended from outside.
-void HoldEdits(const ConfigRecord& record, const std::vector<uint8_t>& read) {
+void HoldEdits(const StateFolder& state, const ConfigRecord& record, const std::vector<uint8_t>& read) {
     if (record.ToBytes() == read)
         PendingEdits::Drop();
     else
-        PendingEdits::Hold({kConfigFileName, read, record.ToBytes()});
+        PendingEdits::Hold(state, {kConfigFileName, read, record.ToBytes()});
 }
 
 // Acts on the chosen menu item; false when it is File / Exit.
@@ -64,7 +64,7 @@ void AddSetupMenus() {
     AddMenuItem("Palette Editor");
 }
 
-int RunSetup() {
+int RunSetup(const ProgramFolders& folders) {
     // Without a terminal (output redirected) the screen's escape codes would
     // go into a file: refuse as the editor does.
     if (!Screen::IsVGA()) {
@@ -77,8 +77,9 @@ int RunSetup() {
 
     // A file that cannot be read, or could not take the edits, ends the
     // program here, before anything is drawn.
-    ConfigRecord record = RecordToEdit();
-    if (const auto why = WhyCannotSave(kConfigFileName))
+    const std::string path = folders.EditorFile(kConfigFileName);
+    ConfigRecord record = RecordToEdit(path);
+    if (const auto why = WhyCannotSave(path))
         throw RunTimeError(EACCES, std::string(kConfigFileName) + " " + *why + ", so no change could be saved");
 
     InitMenus();
@@ -89,16 +90,16 @@ int RunSetup() {
     Screen::Set8DotCells();
 
     const std::vector<uint8_t> read = record.ToBytes();
-    TakeKeptEdits(record);
+    TakeKeptEdits(folders.state, record);
     Screen::SetPalette(record.Palette.data(), 0, 256);
     do {
-        HoldEdits(record, read);
+        HoldEdits(folders.state, record, read);
         ChooseMenuItem();
     } while (ActOnChoice(record));
 
     // A failed save keeps the edits on screen: the sysop may free space and try again.
     SaveJob job;
-    job.path = kConfigFileName;
+    job.path = path;
     job.name = kConfigFileName;
     job.limit = kConfigFileLimit;
     job.read = read;
@@ -106,7 +107,7 @@ int RunSetup() {
     SaveDecisions decisions = ScreenDecisions(job.name, {});
     // The settings are the whole file: they go over whatever is there.
     decisions.changedFile = [] { return ChangedFileChoice::WriteOver; };
-    SaveOrLeave(kConfigFileName, [&] { SaveSettled(job, decisions); });
+    SaveOrLeave(kConfigFileName, [&] { SaveSettled(folders.state, job, decisions); });
     PendingEdits::Drop();
 
     DoneMenus();

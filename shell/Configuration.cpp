@@ -10,6 +10,6 @@ ConfigRecord configuration;
 
 ConfigRecord& Configuration() { return configuration; }
 
-void ReadConfiguration() { configuration = ReadConfigFile(); }
+void ReadConfiguration(const std::string& path) { configuration = ReadConfigFile(path); }
 
 void TakeLordDirectory() { SetLordDirectory(configuration.LordPath.Value()); }

@@ -22,29 +22,32 @@ constexpr int kMenuSlot = 1;
 struct KeptFile {
     const char* file;
     std::function<KeptEditsOffer(const UnsavedEdits&)> offer;
-    std::function<bool(const UnsavedEdits&)> apply;  // false: left unsaved, keep them
+    std::function<bool(const StateFolder&, const UnsavedEdits&)> apply;  // false: left unsaved, keep them
 };
 
 KeptEditsOffer WholeFileOffer(const UnsavedEdits& edits) { return KeptFileOffer(edits.file); }
 
+// The mailer's append keeps nothing in the state folder.
+bool ApplyKeptMessageIn(const StateFolder&, const UnsavedEdits& edits) { return ApplyKeptMessage(edits); }
+
 }  // namespace
 
-void OfferKeptEditsAtStart() {
+void OfferKeptEditsAtStart(const StateFolder& state) {
     const KeptFile kept[] = {
         {kPlayerFileName, WholeFileOffer, ApplyKeptPlayerEdits},
         {kEnemyFileName, WholeFileOffer, ApplyKeptEnemyEdits},
         {kMenuTxtFileName, KeptSectionOffer, ApplyKeptSectionEdits},
         {kMenuExtFileName, KeptSectionOffer, ApplyKeptSectionEdits},
-        {kKeptMessageName, KeptMessageOffer, ApplyKeptMessage},
+        {kKeptMessageName, KeptMessageOffer, ApplyKeptMessageIn},
     };
     for (const KeptFile& k : kept) {
-        const std::optional<UnsavedEdits> edits = FindRecovery(k.file);
+        const std::optional<UnsavedEdits> edits = FindRecovery(state, k.file);
         if (!edits) continue;
         Screen::SaveScreen(kMenuSlot);
         const bool apply = OfferKeptEdits(k.offer(*edits));
         // The save's own questions come over the menu, not over the offer.
         Screen::RestoreScreen(kMenuSlot);
-        if (!apply || k.apply(*edits)) RemoveRecovery(k.file);
+        if (!apply || k.apply(state, *edits)) RemoveRecovery(state, k.file);
         Screen::RestoreScreen(kMenuSlot);
     }
 }

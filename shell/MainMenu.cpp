@@ -36,8 +36,8 @@ enum class ToolDisplay { Editor, User };
 
 // The tool protocol. The drawer has no Done of its own.
 template <class Tool>
-void Open() {
-    Tool tool;
+void Open(const StateFolder& state) {
+    Tool tool(state);
     tool.Init();
     tool.Run();
     if constexpr (requires { tool.Done(); }) tool.Done();
@@ -47,6 +47,7 @@ void Open() {
 // editor's own.
 class DrawerTool {
 public:
+    explicit DrawerTool(const StateFolder& state) : drawer_(state) {}
     void Init() { drawer_.Init({&ResourceImage().EditorFont, &ResourceImage().StandardFont}); }
     void Run() { drawer_.Run(); }
 
@@ -58,7 +59,7 @@ private:
 // tool needs. A line without a tool is Quit.
 struct MenuLine {
     std::string_view text;
-    void (*open)();
+    void (*open)(const StateFolder& state);
     ToolDisplay display;
 };
 
@@ -192,7 +193,7 @@ void Redraw() {
 
 // The menu's screen is kept in slot 1 around the tool. The editors put the
 // pointer back on their own line; the lines' area is the menu's to restore.
-void Choose(int line) {
+void Choose(const StateFolder& state, int line) {
     const MenuLine& chosen = kLines[static_cast<size_t>(line - 1)];
     if (chosen.open == nullptr) {
         menu.quit = true;
@@ -201,7 +202,7 @@ void Choose(int line) {
     const HiddenPointer hidden;
     Screen::SaveScreen(1);
     if (chosen.display == ToolDisplay::User) ClearToUserDisplay();
-    chosen.open();
+    chosen.open(state);
     if (chosen.display == ToolDisplay::User) ClearToEditorDisplay();
     PointerOnTheLines();
     Screen::RestoreScreen(1);
@@ -213,7 +214,7 @@ void Choose(int line) {
     }
 }
 
-void MouseStep() {
+void MouseStep(const StateFolder& state) {
     const MouseEvents seen = Mouse::Step(menu.rememberedButtons);
     if (seen.rowChanged) {
         menu.prev = menu.sel;
@@ -222,11 +223,11 @@ void MouseStep() {
     }
     if (seen.pressed) {
         menu.prev = menu.sel;
-        Choose(menu.sel);
+        Choose(state, menu.sel);
     }
 }
 
-void KeyStep() {
+void KeyStep(const StateFolder& state) {
     menu.redraw = true;
     const PcKey key = ReadPcKey();
     if (key.extended) {
@@ -238,7 +239,7 @@ void KeyStep() {
             menu.sel = menu.sel <= 1 ? kLineCount : menu.sel - 1;
         }
     } else if (key.code == kKeyEnter) {
-        Choose(menu.sel);
+        Choose(state, menu.sel);
     }
 }
 
@@ -246,7 +247,7 @@ void KeyStep() {
 
 namespace MainMenu {
 
-void Init() {
+void Init(const std::string& configFile) {
     menu = {};
     menu.rows = Screen::Rows();
     for (size_t i = 0; i < kLines.size(); ++i) menu.lines[i] = Padded(kLines[i].text);
@@ -257,7 +258,7 @@ void Init() {
     Screen::Set8DotCells();
     Screen::GetPalette(menu.startupPalette.data(), 0, 256);
     ShowEditorFont();
-    ReadConfiguration();
+    ReadConfiguration(configFile);
     ShowConfiguredPalette();
     Screen::Set8DotCells();
     Screen::ShowCursor(false);
@@ -265,14 +266,14 @@ void Init() {
     TakeLordDirectory();
 }
 
-void Run() {
+void Run(const StateFolder& state) {
     if (MousePresent) Mouse::Show();
     menu.rememberedButtons = 0;
     PointerOnTheLines();
     while (!menu.quit) {
         if (menu.redraw) Redraw();
-        if (MousePresent) MouseStep();
-        if (KeyWaiting()) KeyStep();
+        if (MousePresent) MouseStep(state);
+        if (KeyWaiting()) KeyStep(state);
     }
 }
 

@@ -1,7 +1,13 @@
 #pragma once
 // The editor's home screen: five lines, four tools and Quit.
+#include <string>
+
+#include "files/StateFolder.h"
+
 namespace MainMenu {
-void Init();
-void Run();
+// VEX.CFG is read from configFile.
+void Init(const std::string& configFile);
+// The tools keep their own files in state.
+void Run(const StateFolder& state);
 void Done();
 }  // namespace MainMenu

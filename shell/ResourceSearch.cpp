@@ -8,11 +8,6 @@
 
 namespace {
 
-std::string WorkingFolder() {
-    char path[PATH_MAX];
-    return getcwd(path, sizeof path) ? std::string(path) : std::string(".");
-}
-
 std::string ProgramFolder() {
     char path[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
@@ -22,12 +17,12 @@ std::string ProgramFolder() {
 
 }  // namespace
 
-std::vector<std::string> ResourceFolders() {
+std::vector<std::string> ResourceFolders(const std::string& editorFolder) {
     const std::string program = ProgramFolder();
     // An install keeps its programs in PREFIX/bin and VEX.DAT in
     // PREFIX/share/vexillum, wherever the prefix is.
     const std::string data = program.empty() ? "" : DirectoryOf(program) + "/share/vexillum";
-    std::vector<std::string> folders = {WorkingFolder()};
+    std::vector<std::string> folders = {editorFolder};
     for (const std::string& folder : {program, data}) {
         bool known = folder.empty();
         for (const std::string& f : folders) known = known || f == folder;
@@ -36,8 +31,8 @@ std::vector<std::string> ResourceFolders() {
     return folders;
 }
 
-std::optional<std::string> FindResourceFile() {
-    for (const std::string& folder : ResourceFolders()) {
+std::optional<std::string> FindResourceFile(const std::string& editorFolder) {
+    for (const std::string& folder : ResourceFolders(editorFolder)) {
         const std::string name = folder + "/" + kResourceFileName;
         if (FileTools::Exists(name)) return ResolvePath(name);
     }

@@ -16,24 +16,25 @@
 
 namespace {
 
-void SayWhereVexDatWasLookedFor() {
+void SayWhereVexDatWasLookedFor(const std::string& editorFolder) {
     std::string folders;
-    for (const std::string& folder : ResourceFolders()) folders += (folders.empty() ? "" : ", ") + VisibleText(folder);
+    for (const std::string& folder : ResourceFolders(editorFolder))
+        folders += (folders.empty() ? "" : ", ") + VisibleText(folder);
     std::fprintf(stderr, "VEX: VEX.DAT was looked for in %s\n", folders.c_str());
 }
 
 // The exit code when the editor cannot go on, with VEX.DAT's path when it
 // can; the display is untouched.
-int CheckStartUp(std::string& resourceFile) {
-    const std::optional<std::string> found = FindResourceFile();
+int CheckStartUp(const ProgramFolders& folders, std::string& resourceFile) {
+    const std::optional<std::string> found = FindResourceFile(folders.editor);
     if (!found) {
         PutFailureText("VEX.DAT not found, this is essential for VEX. Please restore from\r\n");
         PutFailureText("the original archive.\r\n");
-        SayWhereVexDatWasLookedFor();
+        SayWhereVexDatWasLookedFor(folders.editor);
         return kExitMissingFile;
     }
     resourceFile = *found;
-    if (!FileTools::Exists(kConfigFileName)) {
+    if (!FileTools::Exists(folders.EditorFile(kConfigFileName))) {
         PutFailureText("VEX.CFG not found, please run SETUP.EXE to create.\r\n");
         return kExitMissingFile;
     }
@@ -49,14 +50,14 @@ int CheckStartUp(std::string& resourceFile) {
 
 }  // namespace
 
-int RunEditor() {
+int RunEditor(const ProgramFolders& folders) {
     std::string resourceFile;
-    if (const int code = CheckStartUp(resourceFile); code != 0) return code;
+    if (const int code = CheckStartUp(folders, resourceFile); code != 0) return code;
     Screen::SetBrightBackgrounds(true);
     ReadResourceImage(resourceFile);
-    MainMenu::Init();
-    OfferKeptEditsAtStart();
-    MainMenu::Run();
+    MainMenu::Init(folders.EditorFile(kConfigFileName));
+    OfferKeptEditsAtStart(folders.state);
+    MainMenu::Run(folders.state);
     MainMenu::Done();
     Screen::SetBrightBackgrounds(false);
     Screen::Done();

@@ -11,10 +11,9 @@ namespace {
 
 // A file that already holds a whole current record keeps the sysop's LORD
 // path and palette: rewriting it from its first bytes would reset them.
-bool AlreadyCurrent() {
+bool AlreadyCurrent(const std::string& path) {
     struct stat st {};
-    return stat(ResolvePath(kConfigFileName).c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-           st.st_size >= ConfigRecord::kSize;
+    return stat(ResolvePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= ConfigRecord::kSize;
 }
 
 }  // namespace
@@ -28,22 +27,23 @@ ConfigRecord UpgradedRecord(const LegacyConfigRecord& old) {
     return record;
 }
 
-int RunUpgrade() {
-    if (!FileTools::Exists(kConfigFileName)) {
+int RunUpgrade(const ProgramFolders& folders) {
+    const std::string path = folders.EditorFile(kConfigFileName);
+    if (!FileTools::Exists(path)) {
         // Nothing was converted: said on standard error.
         PutFailureText("VEX.CFG don't exist! Run setup to perform new install\r\n");
         return 1;
     }
-    if (AlreadyCurrent()) {
+    if (AlreadyCurrent(path)) {
         PutText("VEX.CFG is already current; nothing was changed\r\n");
         return 0;
     }
-    const auto old = ReadFilePrefix(kConfigFileName, LegacyConfigRecord::kSize);
+    const auto old = ReadFilePrefix(path, LegacyConfigRecord::kSize);
     SaveJob job;
-    job.path = kConfigFileName;
+    job.path = path;
     job.name = kConfigFileName;
     job.limit = kConfigFileLimit;
-    job.read = ReadWholeFile(kConfigFileName, kConfigFileLimit);
+    job.read = ReadWholeFile(path, kConfigFileLimit);
     job.mine = UpgradedRecord(LegacyConfigRecord::FromBytes(old.data())).ToBytes();
     // The new layout goes over whatever is there, the old one kept as a version.
     const SaveDecisions decisions{
@@ -56,6 +56,6 @@ int RunUpgrade() {
                 PutFailureText("VEX.CFG: the version before the upgrade could not be kept (" + why + ")\r\n");
             },
     };
-    SaveFile(job, decisions);
+    SaveFile(folders.state, job, decisions);
     return 0;
 }

@@ -45,9 +45,9 @@ SaveDecisions ScreenDecisions(const std::string& name,
     };
 }
 
-SaveResult SaveSettled(const SaveJob& job, const SaveDecisions& decisions) {
-    SaveResult result = SaveFile(job, decisions);
-    while (result == SaveResult::KeepsChanging) result = SaveFile(job, decisions);
+SaveResult SaveSettled(const StateFolder& state, const SaveJob& job, const SaveDecisions& decisions) {
+    SaveResult result = SaveFile(state, job, decisions);
+    while (result == SaveResult::KeepsChanging) result = SaveFile(state, job, decisions);
     return result;
 }
 
@@ -62,10 +62,11 @@ bool SaveOrLeave(const std::string& name, const std::function<void()>& save, std
     }
 }
 
-SaveOutcome SaveFromScreen(const SaveJob& job, const std::function<std::string(const RecordBytes&)>& recordName) {
+SaveOutcome SaveFromScreen(const StateFolder& state, const SaveJob& job,
+                           const std::function<std::string(const RecordBytes&)>& recordName) {
     SaveResult result = SaveResult::NothingEdited;
     const SaveDecisions decisions = ScreenDecisions(job.name, recordName);
-    const bool saved = SaveOrLeave(job.name, [&] { result = SaveSettled(job, decisions); });
+    const bool saved = SaveOrLeave(job.name, [&] { result = SaveSettled(state, job, decisions); });
     // The sysop has decided about the edits: nothing is kept for a hang-up now.
     PendingEdits::Drop();
     return saved ? OutcomeOf(result) : SaveOutcome::LeftUnsaved;

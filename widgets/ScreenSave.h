@@ -12,7 +12,8 @@
 
 enum class SaveOutcome { Saved, NothingEdited, KeptTheirs, LeftUnsaved, BackToTool };
 // recordName names a record for the sysop (a player's Handle) in the conflict box.
-SaveOutcome SaveFromScreen(const SaveJob& job, const std::function<std::string(const RecordBytes&)>& recordName = {});
+SaveOutcome SaveFromScreen(const StateFolder& state, const SaveJob& job,
+                           const std::function<std::string(const RecordBytes&)>& recordName = {});
 // The edits went to the file, or the sysop chose the file's version over
 // them: kept edits of an earlier run are then done with. Left unsaved or
 // backed out of, they are kept for another try.
@@ -22,7 +23,7 @@ inline bool EditsSettled(SaveOutcome outcome) {
 
 // The pipeline's save, merged again for as long as the game keeps writing:
 // the sysop waits rather than loses the save.
-SaveResult SaveSettled(const SaveJob& job, const SaveDecisions& decisions);
+SaveResult SaveSettled(const StateFolder& state, const SaveJob& job, const SaveDecisions& decisions);
 // The decisions of a screen's save: ask, and tell over the screen.
 SaveDecisions ScreenDecisions(const std::string& name,
                               const std::function<std::string(const RecordBytes&)>& recordName);

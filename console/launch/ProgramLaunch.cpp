@@ -45,17 +45,21 @@ std::unique_ptr<Host> MakeHost(const ProgramUsage& usage, const CommandLine& lin
 
 }  // namespace
 
-int LaunchProgram(const ProgramUsage& usage, int argc, char** argv, const std::function<int()>& body) {
+int LaunchProgram(const ProgramUsage& usage, int argc, char** argv,
+                  const std::function<int(const ProgramFolders&)>& body) {
     const CommandLine line = ReadCommandLine(usage, argc, argv);
     if (line.exitCode) return PrintReply(line);
     // The terminal host takes it as it takes VEX_CHARSET.
     if (line.Has(kCp437Option.name)) setenv("VEX_CHARSET", "cp437", 1);
-    if (const std::optional<std::string> why = EnterEditorFolder(line)) {
-        std::fprintf(stderr, "%s: %s\n", std::string(usage.command).c_str(), why->c_str());
+    std::string why;
+    const std::optional<ProgramFolders> folders = EnterEditorFolder(line, why);
+    if (!folders) {
+        std::fprintf(stderr, "%s: %s\n", std::string(usage.command).c_str(), why.c_str());
         return 1;
     }
-    // In the editor's folder, before anything else may read a file that a killed save left half rewritten.
-    for (const std::string& told : UndoInterruptedRewrites()) std::printf("%s\n", VisibleText(told).c_str());
+    // Before anything else may read a file that a killed save left half rewritten.
+    for (const std::string& told : UndoInterruptedRewrites(folders->state))
+        std::printf("%s\n", VisibleText(told).c_str());
     std::fflush(stdout);
     std::unique_ptr<Host> host;
     try {
@@ -64,7 +68,7 @@ int LaunchProgram(const ProgramUsage& usage, int argc, char** argv, const std::f
         // Unsaved edits survive a dropped connection or a closed window.
         TerminalSignals::OnHangUp(PendingEdits::WriteOut);
         Console::OnClose(CloseWindowAsked);
-        return RunProgram(body);
+        return RunProgram([&] { return body(*folders); });
     } catch (const WindowError& e) {
         if (host) host->Restore();
         const std::string command(usage.command);

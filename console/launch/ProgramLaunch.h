@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "console/CommandLine.h"
+#include "files/ProgramFolders.h"
 
 // Offered by the programs that show a screen. Without a terminal but on a
 // desktop (a launcher started them) they open a window by themselves.
@@ -11,4 +12,6 @@ inline constexpr ProgramOption kWindowOption{"--window", "show the screen in a g
 // For a BBS terminal (SyncTERM and others): the PC's own bytes, not UTF-8.
 inline constexpr ProgramOption kCp437Option{"--cp437", "send the PC's characters as CP437 bytes"};
 
-int LaunchProgram(const ProgramUsage& usage, int argc, char** argv, const std::function<int()>& body);
+// The body is given the editor's folder, entered, and its state folder.
+int LaunchProgram(const ProgramUsage& usage, int argc, char** argv,
+                  const std::function<int(const ProgramFolders&)>& body);

@@ -67,7 +67,7 @@ LegacyConfigRecord LegacyConfigRecord::FromBytes(const uint8_t* bytes) {
     return record;
 }
 
-ConfigRecord ReadConfigFile() {
-    const auto bytes = ReadFilePrefix(kConfigFileName, ConfigRecord::kSize);
+ConfigRecord ReadConfigFile(const std::string& path) {
+    const auto bytes = ReadFilePrefix(path, ConfigRecord::kSize);
     return ConfigRecord::FromBytes(bytes.data());
 }

@@ -40,5 +40,5 @@ const PaletteBytes& DefaultPalette();
 inline constexpr const char* kConfigFileName = "VEX.CFG";
 // Far more than the record: what follows it is never read.
 inline constexpr size_t kConfigFileLimit = 1 << 20;
-// Reads VEX.CFG from the current directory (RunTimeError 100 when shorter).
-ConfigRecord ReadConfigFile();
+// Reads VEX.CFG at path, the editor's folder's (RunTimeError 100 when shorter).
+ConfigRecord ReadConfigFile(const std::string& path);

@@ -24,8 +24,6 @@ size_t LastLine(const MessageLines& lines) {
 
 }  // namespace
 
-std::string MailFileName(int recipient) { return "mail" + std::to_string(recipient) + ".dat"; }
-
 std::vector<uint8_t> MessageBytes(const MessageLines& lines) {
     std::string text;
     auto add = [&text](std::string_view part) { text += part; };

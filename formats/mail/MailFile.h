@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "files/OwnFileNames.h"
+
 inline constexpr int kMessageLines = 15;
 inline constexpr int kMessageLineLength = 75;
 using MessageLines = std::array<std::string, kMessageLines>;
 
-// "mail" + the recipient's position among the live players + ".dat".
-std::string MailFileName(int recipient);
+// MailFileName(recipient), "mail" + the recipient's position among the live
+// players + ".dat", is files/OwnFileNames.h's, beside its parser.
 // The bytes one message adds to the end of a mail file.
 std::vector<uint8_t> MessageBytes(const MessageLines& lines);
 // Appends the message to the mail file at path (found without case, created

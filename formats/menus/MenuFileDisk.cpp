@@ -92,14 +92,15 @@ MenuLoad LoadMenu(MenuCanvas& canvas, LoaderState& state, MenuFileCache& cache, 
     return load;
 }
 
-SharedMenuFile WriteMenuSection(const MenuFilePaths& files, const MenuEntry& entry, const MenuFileSnapshot& file,
-                                std::string_view body) {
-    return WriteMenuFile(files, entry,
+SharedMenuFile WriteMenuSection(const StateFolder& state, const MenuFilePaths& files, const MenuEntry& entry,
+                                const MenuFileSnapshot& file, std::string_view body) {
+    return WriteMenuFile(state, files, entry,
                          RewrittenMenuBytes(file.Text(), file.Index(), entry.Name, entry.Occurrence, body));
 }
 
-SharedMenuFile WriteMenuFile(const MenuFilePaths& files, const MenuEntry& entry, std::vector<uint8_t> bytes) {
+SharedMenuFile WriteMenuFile(const StateFolder& state, const MenuFilePaths& files, const MenuEntry& entry,
+                             std::vector<uint8_t> bytes) {
     if (bytes.size() > kMenuFileLimit) return nullptr;
-    ReplaceFile(files.Of(entry.EntrySource), bytes);
+    ReplaceFile(state, files.Of(entry.EntrySource), bytes);
     return std::make_shared<const MenuFileSnapshot>(std::move(bytes));
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/StateFolder.h"
 #include "formats/menus/MenuCanvas.h"
 #include "formats/menus/MenuFileText.h"
 #include "formats/menus/MenuLoader.h"
@@ -81,8 +82,9 @@ MenuLoad LoadMenu(MenuCanvas& canvas, LoaderState& state, MenuFileCache& cache, 
 // the source). A failure leaves the source as it was. Returns what the file
 // now holds, or nothing, the file untouched, when it would be more than the
 // tools read.
-SharedMenuFile WriteMenuSection(const MenuFilePaths& files, const MenuEntry& entry, const MenuFileSnapshot& file,
-                                std::string_view body);
+SharedMenuFile WriteMenuSection(const StateFolder& state, const MenuFilePaths& files, const MenuEntry& entry,
+                                const MenuFileSnapshot& file, std::string_view body);
 // Writes bytes as the entry's file in the same way; nothing, the file
 // untouched, when they would be more than the tools read.
-SharedMenuFile WriteMenuFile(const MenuFilePaths& files, const MenuEntry& entry, std::vector<uint8_t> bytes);
+SharedMenuFile WriteMenuFile(const StateFolder& state, const MenuFilePaths& files, const MenuEntry& entry,
+                             std::vector<uint8_t> bytes);

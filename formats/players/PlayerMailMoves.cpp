@@ -3,17 +3,17 @@
 #include <fcntl.h>
 #include <stdio.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "errors/RunTimeError.h"
 #include "files/FileIo.h"
 #include "files/FileReplace.h"
 #include "files/FileTools.h"
-#include "formats/mail/MailFile.h"
+#include "files/OwnFileNames.h"
 
 namespace {
 
@@ -22,17 +22,6 @@ struct Move {
     std::string to;
 };
 
-// The number of a mail file's name, matched without case as "mailN.dat" is;
-// -1 for any other name.
-int MailNumber(std::string name) {
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (name.size() < 9 || name.size() > 14 || !name.starts_with("mail") || !name.ends_with(".dat")) return -1;
-    const std::string digits = name.substr(4, name.size() - 8);
-    if (digits.find_first_not_of("0123456789") != std::string::npos) return -1;
-    const int number = std::stoi(digits);
-    return MailFileName(number) == name ? number : -1;
-}
-
 // The mail files in the folder by number; where two spellings name one
 // number, the exact one, as a name is resolved.
 std::map<int, std::string> MailFiles(const std::string& folder) {
@@ -40,8 +29,9 @@ std::map<int, std::string> MailFiles(const std::string& folder) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
-        const int number = MailNumber(name);
-        if (number < 0) continue;
+        const std::optional<OwnFileName> mail = ParseOwnFileName(name);
+        if (!mail || mail->kind != OwnFileKind::kMail) continue;
+        const int number = mail->mail;
         if (!files.contains(number) || name == MailFileName(number)) files[number] = entry.path().string();
     }
     return files;
@@ -67,7 +57,7 @@ std::vector<Move> PlannedMoves(const std::string& folder, const PositionsGone& g
     const std::map<int, std::string> mail = MailFiles(folder);
     // Set aside first: their numbers are the first targets of the moves after them.
     for (const auto& [number, file] : mail)
-        if (!gone.After(number)) moves.push_back({file, folder + "/" + SetAsideMailName(MailFileName(number), stamp)});
+        if (!gone.After(number)) moves.push_back({file, folder + "/" + SetAsideMailName(number, stamp)});
     for (const auto& [number, file] : mail) {
         const std::optional<int> after = gone.After(number);
         if (after && *after != number) moves.push_back({file, folder + "/" + MailFileName(*after)});
@@ -77,12 +67,8 @@ std::vector<Move> PlannedMoves(const std::string& folder, const PositionsGone& g
 
 }  // namespace
 
-std::string SetAsideMailName(const std::string& mailName, const std::string& stamp) {
-    return mailName + ".deleted-" + stamp;
-}
-
-void ReplacePlayersMovingMail(const std::string& path, const std::vector<uint8_t>& bytes, const PositionsGone& gone,
-                              const std::string& stamp) {
+void ReplacePlayersMovingMail(const StateFolder& state, const std::string& path, const std::vector<uint8_t>& bytes,
+                              const PositionsGone& gone, const std::string& stamp) {
     const std::vector<Move> moves =
         gone.Any() ? PlannedMoves(DirectoryOf(ResolvePath(path)), gone, stamp) : std::vector<Move>();
     std::vector<Move> done;
@@ -96,7 +82,7 @@ void ReplacePlayersMovingMail(const std::string& path, const std::vector<uint8_t
         done.push_back(move);
     }
     try {
-        ReplaceFile(path, bytes);
+        ReplaceFile(state, path, bytes);
     } catch (const RunTimeError&) {
         Undo(done);
         throw;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "bytes/LittleEndian.h"
 #include "formats/records/PascalText.h"
 
 // A length byte followed by maxLength character bytes.
@@ -31,16 +32,11 @@ struct FixedRecord {
     // Writes the length and the characters only, cut to the maximum.
     void SetText(RecordText field, std::string_view value) { SetPascalText(Field(field), value); }
     int32_t Number(RecordNumber field) const {
-        uint32_t value = 0;
-        for (int i = field.width - 1; i >= 0; --i) value = (value << 8) | bytes[field.offset + i];
-        // Sign-extend from the field's width.
-        const int shift = 32 - 8 * field.width;
-        return static_cast<int32_t>(value << shift) >> shift;
+        return static_cast<int32_t>(LittleEndian::Signed(std::span(bytes).subspan(field.offset), field.width));
     }
     // Stores the low bytes of value in the field's width.
     void SetNumber(RecordNumber field, int32_t value) {
-        const auto bits = static_cast<uint32_t>(value);
-        for (int i = 0; i < field.width; ++i) bytes[field.offset + i] = static_cast<uint8_t>(bits >> (8 * i));
+        LittleEndian::PutSigned(std::span(bytes).subspan(field.offset), field.width, value);
     }
 
 private:

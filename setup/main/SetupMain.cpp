@@ -17,5 +17,5 @@ constexpr ProgramUsage kUsage{
 }  // namespace
 
 int main(int argc, char** argv) {
-    return LaunchProgram(kUsage, argc, argv, [] { return RunSetup(); });
+    return LaunchProgram(kUsage, argc, argv, [](const ProgramFolders& folders) { return RunSetup(folders); });
 }

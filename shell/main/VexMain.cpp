@@ -20,5 +20,5 @@ constexpr ProgramUsage kUsage{
 
 int main(int argc, char** argv) {
     if (IsCommandLine(argc, argv)) return RunCommandLine(argc, argv);
-    return LaunchProgram(kUsage, argc, argv, [] { return RunEditor(); });
+    return LaunchProgram(kUsage, argc, argv, [](const ProgramFolders& folders) { return RunEditor(folders); });
 }

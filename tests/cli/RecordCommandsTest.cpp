@@ -243,7 +243,7 @@ TEST_F(MergeWithGame, KeepsTheGamesChangesToOtherRecordsAndItsAppendedPlayers) {
     game.push_back(PatternPlayer("Newcomer", 11));
     GameWrites(game);
     std::ostringstream out;
-    EXPECT_EQ(SaveRecordEdits(file, edited, false, out), 1);
+    EXPECT_EQ(SaveRecordEdits(dir.AsStateFolder(), file, edited, false, out), 1);
     game[0].SetNumber(F::Level, 7);
     EXPECT_EQ(dir.Read(Lord("PLAYER.DAT")), FileOf(game));
 }
@@ -257,7 +257,7 @@ TEST_F(MergeWithGame, RefusesARecordBothChangedAndWritesNothing) {
     GameWrites(game);
     std::ostringstream out;
     try {
-        SaveRecordEdits(file, edited, false, out);
+        SaveRecordEdits(dir.AsStateFolder(), file, edited, false, out);
         ADD_FAILURE() << "saved over the game's change";
     } catch (const CommandError& e) {
         EXPECT_NE(std::string(e.what()).find("the game changed record 3 (Ann) as well; nothing written"),
@@ -267,7 +267,7 @@ TEST_F(MergeWithGame, RefusesARecordBothChangedAndWritesNothing) {
     EXPECT_EQ(dir.Read(Lord("PLAYER.DAT")), FileOf(game));
     // A file of another shape is not merged either.
     GameWrites({game[0]});
-    EXPECT_THROW(SaveRecordEdits(file, edited, false, out), CommandError);
+    EXPECT_THROW(SaveRecordEdits(dir.AsStateFolder(), file, edited, false, out), CommandError);
     EXPECT_EQ(dir.Read(Lord("PLAYER.DAT")), FileOf({game[0]}));
 }
 

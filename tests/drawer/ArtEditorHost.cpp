@@ -86,7 +86,8 @@ Picture ArtEditorHost::Shown() const {
 }
 
 void ArtEditorHost::Run() {
-    MenuDrawer drawer;
+    // The folder it works in is the editor's folder too.
+    MenuDrawer drawer(dir_.AsStateFolder());
     drawer.Init(DrawerFonts{&font_, &font_});
     EXPECT_THROW(drawer.Run(), ScriptExhausted);
 }

@@ -42,7 +42,7 @@ protected:
     }
     DrawerFonts Fonts() const { return {&editorFont_, &standardFont_}; }
     void RunDrawer() {
-        MenuDrawer drawer;
+        MenuDrawer drawer(State());
         drawer.Init(Fonts());
         drawer.Run();
     }

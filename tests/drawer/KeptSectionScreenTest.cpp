@@ -30,10 +30,6 @@ const std::string kTrailer = std::string("@#\x1A") + "Edited Using Vexillum 1.6\
 
 class KeptSection : public DrawerScreenTest {
 protected:
-    void SetUp() override {
-        DrawerScreenTest::SetUp();
-        editor_.Enter();
-    }
     // What a hang-up keeps after the chosen section is loaded and the keys typed.
     std::optional<UnsavedEdits> KeptAfter(std::initializer_list<PcKey> keys, int chooserRights = 0) {
         Start();
@@ -44,9 +40,8 @@ protected:
         Keys(keys);
         RunUntilScriptEnds();
         PendingEdits::WriteOut();
-        return FindRecovery("LORDTXT.DAT");
+        return FindRecovery(State(), "LORDTXT.DAT");
     }
-    TestDirectory editor_;  // the editor's own folder, beside VEX.CFG
 };
 
 TEST_F(KeptSection, KeepsTheSectionAsLoadedAndTheCanvasBesideTheEditorNotInLord) {
@@ -130,7 +125,7 @@ TEST_F(KeptSection, AppliedAtOnceWhileTheSectionIsAsLoadedAndAskedAboutWhenItCha
         std::filesystem::remove(dir_ / "LORDTXT.DAT");
         if (c.onDisk) WriteTxt(*c.onDisk);
         for (const PcKey& key : c.answers) Keys({key});
-        EXPECT_EQ(ApplyKeptSectionEdits(*kept), c.applied);
+        EXPECT_EQ(ApplyKeptSectionEdits(State(), *kept), c.applied);
         EXPECT_EQ(host_->ScriptLeft(), 0u);
         EXPECT_EQ(File("LORDTXT.DAT"), c.after);
         EXPECT_EQ(dir_.Names(), std::vector<std::string>{"LORDTXT.DAT"});
@@ -160,7 +155,7 @@ TEST_F(KeptSection, TheWindowsCloseButtonAsksFirstWhenTheCanvasIsNotSaved) {
     Keys({Ch('y')});
     EXPECT_THROW(RunDrawer(), CtrlBreak);
     EXPECT_NE(question.find("Your edits are not saved."), std::string::npos) << question;
-    const std::optional<UnsavedEdits> kept = FindRecovery("LORDTXT.DAT");
+    const std::optional<UnsavedEdits> kept = FindRecovery(State(), "LORDTXT.DAT");
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->mine[2], 'K') << "the key typed after N";
     EXPECT_EQ(File("LORDTXT.DAT"), kTxtFile);
@@ -175,7 +170,7 @@ TEST_F(KeptSection, TheOfferNamesTheSectionAndItsFile) {
         << "named as the chooser names it";
     Start();
     host_->AddKey('x');  // the box's key
-    EXPECT_TRUE(ApplyKeptSectionEdits(kept)) << "edits without a canvas cannot be saved and go";
+    EXPECT_TRUE(ApplyKeptSectionEdits(State(), kept)) << "edits without a canvas cannot be saved and go";
     EXPECT_NE(host_->RowText(11).find("The edits kept for LORDEXT.DAT are damaged:"), std::string::npos)
         << host_->RowText(11);
 }

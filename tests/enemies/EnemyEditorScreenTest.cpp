@@ -49,8 +49,8 @@ protected:
     }
     void WriteMonsters(const std::vector<EnemyRecord>& records) { dir_.Write("LENEMY.DAT", FileOf(records, kTail)); }
     std::vector<uint8_t> Monsters() const { return dir_.Read("LENEMY.DAT"); }
-    static void RunEditor() { RunTool<EnemyEditor>(); }
-    static void RunUntilScriptEnds() { RunToolUntilScriptEnds<EnemyEditor>(); }
+    void RunEditor() const { RunTool<EnemyEditor>(); }
+    void RunUntilScriptEnds() const { RunToolUntilScriptEnds<EnemyEditor>(); }
     // The field whose label carries the highlight.
     int HighlightedField() const {
         int found = 0;

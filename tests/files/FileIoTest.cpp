@@ -49,10 +49,18 @@ std::string ErrorTextOf(const std::function<void()>& action) {
 // folder's files open to all may be written, but no name added to it. As an
 // unprivileged user when the tests run as root, otherwise with the folder
 // made read-only. Returns what action returns, in the low eight bits.
-int InFolderTakingNoNewFile(const TestDirectory& dir, const std::function<int()>& action) {
+// Where the saves keep their journals: the editor's own folder, apart from
+// the folders the tests write in.
+const StateFolder& Editor() {
+    static const TestDirectory editor;
+    static const StateFolder state = editor.AsStateFolder();
+    return state;
+}
+
+int InFolderTakingNoNewFile(const TestDirectory& dir, const std::function<int(const StateFolder&)>& action) {
     const bool root = geteuid() == 0;
     chmod(dir.Path().c_str(), root ? 0755 : 0555);
-    const int result = root ? AsOtherUser(action) : action();
+    const int result = root ? AsOtherUser(action) : action(Editor());
     chmod(dir.Path().c_str(), 0700);
     return result;
 }
@@ -127,7 +135,7 @@ TEST(FileReplace, KeepsThePermissionsAndLeavesNoTemporaryFile) {
         TestDirectory dir;
         dir.Write("PLAYER.DAT", kOld);
         chmod((dir / "PLAYER.DAT").c_str(), mode);
-        ReplaceFile(dir / "player.dat", kNew);
+        ReplaceFile(Editor(), dir / "player.dat", kNew);
         EXPECT_EQ(dir.Read("PLAYER.DAT"), kNew) << std::oct << mode;
         EXPECT_EQ(ModeOf(dir / "PLAYER.DAT"), mode) << std::oct << mode;
         EXPECT_EQ(dir.Names(), std::vector<std::string>({"PLAYER.DAT"})) << std::oct << mode;
@@ -139,7 +147,7 @@ TEST(FileReplace, KeepsOwnerAndGroupWherePermitted) {
     TestDirectory dir;
     dir.Write("LENEMY.DAT", kOld);
     ASSERT_EQ(chown((dir / "LENEMY.DAT").c_str(), 4321, 4322), 0);
-    ReplaceFile(dir / "LENEMY.DAT", kNew);
+    ReplaceFile(Editor(), dir / "LENEMY.DAT", kNew);
     struct stat st {};
     ASSERT_EQ(stat((dir / "LENEMY.DAT").c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 4321u);
@@ -148,7 +156,7 @@ TEST(FileReplace, KeepsOwnerAndGroupWherePermitted) {
 
 TEST(FileReplace, CreatesAMissingFileWithTheSpeltName) {
     TestDirectory dir;
-    ReplaceFile(dir / "VEX.CFG", kNew);
+    ReplaceFile(Editor(), dir / "VEX.CFG", kNew);
     EXPECT_EQ(dir.Names(), std::vector<std::string>({"VEX.CFG"}));
     EXPECT_EQ(dir.Read("VEX.CFG"), kNew);
 }
@@ -167,7 +175,7 @@ TEST(FileReplace, AFailureLeavesTheOriginalAsItWas) {
         {"NODIR/NEW.DAT", ENOENT},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ErrorNumberOf([&] { ReplaceFile(dir / c.name, kNew); }), c.number) << c.name;
+        EXPECT_EQ(ErrorNumberOf([&] { ReplaceFile(Editor(), dir / c.name, kNew); }), c.number) << c.name;
     }
     EXPECT_EQ(dir.Read("READONLY.DAT"), kOld);
     EXPECT_EQ(ModeOf(dir / "READONLY.DAT"), 0444u);
@@ -200,10 +208,10 @@ TEST(FileReplace, AWritableFileInAFolderThatTakesNoNewFileIsRewrittenInPlace) {
     const ino_t player = InodeOf(dir / "PLAYER.DAT");
     const ino_t menu = InodeOf(dir / "LORDTXT.DAT");
     EXPECT_EQ(InFolderTakingNoNewFile(dir,
-                                      [&] {
+                                      [&](const StateFolder& editor) {
                                           return ErrorNumberOf([&] {
-                                              ReplaceFile(dir / "player.dat", kNew);
-                                              ReplaceFile(dir / "LORDTXT.DAT", kNew);
+                                              ReplaceFile(editor, dir / "player.dat", kNew);
+                                              ReplaceFile(editor, dir / "LORDTXT.DAT", kNew);
                                           });
                                       }),
               0);
@@ -220,11 +228,11 @@ TEST(FileReplace, AFailedRewriteInPlaceWritesTheOriginalBack) {
     chmod((dir / "PLAYER.DAT").c_str(), 0666);
     const std::vector<uint8_t> longer(12, 0x55);
     // The file may not grow past 8 bytes: the new version stops part-way.
-    const int number = InFolderTakingNoNewFile(dir, [&] {
+    const int number = InFolderTakingNoNewFile(dir, [&](const StateFolder& editor) {
         rlimit small{8, 8};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &small);
-        const std::string text = ErrorTextOf([&] { ReplaceFile(dir / "PLAYER.DAT", longer); });
+        const std::string text = ErrorTextOf([&] { ReplaceFile(editor, dir / "PLAYER.DAT", longer); });
         return text.starts_with(dir / "PLAYER.DAT: write failed in place") ? kErrorWrite : 1;
     });
     EXPECT_EQ(number, kErrorWrite);
@@ -247,7 +255,9 @@ TEST(FileReplace, WhyCannotSaveInAFolderThatTakesNoNewFile) {
         {"SHUT.DAT", geteuid() == 0 ? "may not be written by this user" : "is read-only"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(InFolderTakingNoNewFile(dir, [&] { return WhyCannotSave(dir / c.name) == c.why ? 0 : 1; }), 0)
+        EXPECT_EQ(InFolderTakingNoNewFile(
+                      dir, [&](const StateFolder&) { return WhyCannotSave(dir / c.name) == c.why ? 0 : 1; }),
+                  0)
             << c.name;
     }
 }

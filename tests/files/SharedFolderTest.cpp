@@ -43,6 +43,14 @@ struct stat StatusOf(const std::string& path) {
     return st;
 }
 
+// Where the saves keep their journals: the editor's own folder, apart from
+// the folders the tests write in.
+const StateFolder& Editor() {
+    static const TestDirectory editor;
+    static const StateFolder state = editor.AsStateFolder();
+    return state;
+}
+
 void SkipUnlessPrivileged() {
     if (geteuid() != 0) GTEST_SKIP() << "needs a second user: run the tests as root";
 }
@@ -53,7 +61,7 @@ TEST(PlantedLinks, NoSaveOrAppendWritesThroughALink) {
     fs::create_symlink(dir / "profile", dir / "PLAYER.DAT");
     fs::create_symlink(dir / "profile", dir / "mail0.dat");
     fs::create_symlink(dir / "nothing-here", dir / "mail1.dat");  // dangling
-    EXPECT_EQ(ErrorNumberOf([&] { ReplaceFile(dir / "PLAYER.DAT", kNew); }), ELOOP);
+    EXPECT_EQ(ErrorNumberOf([&] { ReplaceFile(Editor(), dir / "PLAYER.DAT", kNew); }), ELOOP);
     EXPECT_EQ(ErrorNumberOf([&] { AppendFile(dir / "mail0.dat", kNew); }), ELOOP);
     EXPECT_EQ(ErrorNumberOf([&] { AppendFile(dir / "mail1.dat", kNew); }), ELOOP);
     EXPECT_EQ(dir.Read("profile"), kOld);
@@ -61,7 +69,7 @@ TEST(PlantedLinks, NoSaveOrAppendWritesThroughALink) {
     EXPECT_TRUE(fs::is_symlink(dir / "PLAYER.DAT"));
     EXPECT_EQ(WhyCannotSave(dir / "PLAYER.DAT"), "is a symbolic link, and no file is written through a link");
     try {
-        ReplaceFile(dir / "PLAYER.DAT", kNew);
+        ReplaceFile(Editor(), dir / "PLAYER.DAT", kNew);
     } catch (const RunTimeError& e) {
         EXPECT_EQ(std::string(e.what()),
                   dir / "PLAYER.DAT" + ": file is a symbolic link, and no file is written through a link");
@@ -87,7 +95,7 @@ TEST(PlantedLinks, AFileSwappedInAfterTheReadIsNotTheFileThatWasRead) {
     fs::remove(dir / "PLAYER.DAT");
     dir.Write("PLAYER.DAT", kOld);
     ReadWholeFile(dir / "PLAYER.DAT", 100);
-    ReplaceFile(dir / "PLAYER.DAT", kNew);
+    ReplaceFile(Editor(), dir / "PLAYER.DAT", kNew);
     EXPECT_TRUE(FileStillHolds(dir / "PLAYER.DAT", kNew));
 }
 
@@ -97,9 +105,9 @@ TEST(SharedOwnership, AFileThisUserMayNotWriteIsRefusedWhateverItsFolder) {
     chmod(dir.Path().c_str(), 0777);  // the sysop's group may write the folder
     dir.Write("PLAYER.DAT", kOld);
     chmod((dir / "PLAYER.DAT").c_str(), 0644);  // but only the game may write the file
-    const int result = AsOtherUser([&] {
+    const int result = AsOtherUser([&](const StateFolder& editor) {
         if (WhyCannotSave(dir / "PLAYER.DAT") != "may not be written by this user") return 1;
-        return ErrorNumberOf([&] { ReplaceFile(dir / "PLAYER.DAT", kNew); }) == EACCES ? 0 : 2;
+        return ErrorNumberOf([&] { ReplaceFile(editor, dir / "PLAYER.DAT", kNew); }) == EACCES ? 0 : 2;
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(dir.Read("PLAYER.DAT"), kOld);
@@ -147,7 +155,9 @@ TEST(SharedOwnership, ASaveByAnotherUserKeepsTheGamesOwnerGroupAclAndLinks) {
         GTEST_SKIP() << "this file system keeps no ACLs";
     ASSERT_EQ(link(player.c_str(), (dir / "player.bak").c_str()), 0);
     const struct stat before = StatusOf(player);
-    EXPECT_EQ(AsOtherUser([&] { return ErrorNumberOf([&] { ReplaceFile(player, kNew); }); }), 0);
+    EXPECT_EQ(AsOtherUser(
+                  [&](const StateFolder& editor) { return ErrorNumberOf([&] { ReplaceFile(editor, player, kNew); }); }),
+              0);
     const struct stat after = StatusOf(player);
     EXPECT_EQ(dir.Read("PLAYER.DAT"), kNew);
     EXPECT_EQ(after.st_uid, 4321u);
@@ -166,21 +176,21 @@ TEST(SharedOwnership, AReplaceCarriesTheExtendedAttributesOntoTheNewFile) {
     if (lsetxattr(monsters.c_str(), "user.vex-test", "kept", 4, 0) != 0)
         GTEST_SKIP() << "this file system keeps no user attributes";
     const ino_t before = StatusOf(monsters).st_ino;
-    ReplaceFile(monsters, kNew);
+    ReplaceFile(Editor(), monsters, kNew);
     EXPECT_NE(StatusOf(monsters).st_ino, before) << "a file of our own is replaced whole";
     EXPECT_EQ(Attribute(monsters, "user.vex-test"), std::vector<uint8_t>({'k', 'e', 'p', 't'}));
 }
 
 // A save left as a kill leaves it: the journal written, the file half
 // rewritten, no process holding the journal any more.
-void LeaveInterruptedRewrite(const std::string& file, const std::vector<uint8_t>& original,
+void LeaveInterruptedRewrite(const StateFolder& editor, const std::string& file, const std::vector<uint8_t>& original,
                              const std::vector<uint8_t>& torn) {
     const pid_t child = fork();
     if (child == 0) {
         struct stat status {};
         stat(file.c_str(), &status);
         int error = 0;
-        std::optional<RewriteJournal> journal = RewriteJournal::Begin(file, status, original, error);
+        std::optional<RewriteJournal> journal = RewriteJournal::Begin(editor, file, status, original, error);
         if (!journal) _exit(1);
         std::ofstream(file, std::ios::binary | std::ios::in | std::ios::out)
             .write(reinterpret_cast<const char*>(torn.data()), static_cast<std::streamsize>(torn.size()));
@@ -194,33 +204,32 @@ void LeaveInterruptedRewrite(const std::string& file, const std::vector<uint8_t>
 TEST(RewriteJournal, AnInterruptedRewriteIsUndoneAtTheNextStart) {
     TestDirectory lord;
     TestDirectory editor;
-    editor.Enter();
     const std::vector<uint8_t> original(1000, 0x11);
     lord.Write("PLAYER.DAT", original);
-    LeaveInterruptedRewrite(lord / "PLAYER.DAT", original, {0x22, 0x22, 0x22});
+    LeaveInterruptedRewrite(editor.AsStateFolder(), lord / "PLAYER.DAT", original, {0x22, 0x22, 0x22});
     ASSERT_NE(lord.Read("PLAYER.DAT"), original);
     ASSERT_EQ(editor.Names().size(), 1u);
-    const std::vector<std::string> told = UndoInterruptedRewrites();
+    const std::vector<std::string> told = UndoInterruptedRewrites(editor.AsStateFolder());
     EXPECT_EQ(told,
               std::vector<std::string>(
                   {lord / "PLAYER.DAT" + ": a save was interrupted; the file is back as it was before that save."}));
     EXPECT_EQ(lord.Read("PLAYER.DAT"), original);
     EXPECT_TRUE(editor.Names().empty());
-    EXPECT_TRUE(UndoInterruptedRewrites().empty()) << "told once";
+    EXPECT_TRUE(UndoInterruptedRewrites(editor.AsStateFolder()).empty()) << "told once";
 }
 
 TEST(RewriteJournal, ARunningSaveAndAJournalCutShortAreLeftAlone) {
     TestDirectory lord;
     TestDirectory editor;
-    editor.Enter();
     lord.Write("LENEMY.DAT", kOld);
     struct stat status {};
     stat((lord / "LENEMY.DAT").c_str(), &status);
     int error = 0;
-    std::optional<RewriteJournal> running = RewriteJournal::Begin(lord / "LENEMY.DAT", status, kOld, error);
+    std::optional<RewriteJournal> running =
+        RewriteJournal::Begin(editor.AsStateFolder(), lord / "LENEMY.DAT", status, kOld, error);
     ASSERT_TRUE(running);
     lord.Write("LENEMY.DAT", kNew);  // the save at work
-    EXPECT_TRUE(UndoInterruptedRewrites().empty());
+    EXPECT_TRUE(UndoInterruptedRewrites(editor.AsStateFolder()).empty());
     EXPECT_EQ(lord.Read("LENEMY.DAT"), kNew);
     // A journal that a kill cut short: its file was never touched.
     const std::string journal = editor.Names().front();
@@ -228,7 +237,7 @@ TEST(RewriteJournal, ARunningSaveAndAJournalCutShortAreLeftAlone) {
     running->End();
     bytes.resize(bytes.size() - 3);
     editor.Write(journal, bytes);
-    EXPECT_TRUE(UndoInterruptedRewrites().empty());
+    EXPECT_TRUE(UndoInterruptedRewrites(editor.AsStateFolder()).empty());
     EXPECT_EQ(lord.Read("LENEMY.DAT"), kNew);
     EXPECT_TRUE(editor.Names().empty());
 }
@@ -236,18 +245,17 @@ TEST(RewriteJournal, ARunningSaveAndAJournalCutShortAreLeftAlone) {
 TEST(RewriteJournal, AFileThatIsNoLongerTheOneRewrittenIsLeftAndTheOldBytesKept) {
     TestDirectory lord;
     TestDirectory editor;
-    editor.Enter();
     lord.Write("PLAYER.DAT", kOld);
-    LeaveInterruptedRewrite(lord / "PLAYER.DAT", kOld, {7});
+    LeaveInterruptedRewrite(editor.AsStateFolder(), lord / "PLAYER.DAT", kOld, {7});
     fs::rename(lord / "PLAYER.DAT", lord / "PLAYER.OLD");
     lord.Write("PLAYER.DAT", kNew);  // another file since
-    const std::vector<std::string> told = UndoInterruptedRewrites();
+    const std::vector<std::string> told = UndoInterruptedRewrites(editor.AsStateFolder());
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].find("could not be put back"), std::string::npos) << told[0];
     EXPECT_EQ(lord.Read("PLAYER.DAT"), kNew);
     ASSERT_EQ(editor.Names().size(), 1u);
     EXPECT_TRUE(editor.Names()[0].ends_with(".kept"));
-    EXPECT_TRUE(UndoInterruptedRewrites().empty());
+    EXPECT_TRUE(UndoInterruptedRewrites(editor.AsStateFolder()).empty());
 }
 
 std::string ThisHost() {
@@ -285,7 +293,7 @@ TEST(ScratchFiles, OnlyOurOwnAbandonedTemporariesAreRemoved) {
     }
     const struct timespec twoDaysAgo[2] = {{time(nullptr) - 2 * 86400, 0}, {time(nullptr) - 2 * 86400, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, (dir / oldOtherHost).c_str(), twoDaysAgo, 0), 0);
-    ReplaceFile(dir / "PLAYER.DAT", kNew);
+    ReplaceFile(Editor(), dir / "PLAYER.DAT", kNew);
     EXPECT_EQ(dir.Read("PLAYER.DAT"), kNew);
     std::vector<std::string> left = {"PLAYER.DAT", runningSave, otherHost, directory};
     if (geteuid() == 0) left.push_back(otherUser);

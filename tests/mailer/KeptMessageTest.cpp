@@ -25,7 +25,6 @@ const std::string kHead =
 
 class KeptMessage : public ToolScreenTest {
 protected:
-    void SetUp() override { editor_.Enter(); }
     void Players(const std::vector<std::string>& handles) const {
         std::vector<uint8_t> bytes;
         for (const std::string& handle : handles) {
@@ -50,10 +49,8 @@ protected:
         host_->AddKeys("500\r");
         RunToolUntilScriptEnds<Mailer>();
         PendingEdits::WriteOut();
-        return FindRecovery(kKeptMessageName);
+        return FindRecovery(State(), kKeptMessageName);
     }
-
-    TestDirectory editor_;  // the editor's own folder, beside VEX.CFG
 };
 
 const std::string kSent = kHead + "`.`2Hi\r\n`b500\r\n``";

@@ -43,8 +43,8 @@ class MailerScreen : public ToolScreenTest {
 protected:
     void Start(int rows = 25) { StartConsole(rows); }
     void Players(const std::vector<std::string>& handles) { dir_.Write("PLAYER.DAT", PlayerFile(handles)); }
-    static void RunMailer() { RunTool<Mailer>(); }
-    static void RunUntilScriptEnds() { RunToolUntilScriptEnds<Mailer>(); }
+    void RunMailer() const { RunTool<Mailer>(); }
+    void RunUntilScriptEnds() const { RunToolUntilScriptEnds<Mailer>(); }
     // The cells from (x, y) show text.
     void ExpectText(int x, int y, std::string_view text) const {
         EXPECT_EQ(Text(x, y, text.size()), text) << "at " << x << "," << y;

@@ -62,8 +62,8 @@ protected:
     }
     void WritePlayers(const std::vector<PlayerRecord>& records) { dir_.Write("PLAYER.DAT", FileOf(records)); }
     std::vector<uint8_t> Players() const { return dir_.Read("PLAYER.DAT"); }
-    static void RunEditor() { RunTool<PlayerEditor>(); }
-    static void RunUntilScriptEnds() { RunToolUntilScriptEnds<PlayerEditor>(); }
+    void RunEditor() const { RunTool<PlayerEditor>(); }
+    void RunUntilScriptEnds() const { RunToolUntilScriptEnds<PlayerEditor>(); }
 };
 
 TEST_F(PlayerEditorScreen, ShowsTheFramesLabelsAndEveryValueForm) {

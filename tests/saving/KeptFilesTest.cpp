@@ -16,52 +16,50 @@ std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.e
 
 class KeptFiles : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_.Enter();
-        unsetenv("VEX_KEEP_VERSIONS");
-    }
+    void SetUp() override { unsetenv("VEX_KEEP_VERSIONS"); }
     void TearDown() override { setenv("VEX_KEEP_VERSIONS", "0", 1); }
     TestDirectory dir_;
+    const StateFolder state_ = dir_.AsStateFolder();
 };
 
 TEST_F(KeptFiles, TheLastTenVersionsOfEachFileAreKeptOldestFirst) {
     dir_.Write("PLAYER.DAT", Bytes("v0"));
     for (int i = 1; i <= 12; ++i) {
-        ASSERT_FALSE(KeepVersion("PLAYER.DAT", "PLAYER.DAT"));
+        ASSERT_FALSE(KeepVersion(state_, dir_ / "PLAYER.DAT", "PLAYER.DAT"));
         dir_.Write("PLAYER.DAT", Bytes("v" + std::to_string(i)));
     }
-    ASSERT_FALSE(KeepVersion("LENEMY.DAT", "LENEMY.DAT")) << "a missing file keeps nothing and is no failure";
-    const std::vector<KeptVersion> kept = ListVersions("PLAYER.DAT");
+    ASSERT_FALSE(KeepVersion(state_, dir_ / "LENEMY.DAT", "LENEMY.DAT"))
+        << "a missing file keeps nothing and is no failure";
+    const std::vector<KeptVersion> kept = ListVersions(state_, "PLAYER.DAT");
     ASSERT_EQ(kept.size(), 10u);
     for (size_t i = 0; i < kept.size(); ++i) {
-        EXPECT_EQ(dir_.Read(kept[i].Path()), Bytes("v" + std::to_string(i + 2)));
+        EXPECT_EQ(dir_.Read(kept[i].InStateFolder()), Bytes("v" + std::to_string(i + 2)));
         EXPECT_EQ(kept[i].of, "PLAYER.DAT");
         EXPECT_TRUE(kept[i].when.ends_with(" UTC")) << kept[i].when;
     }
-    EXPECT_TRUE(ListVersions("LENEMY.DAT").empty());
-    EXPECT_EQ(ListVersions().size(), 10u);
+    EXPECT_TRUE(ListVersions(state_, "LENEMY.DAT").empty());
+    EXPECT_EQ(ListVersions(state_).size(), 10u);
 
     // A restore goes through the same save and can itself be taken back.
-    RestoreVersion(kept[0], "PLAYER.DAT");
+    RestoreVersion(state_, kept[0], dir_ / "PLAYER.DAT");
     EXPECT_EQ(dir_.Read("PLAYER.DAT"), Bytes("v2"));
-    EXPECT_EQ(dir_.Read(ListVersions("PLAYER.DAT").back().Path()), Bytes("v12"));
+    EXPECT_EQ(dir_.Read(ListVersions(state_, "PLAYER.DAT").back().InStateFolder()), Bytes("v12"));
 }
 
 TEST_F(KeptFiles, TheSettingSaysHowManyAndAFolderThatCannotBeMadeIsSaid) {
     setenv("VEX_KEEP_VERSIONS", "2", 1);
     dir_.Write("VEX.CFG", Bytes("c"));
-    for (int i = 0; i < 3; ++i) ASSERT_FALSE(KeepVersion("VEX.CFG", "VEX.CFG"));
-    EXPECT_EQ(ListVersions("VEX.CFG").size(), 2u);
+    for (int i = 0; i < 3; ++i) ASSERT_FALSE(KeepVersion(state_, dir_ / "VEX.CFG", "VEX.CFG"));
+    EXPECT_EQ(ListVersions(state_, "VEX.CFG").size(), 2u);
     setenv("VEX_KEEP_VERSIONS", "0", 1);
-    ASSERT_FALSE(KeepVersion("VEX.CFG", "VEX.CFG"));
-    EXPECT_EQ(ListVersions("VEX.CFG").size(), 2u);
+    ASSERT_FALSE(KeepVersion(state_, dir_ / "VEX.CFG", "VEX.CFG"));
+    EXPECT_EQ(ListVersions(state_, "VEX.CFG").size(), 2u);
 
     unsetenv("VEX_KEEP_VERSIONS");
     TestDirectory other;
-    other.Enter();
     other.Write("VEX.CFG", Bytes("c"));
     other.Write(kVersionsFolder, Bytes("a file in the folder's place"));
-    const auto why = KeepVersion("VEX.CFG", "VEX.CFG");
+    const auto why = KeepVersion(other.AsStateFolder(), other / "VEX.CFG", "VEX.CFG");
     ASSERT_TRUE(why);
     EXPECT_NE(why->find(kVersionsFolder), std::string::npos) << *why;
 }
@@ -159,16 +157,16 @@ TEST_F(KeptFiles, AnAlmostWholeRecoveryFileIsNone) {
 }
 
 TEST_F(KeptFiles, HeldEditsAreWrittenOutBesideTheProgramOnlyOnce) {
-    PendingEdits::Hold({"LENEMY.DAT", Bytes("r"), Bytes("m")});
+    PendingEdits::Hold(state_, {"LENEMY.DAT", Bytes("r"), Bytes("m")});
     EXPECT_TRUE(PendingEdits::Any());
     PendingEdits::WriteOut();
     EXPECT_FALSE(PendingEdits::Any());
-    const auto found = FindRecovery("LENEMY.DAT");
+    const auto found = FindRecovery(state_, "LENEMY.DAT");
     ASSERT_TRUE(found);
     EXPECT_EQ(found->mine, Bytes("m"));
     EXPECT_EQ(dir_.Names(), std::vector<std::string>({"LENEMY.DAT.recovery"}));
-    RemoveRecovery("LENEMY.DAT");
-    PendingEdits::Hold({"LENEMY.DAT", Bytes("r"), Bytes("m")});
+    RemoveRecovery(state_, "LENEMY.DAT");
+    PendingEdits::Hold(state_, {"LENEMY.DAT", Bytes("r"), Bytes("m")});
     PendingEdits::Drop();
     PendingEdits::WriteOut();
     EXPECT_TRUE(dir_.Names().empty());

@@ -79,7 +79,7 @@ TEST_F(Pipeline, WhatIsWrittenFollowsTheFileAsItIsNow) {
         if (c.now) dir_.Write("F", Bytes(c.now));
         choice_ = c.choice;
         asked_ = 0;
-        EXPECT_EQ(SaveFile(job_, decisions_), c.result);
+        EXPECT_EQ(SaveFile(dir_.AsStateFolder(), job_, decisions_), c.result);
         EXPECT_EQ(FileNow(), c.after);
         EXPECT_EQ(asked_, c.asked);
     }
@@ -88,10 +88,10 @@ TEST_F(Pipeline, WhatIsWrittenFollowsTheFileAsItIsNow) {
 TEST_F(Pipeline, NothingIsWrittenWhenNothingWasEditedOrWouldChangeOrIsNotConfirmed) {
     dir_.Write("F", Bytes("read"));
     job_.edited = false;
-    EXPECT_EQ(SaveFile(job_, decisions_), SaveResult::NothingEdited);
+    EXPECT_EQ(SaveFile(dir_.AsStateFolder(), job_, decisions_), SaveResult::NothingEdited);
     job_.edited = true;
     job_.mine = Bytes("read");
-    EXPECT_EQ(SaveFile(job_, decisions_), SaveResult::Unchanged);
+    EXPECT_EQ(SaveFile(dir_.AsStateFolder(), job_, decisions_), SaveResult::Unchanged);
     job_.mine = Bytes("mine");
     std::vector<uint8_t> shownNow, shownBytes;
     decisions_.confirm = [&](const std::vector<uint8_t>& now, const std::vector<uint8_t>& bytes) {
@@ -99,20 +99,20 @@ TEST_F(Pipeline, NothingIsWrittenWhenNothingWasEditedOrWouldChangeOrIsNotConfirm
         shownBytes = bytes;
         return false;
     };
-    EXPECT_EQ(SaveFile(job_, decisions_), SaveResult::NotConfirmed);
+    EXPECT_EQ(SaveFile(dir_.AsStateFolder(), job_, decisions_), SaveResult::NotConfirmed);
     EXPECT_EQ(shownNow, Bytes("read"));
     EXPECT_EQ(shownBytes, Bytes("mine"));
     EXPECT_EQ(FileNow(), "read");
     std::filesystem::remove(dir_ / "F");
     writeWhenGone_ = false;
-    EXPECT_EQ(SaveFile(job_, decisions_), SaveResult::Gone);
+    EXPECT_EQ(SaveFile(dir_.AsStateFolder(), job_, decisions_), SaveResult::Gone);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "F"));
 }
 
 TEST_F(Pipeline, AGameWriteDuringTheMergeIsMergedAgainAndNeverWrittenOver) {
     dir_.Write("F", Bytes("game0"));
     gameWritesDuringMerge_ = 2;
-    EXPECT_EQ(SaveFile(job_, decisions_), SaveResult::Saved);
+    EXPECT_EQ(SaveFile(dir_.AsStateFolder(), job_, decisions_), SaveResult::Saved);
     // The third merge met the file the game left after its second write.
     EXPECT_EQ(merges_, 3);
     EXPECT_EQ(FileNow(), "game2+mine");
@@ -120,7 +120,7 @@ TEST_F(Pipeline, AGameWriteDuringTheMergeIsMergedAgainAndNeverWrittenOver) {
     dir_.Write("F", Bytes("game"));
     merges_ = 0;
     gameWritesDuringMerge_ = 100;
-    EXPECT_EQ(SaveFile(job_, decisions_), SaveResult::KeepsChanging);
+    EXPECT_EQ(SaveFile(dir_.AsStateFolder(), job_, decisions_), SaveResult::KeepsChanging);
     EXPECT_EQ(FileNow().substr(0, 4), "game");
     EXPECT_EQ(FileNow().find("mine"), std::string::npos);
 }
@@ -133,10 +133,10 @@ TEST_F(Pipeline, TheSysopsWriteOverGoesOverTheFileAsItIsNowWhereTheJobSaysHow) {
     };
     dir_.Write("F", Bytes("!game"));
     choice_ = ChangedFileChoice::WriteOver;
-    EXPECT_EQ(SaveFile(job_, decisions_), SaveResult::Saved);
+    EXPECT_EQ(SaveFile(dir_.AsStateFolder(), job_, decisions_), SaveResult::Saved);
     EXPECT_EQ(FileNow(), "over:!game");
     std::filesystem::remove(dir_ / "F");
-    EXPECT_EQ(SaveFile(job_, decisions_), SaveResult::Saved);
+    EXPECT_EQ(SaveFile(dir_.AsStateFolder(), job_, decisions_), SaveResult::Saved);
     EXPECT_EQ(FileNow(), "over:");
 }
 

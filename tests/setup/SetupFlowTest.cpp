@@ -49,7 +49,6 @@ TEST(SetupFlow, EveryWayOutWritesTheDefaultsAndRestoresTheDisplay) {
     };
     for (const auto& c : cases) {
         TestDirectory dir;
-        dir.Enter();
         HeadlessHost host;
         StartProgramConsole(host);
         if (!c.nineDots) Screen::Set8DotCells();
@@ -68,7 +67,7 @@ TEST(SetupFlow, EveryWayOutWritesTheDefaultsAndRestoresTheDisplay) {
             }
         }
 
-        EXPECT_EQ(RunSetup(), 0) << c.name;
+        EXPECT_EQ(RunSetup(ProgramFolders::ForEditorFolder(dir.Path())), 0) << c.name;
         ConfigRecord expected = ConfigRecord::NewDefault();
         expected.LordPath.Set(c.lordPath);
         EXPECT_EQ(dir.Read("VEX.CFG"), expected.ToBytes()) << c.name;
@@ -86,10 +85,10 @@ TEST(SetupFlow, EveryWayOutWritesTheDefaultsAndRestoresTheDisplay) {
 class SetupOnFile : public testing::Test {
 protected:
     void Start(const std::vector<uint8_t>& config) {
-        dir.Enter();
         dir.Write("VEX.CFG", config);
         StartProgramConsole(host);
     }
+    int RunSetup() const { return ::RunSetup(ProgramFolders::ForEditorFolder(dir.Path())); }
     std::vector<uint8_t> Config() const { return dir.Read("VEX.CFG"); }
 
     TestDirectory dir;
@@ -162,7 +161,8 @@ TEST_F(SetupOnFile, ShortConfigEndsWithError100BeforeAnythingIsDrawn) {
 TEST_F(SetupOnFile, ReadOnlyConfigEndsWithAnErrorAndIsKept) {
     const auto used = UsedConfig();
     Start(used);
-    std::filesystem::permissions("VEX.CFG", std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    std::filesystem::permissions(dir / "VEX.CFG",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
     host.AddKey(kKeyEsc);
     EXPECT_THROW(RunSetup(), RunTimeError);
     EXPECT_EQ(Config(), used);

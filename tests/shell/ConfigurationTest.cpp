@@ -15,7 +15,7 @@ TEST(EditorConfiguration, TakesTheLordDirectoryFromTheRecord) {
     record.LordPath.Set("LORD\\");
     dir.Write("VEX.CFG", record.ToBytes());
 
-    ReadConfiguration();
+    ReadConfiguration(dir / "VEX.CFG");
     TakeLordDirectory();
     EXPECT_EQ(LordDirectory(), "LORD\\");
     EXPECT_EQ(Configuration().Palette, DefaultPalette());

@@ -42,8 +42,8 @@ protected:
     }
     // Runs the menu until the script is used up.
     void RunUntilScriptEnds() {
-        MainMenu::Init();
-        EXPECT_THROW(MainMenu::Run(), ScriptExhausted);
+        MainMenu::Init(dir_ / kConfigFileName);
+        EXPECT_THROW(MainMenu::Run(dir_.AsStateFolder()), ScriptExhausted);
     }
     int HighlightedLine() const {
         int found = 0;
@@ -130,8 +130,8 @@ TEST_F(MainMenuScreen, ToolsReturnToTheSameScreenAndQuitGivesTheUsersDisplayBack
     host_->AddExtended(kScanUp);
     host_->AddExtended(kScanUp);
     host_->AddKey(13);  // Quit
-    MainMenu::Init();
-    MainMenu::Run();
+    MainMenu::Init(dir_ / kConfigFileName);
+    MainMenu::Run(dir_.AsStateFolder());
     EXPECT_EQ(HighlightedLine(), 5);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "lord/PLAYER.DAT"));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "lord/LENEMY.DAT"));
@@ -192,8 +192,8 @@ TEST_F(MainMenuScreen, PointerPicksTheLineUnderItAndAHeldButtonStartsOneTool) {
     pass(10, 6, 1);  // held onto Quit: nothing yet
     pass(10, 6, 0);
     pass(10, 6, 1);  // pressed on Quit
-    MainMenu::Init();
-    EXPECT_NO_THROW(MainMenu::Run());
+    MainMenu::Init(dir_ / kConfigFileName);
+    EXPECT_NO_THROW(MainMenu::Run(dir_.AsStateFolder()));
     EXPECT_EQ(host_->ScriptLeft(), 0u);
     MainMenu::Done();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh directory for one test, removed afterwards. Enter() makes it the
-// current directory until the test ends, for code that opens bare names.
+// current directory until the test ends, for code that opens bare names;
+// AsStateFolder() hands it to what keeps VEX's own files.
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "files/StateFolder.h"
 
 class TestDirectory {
 public:
@@ -32,6 +35,8 @@ public:
     const std::string& Path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
     std::string File(const std::string& name) const { return *this / name; }
+    // The directory as the folder VEX keeps its journals, recovery files and versions in.
+    StateFolder AsStateFolder() const { return StateFolder::ForEditorFolder(path_); }
 
     void Enter() {
         previous_ = std::filesystem::current_path();

@@ -1,7 +1,7 @@
 #pragma once
 // A screen on the headless host: a fresh console of the given rows and mouse
-// buttons, a LORD directory of the test's own, scripted keys and the cells
-// read back.
+// buttons, a LORD directory of the test's own and an editor's folder beside
+// it for the tools' own files, scripted keys and the cells read back.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -29,18 +29,20 @@ protected:
         Mouse::Init();
         MousePresent = mouseButtons > 0;
     }
+    // The folder the tools keep their own files in: the editor's folder.
+    StateFolder State() const { return editor_.AsStateFolder(); }
     // A tool's whole run: Init, Run and Done.
     template <class Tool>
-    static void RunTool() {
-        Tool tool;
+    void RunTool() const {
+        Tool tool(State());
         tool.Init();
         tool.Run();
         tool.Done();
     }
     // Runs a tool until the script is used up, to look at the screen in the middle of a run.
     template <class Tool>
-    static void RunToolUntilScriptEnds() {
-        Tool tool;
+    void RunToolUntilScriptEnds() const {
+        Tool tool(State());
         tool.Init();
         EXPECT_THROW(tool.Run(), ScriptExhausted);
     }
@@ -49,5 +51,6 @@ protected:
     }
 
     TestDirectory dir_;
+    TestDirectory editor_;  // the editor's own folder, beside VEX.CFG
     std::unique_ptr<HeadlessHost> host_;
 };

@@ -43,9 +43,8 @@ TEST(Upgrade, RewritesTheFileInTheCurrentLayout) {
     };
     for (const auto& c : cases) {
         TestDirectory dir;
-        dir.Enter();
         dir.Write("vex.cfg", c.file);
-        EXPECT_EQ(RunUpgrade(), 0) << c.what;
+        EXPECT_EQ(RunUpgrade(ProgramFolders::ForEditorFolder(dir.Path())), 0) << c.what;
         EXPECT_EQ(dir.Names(), std::vector<std::string>({"vex.cfg"})) << c.what;
         EXPECT_EQ(dir.Read("vex.cfg"), Concat({oldTexts, NewTail()})) << c.what;
     }
@@ -59,9 +58,8 @@ TEST_F(UpgradeOnConsole, ACurrentFileIsLeftUntouched) {
     ASSERT_EQ(current.size(), 1095u);
     for (const auto& file : {current, Concat({current, std::vector<uint8_t>(20, 0x42)})}) {
         TestDirectory dir;
-        dir.Enter();
         dir.Write("VEX.CFG", file);
-        EXPECT_EQ(RunUpgrade(), 0);
+        EXPECT_EQ(RunUpgrade(ProgramFolders::ForEditorFolder(dir.Path())), 0);
         EXPECT_EQ(dir.Names(), std::vector<std::string>({"VEX.CFG"}));
         EXPECT_EQ(dir.Read("VEX.CFG"), file);
     }
@@ -78,11 +76,10 @@ TEST(Upgrade, AnEmptyOrOverlongTextIsCarriedAsItsCharactersOnly) {
 
 TEST(Upgrade, AShortFileIsRunTimeError100AndStaysAsItWas) {
     TestDirectory dir;
-    dir.Enter();
     const std::vector<uint8_t> shortFile(136, 1);
     dir.Write("VEX.CFG", shortFile);
     try {
-        RunUpgrade();
+        RunUpgrade(ProgramFolders::ForEditorFolder(dir.Path()));
         ADD_FAILURE() << "a 136-byte file was upgraded";
     } catch (const RunTimeError& e) {
         EXPECT_EQ(e.Number(), kErrorReadPastEnd);

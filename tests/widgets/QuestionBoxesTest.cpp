@@ -48,7 +48,7 @@ TEST_F(QuestionBoxes, EnterIsNoAnswerWhereEveryAnswerCannotBeTakenBack) {
 TEST_F(QuestionBoxes, EnterAtTheCloseQuestionGoesBackToTheEdits) {
     TestDirectory editor;
     editor.Enter();
-    PendingEdits::Hold({"PLAYER.DAT", {1}, {2}});
+    PendingEdits::Hold(editor.AsStateFolder(), {"PLAYER.DAT", {1}, {2}});
     host.AddKey(kKeyEnter);
     EXPECT_NO_THROW(CloseWindowAsked());
     EXPECT_EQ(host.ScriptLeft(), 0u);

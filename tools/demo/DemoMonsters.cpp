@@ -1,7 +1,9 @@
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "bytes/LittleEndian.h"
 #include "tools/demo/DemoFiles.h"
 
 namespace {
@@ -23,8 +25,7 @@ void PutText(std::array<uint8_t, kRecordSize>& r, int offset, std::string_view t
 }
 
 void PutNumber(std::array<uint8_t, kRecordSize>& r, int offset, int32_t value) {
-    auto bits = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i) r[static_cast<size_t>(offset + i)] = static_cast<uint8_t>(bits >> (8 * i));
+    LittleEndian::PutSigned(std::span(r).subspan(static_cast<size_t>(offset)), 4, value);
 }
 
 }  // namespace

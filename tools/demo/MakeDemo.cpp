@@ -7,6 +7,7 @@
 #include <string>
 
 #include "files/FileReplace.h"
+#include "files/StateFolder.h"
 #include "formats/config/ConfigRecord.h"
 #include "tools/demo/DemoFiles.h"
 
@@ -14,13 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void WriteWhenMissing(const fs::path& file, const std::string& shownAs,
+void WriteWhenMissing(const StateFolder& state, const fs::path& file, const std::string& shownAs,
                       const std::function<std::vector<uint8_t>()>& make) {
     if (fs::exists(file)) {
         std::printf("  kept    %s\n", shownAs.c_str());
         return;
     }
-    ReplaceFile(file.string(), make());
+    ReplaceFile(state, file.string(), make());
     std::printf("  wrote   %s\n", shownAs.c_str());
 }
 
@@ -32,12 +33,14 @@ std::vector<uint8_t> DemoConfig() {
 
 int MakeDemo(const fs::path& dir) {
     fs::create_directories(dir / "LORD");
-    WriteWhenMissing(dir / kConfigFileName, kConfigFileName, DemoConfig);
-    WriteWhenMissing(dir / "LORD" / "PLAYER.DAT", "LORD/PLAYER.DAT", DemoPlayerFile);
-    WriteWhenMissing(dir / "LORD" / "LENEMY.DAT", "LORD/LENEMY.DAT", DemoEnemyFile);
-    WriteWhenMissing(dir / "LORD" / "LORDTXT.DAT", "LORD/LORDTXT.DAT", DemoLordTxt);
-    WriteWhenMissing(dir / "LORD" / "LORDEXT.DAT", "LORD/LORDEXT.DAT", DemoLordExt);
-    WriteWhenMissing(dir / "LORD" / "mail0.dat", "LORD/mail0.dat", DemoMailFile);
+    // DIR is the editor's folder it makes.
+    const StateFolder state = StateFolder::ForEditorFolder(dir.string());
+    WriteWhenMissing(state, dir / kConfigFileName, kConfigFileName, DemoConfig);
+    WriteWhenMissing(state, dir / "LORD" / "PLAYER.DAT", "LORD/PLAYER.DAT", DemoPlayerFile);
+    WriteWhenMissing(state, dir / "LORD" / "LENEMY.DAT", "LORD/LENEMY.DAT", DemoEnemyFile);
+    WriteWhenMissing(state, dir / "LORD" / "LORDTXT.DAT", "LORD/LORDTXT.DAT", DemoLordTxt);
+    WriteWhenMissing(state, dir / "LORD" / "LORDEXT.DAT", "LORD/LORDEXT.DAT", DemoLordExt);
+    WriteWhenMissing(state, dir / "LORD" / "mail0.dat", "LORD/mail0.dat", DemoMailFile);
     return 0;
 }
 

@@ -15,6 +15,7 @@
 
 #include "console/Startup.h"
 #include "console/host/headless/HeadlessHost.h"
+#include "files/ProgramFolders.h"
 #include "formats/vexdat/ResourceImageData.h"
 #include "setup/SetupFlow.h"
 #include "shell/StartUp.h"
@@ -31,7 +32,7 @@ constexpr const char* kAltL = "\x1bl";
 
 struct Picture {
     const char* name;
-    const std::function<int()> program;
+    const std::function<int(const ProgramFolders&)> program;
     std::vector<std::string> keys;  // each as a terminal sends it
     const char* shows;              // a text the screen must hold
 };
@@ -77,7 +78,8 @@ void Render(const Picture& picture, const fs::path& outDir) {
     for (const std::string& key : picture.keys) host.AddBytes(key);
     StartProgramConsole(host);
     try {
-        picture.program();
+        // The demo folder it runs in is the editor's folder.
+        picture.program(ProgramFolders::ForEditorFolder("."));
         std::string said;
         for (const std::string& line : host.Lines()) said += " " + line;
         throw std::runtime_error("the program ended before its screen was reached:" + said);

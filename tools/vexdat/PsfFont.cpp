@@ -1,5 +1,8 @@
 #include "tools/vexdat/PsfFont.h"
 
+#include <span>
+
+#include "bytes/LittleEndian.h"
 #include "tools/vexdat/FontError.h"
 
 namespace {
@@ -27,7 +30,7 @@ PsfFont ParsePsf(const std::vector<uint8_t>& bytes) {
         bool inSequences = false;
         for (;;) {
             if (at + 2 > bytes.size()) throw FontError("Unicode table is cut short");
-            const uint16_t value = static_cast<uint16_t>(bytes[at] | bytes[at + 1] << 8);
+            const auto value = static_cast<uint16_t>(LittleEndian::Unsigned(std::span(bytes).subspan(at), 2));
             at += 2;
             if (value == kEntryEnd) break;
             if (value == kSequenceStart) {

@@ -17,5 +17,5 @@ constexpr ProgramUsage kUsage{
 }  // namespace
 
 int main(int argc, char** argv) {
-    return LaunchProgram(kUsage, argc, argv, [] { return RunUpgrade(); });
+    return LaunchProgram(kUsage, argc, argv, [](const ProgramFolders& folders) { return RunUpgrade(folders); });
 }

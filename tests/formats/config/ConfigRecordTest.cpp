@@ -94,21 +94,20 @@ TEST(TextColourDacIndex, TheSixteenTextColoursPaletteEntries) {
 
 TEST(ConfigFile, ReadsTheFirstRecordAndWritesExactlyOne) {
     TestDirectory dir;
-    dir.Enter();
+    TestDirectory editor;  // the state folder, for the save's journal
     auto longer = Patterned(1500);
     dir.Write("vex.cfg", longer);
-    const ConfigRecord record = ReadConfigFile();
+    const ConfigRecord record = ReadConfigFile(dir / "VEX.CFG");
     EXPECT_EQ(record.ToBytes(), std::vector<uint8_t>(longer.begin(), longer.begin() + 1095));
 
     // Written back under the name it has, whatever its case.
-    ReplaceFile(kConfigFileName, record.ToBytes());
+    ReplaceFile(editor.AsStateFolder(), dir / "VEX.CFG", record.ToBytes());
     EXPECT_EQ(dir.Names(), std::vector<std::string>({"vex.cfg"}));
     EXPECT_EQ(dir.Read("vex.cfg"), std::vector<uint8_t>(longer.begin(), longer.begin() + 1095));
 }
 
 TEST(ConfigFile, AShortOrMissingFileIsARunTimeError) {
     TestDirectory dir;
-    dir.Enter();
     const struct {
         size_t size;  // 0: no file
         int number;
@@ -117,7 +116,7 @@ TEST(ConfigFile, AShortOrMissingFileIsARunTimeError) {
         std::filesystem::remove(dir / "VEX.CFG");
         if (c.size > 0) dir.Write("VEX.CFG", Patterned(c.size));
         try {
-            ReadConfigFile();
+            ReadConfigFile(dir / "VEX.CFG");
             ADD_FAILURE() << "size " << c.size << " was read";
         } catch (const RunTimeError& e) {
             EXPECT_EQ(e.Number(), c.number) << "size " << c.size;

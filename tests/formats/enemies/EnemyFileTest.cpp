@@ -56,6 +56,7 @@ class EnemyFileOnDisk : public testing::Test {
 protected:
     std::string Path() const { return dir_.File("lenemy.dat"); }
     TestDirectory dir_;
+    TestDirectory editor_;  // the editor's own folder, for the save's journal
 };
 
 TEST_F(EnemyFileOnDisk, MissingFileIsReportedAndNotCreated) {
@@ -78,7 +79,7 @@ TEST_F(EnemyFileOnDisk, FoundWithoutCaseAndSavedInPlaceWithItsPermissions) {
     EnemyTableLoad load = LoadEnemyTable(Path());
     ASSERT_TRUE(load.present);
     load.table.records[0].SetNumber(F::Strength, 7);
-    ReplaceFile(Path(), EnemyFileBytes(load.table));
+    ReplaceFile(editor_.AsStateFolder(), Path(), EnemyFileBytes(load.table));
     EXPECT_EQ(dir_.Names(), std::vector<std::string>{"LEnemy.Dat"});
     std::vector<uint8_t> expected = file;
     expected[61] = 7, expected[62] = 0, expected[63] = 0, expected[64] = 0;

@@ -125,9 +125,10 @@ protected:
     // The file read once and rewritten around the greeting.
     void Save(const MenuEntry& entry, SaveFormat format, int lastLine) const {
         const MenuFileSnapshot now(ReadMenuFile(Files(), entry));
-        WriteMenuSection(Files(), entry, now, SectionBody(format, Greeting(), lastLine));
+        WriteMenuSection(editor_.AsStateFolder(), Files(), entry, now, SectionBody(format, Greeting(), lastLine));
     }
     TestDirectory dir_;
+    TestDirectory editor_;  // the editor's own folder, for the save's journal
     MenuFileCache cache_;
 };
 
@@ -179,7 +180,8 @@ TEST_F(MenuFilesOnDisk, AFileThatWouldGrowPastTheReadLimitIsNotWritten) {
     const std::string body = SectionBody(SaveFormat::Ansi, Greeting(), 1);
     const size_t room = kMenuFileLimit - RewrittenMenuBytes(large, file.Index(), "BIG", 0, body).size();
     EXPECT_EQ(RewrittenMenuBytes(large, file.Index(), "BIG", 0, body + std::string(room, 'y')).size(), kMenuFileLimit);
-    EXPECT_EQ(WriteMenuSection(Files(), big, file, body + std::string(room + 1, 'y')), nullptr);
+    EXPECT_EQ(WriteMenuSection(editor_.AsStateFolder(), Files(), big, file, body + std::string(room + 1, 'y')),
+              nullptr);
     EXPECT_EQ(Read("LORDTXT.DAT"), kFixture);
     EXPECT_EQ(dir_.Names(), (std::vector<std::string>{"LORDTXT.DAT"}));
 }

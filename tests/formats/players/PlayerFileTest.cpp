@@ -22,6 +22,7 @@ protected:
     std::string Path() const { return dir_.File("PLAYER.DAT"); }
     void Write(const std::vector<uint8_t>& bytes) const { dir_.Write("PLAYER.DAT", bytes); }
     TestDirectory dir_;
+    TestDirectory editor_;  // the editor's own folder, for the save's journal
 };
 
 TEST(PlayerFileBytes, DeletedRecordsDropOnLoadAndLiveOnesKeepEveryByte) {
@@ -118,7 +119,7 @@ TEST_F(PlayerFileOnDisk, SaveReplacesTheFileAndKeepsItsPermissions) {
     ::chmod(Path().c_str(), 0640);
     PlayerTableLoad load = LoadPlayerTable(Path());
     ASSERT_EQ(load.outcome, PlayerTableLoad::Outcome::Loaded);
-    ReplaceFile(Path(), PlayerFileBytes(load.table));
+    ReplaceFile(editor_.AsStateFolder(), Path(), PlayerFileBytes(load.table));
     EXPECT_EQ(ReadWholeFile(Path(), kPlayerFileLimit), FileOf({PatternPlayer("Bob"), PatternPlayer("Ann")}));
     struct stat st {};
     ::stat(Path().c_str(), &st);

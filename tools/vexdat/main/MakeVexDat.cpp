@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "files/FileReplace.h"
+#include "files/FileTools.h"
+#include "files/StateFolder.h"
 #include "tools/vexdat/FontError.h"
 #include "tools/vexdat/GzipFile.h"
 #include "tools/vexdat/VexDatImage.h"
@@ -43,7 +45,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        ReplaceFile(argv[1], BuildVexDat(FromFonts(editor), FromFonts(standard)));
+        // Beside VEX.DAT: the folder it is made for.
+        const StateFolder state = StateFolder::ForEditorFolder(DirectoryOf(argv[1]));
+        ReplaceFile(state, argv[1], BuildVexDat(FromFonts(editor), FromFonts(standard)));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make-vexdat: %s\n", e.what());
         return 1;
