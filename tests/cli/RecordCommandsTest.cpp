@@ -8,6 +8,7 @@
 #include "cli/RecordSave.h"
 #include "files/LordDirectory.h"
 #include "tests/cli/CommandTest.h"
+#include "tests/support/InterruptedRewrite.h"
 #include "tests/support/PatternRecords.h"
 
 namespace {
@@ -33,6 +34,19 @@ protected:
         dir.Write(Lord("LENEMY.DAT"), FileOf(PatternEnemies(), {0xDE, 0xAD, 0x00, 0xBE}));
     }
 };
+
+// A command reads nothing a killed save left torn: the rewrite is undone first, as the editor does.
+TEST_F(RecordCommands, AnInterruptedRewriteIsUndoneBeforeTheCommandReads) {
+    const std::vector<uint8_t> original = FileOf({PatternPlayer("Ann"), PatternPlayer("Bob", 2)});
+    dir.Write(Lord("PLAYER.DAT"), original);
+    LeaveInterruptedRewrite(dir.AsStateFolder(), dir / Lord("PLAYER.DAT"), original, {0x22, 0x22, 0x22});
+    const CommandResult listed = Run({"players", "list"});
+    EXPECT_EQ(listed.code, 0) << listed.err;
+    EXPECT_NE(listed.err.find("PLAYER.DAT: a save was interrupted; the file is back as it was"), std::string::npos)
+        << listed.err;
+    EXPECT_NE(listed.out.find("Bob"), std::string::npos);
+    EXPECT_EQ(dir.Read(Lord("PLAYER.DAT")), original);
+}
 
 TEST_F(RecordCommands, ExportThenImportLeavesEveryByte) {
     const std::vector<uint8_t> players = dir.Read(Lord("PLAYER.DAT"));

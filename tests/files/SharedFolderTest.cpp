@@ -27,6 +27,7 @@
 #include "files/FileReplace.h"
 #include "files/RewriteJournal.h"
 #include "tests/support/ErrorNumber.h"
+#include "tests/support/InterruptedRewrite.h"
 #include "tests/support/OtherUser.h"
 #include "tests/support/TestDirectory.h"
 
@@ -179,26 +180,6 @@ TEST(SharedOwnership, AReplaceCarriesTheExtendedAttributesOntoTheNewFile) {
     ReplaceFile(Editor(), monsters, kNew);
     EXPECT_NE(StatusOf(monsters).st_ino, before) << "a file of our own is replaced whole";
     EXPECT_EQ(Attribute(monsters, "user.vex-test"), std::vector<uint8_t>({'k', 'e', 'p', 't'}));
-}
-
-// A save left as a kill leaves it: the journal written, the file half
-// rewritten, no process holding the journal any more.
-void LeaveInterruptedRewrite(const StateFolder& editor, const std::string& file, const std::vector<uint8_t>& original,
-                             const std::vector<uint8_t>& torn) {
-    const pid_t child = fork();
-    if (child == 0) {
-        struct stat status {};
-        stat(file.c_str(), &status);
-        int error = 0;
-        std::optional<RewriteJournal> journal = RewriteJournal::Begin(editor, file, status, original, error);
-        if (!journal) _exit(1);
-        std::ofstream(file, std::ios::binary | std::ios::in | std::ios::out)
-            .write(reinterpret_cast<const char*>(torn.data()), static_cast<std::streamsize>(torn.size()));
-        raise(SIGKILL);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
 }
 
 TEST(RewriteJournal, AnInterruptedRewriteIsUndoneAtTheNextStart) {
