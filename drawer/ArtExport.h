@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/core/Display.h"
-#include "console/host/raster/TextRaster.h"
+#include "console/raster/TextRaster.h"
 #include "formats/menus/MenuCanvas.h"
 
 struct SauceFields {

@@ -10,7 +10,7 @@
 
 #include "console/core/Console.h"
 #include "console/core/ProgramEnd.h"
-#include "console/host/raster/PngImage.h"
+#include "console/raster/PngImage.h"
 #include "drawer/ArtExport.h"
 #include "drawer/ArtFileChooser.h"
 #include "drawer/ArtImport.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "formats/mail/MailFile.h"
+#include "files/OwnFileNames.h"
 #include "formats/players/PlayerFile.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "console/core/Display.h"
-#include "console/host/raster/PngImage.h"
-#include "console/host/raster/TextRaster.h"
+#include "console/raster/PngImage.h"
+#include "console/raster/TextRaster.h"
 #include "drawer/ArtExport.h"
 #include "drawer/ArtImport.h"
 #include "drawer/SauceRecord.h"

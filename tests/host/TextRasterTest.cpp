@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "console/core/Display.h"
-#include "console/host/raster/TextRaster.h"
-#include "console/host/raster/VgaBlink.h"
+#include "console/raster/TextRaster.h"
+#include "console/raster/VgaBlink.h"
 
 namespace {
 

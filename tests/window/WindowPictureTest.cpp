@@ -7,8 +7,8 @@
 #include "console/Screen.h"
 #include "console/Teletype.h"
 #include "console/VideoControl.h"
-#include "console/host/raster/VgaBlink.h"
 #include "console/host/window/PowerOnFont.h"
+#include "console/raster/VgaBlink.h"
 #include "tests/support/PngPicture.h"
 #include "tests/window/OffscreenWindow.h"
 

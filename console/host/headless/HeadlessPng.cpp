@@ -4,8 +4,8 @@
 
 #include "console/core/Console.h"
 #include "console/host/headless/HeadlessHost.h"
-#include "console/host/raster/PngImage.h"
-#include "console/host/raster/TextRaster.h"
+#include "console/raster/PngImage.h"
+#include "console/raster/TextRaster.h"
 
 void HeadlessHost::RenderPng(const std::string& path) const {
     // Blinking text and the cursor show in their lit phase.

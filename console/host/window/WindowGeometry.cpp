@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "console/host/raster/TextRaster.h"
+#include "console/raster/TextRaster.h"
 
 Viewport FitPicture(int windowWidth, int windowHeight, int pictureWidth, int pictureHeight) {
     Viewport v;

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "console/host/raster/VgaBlink.h"
 #include "console/host/window/PowerOnFont.h"
+#include "console/raster/VgaBlink.h"
 #include "text/VisibleText.h"
 
 namespace {

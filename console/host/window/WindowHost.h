@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "console/core/Host.h"
-#include "console/host/raster/TextRaster.h"
 #include "console/host/window/WindowBeep.h"
 #include "console/host/window/WindowGeometry.h"
 #include "console/host/window/WindowKeys.h"
 #include "console/host/window/WindowOptions.h"
+#include "console/raster/TextRaster.h"
 
 class WindowHost : public Host {
 public:

@@ -1,4 +1,4 @@
-#include "console/host/raster/PngImage.h"
+#include "console/raster/PngImage.h"
 
 #include <dlfcn.h>
 #include <png.h>

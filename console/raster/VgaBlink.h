@@ -3,7 +3,7 @@
 // cursor turning on or off every 8 frames and blinking characters every 16.
 #include <cstdint>
 
-#include "console/host/raster/TextRaster.h"
+#include "console/raster/TextRaster.h"
 
 // Both blinks at ms milliseconds after the display started.
 RasterMoment BlinkMomentAt(int64_t ms);

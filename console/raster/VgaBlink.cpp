@@ -1,4 +1,4 @@
-#include "console/host/raster/VgaBlink.h"
+#include "console/raster/VgaBlink.h"
 
 namespace {
 

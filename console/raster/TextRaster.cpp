@@ -1,4 +1,4 @@
-#include "console/host/raster/TextRaster.h"
+#include "console/raster/TextRaster.h"
 
 #include "console/core/MouseDriver.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "console/host/raster/TextRaster.h"
+#include "console/raster/TextRaster.h"
 
 // Throws std::runtime_error saying why when libpng cannot be loaded or its
 // encoder refuses the picture.
