@@ -29,18 +29,18 @@ protected:
         Mouse::Init();
         MousePresent = mouseButtons > 0;
     }
-    // A tool's whole run: Init, Run and Done.
-    template <class Tool>
-    static void RunTool() {
-        Tool tool;
+    // A tool's whole run: Init, Run and Done, the tool made from made.
+    template <class Tool, class... Made>
+    static void RunTool(const Made&... made) {
+        Tool tool(made...);
         tool.Init();
         tool.Run();
         tool.Done();
     }
     // Runs a tool until the script is used up, to look at the screen in the middle of a run.
-    template <class Tool>
-    static void RunToolUntilScriptEnds() {
-        Tool tool;
+    template <class Tool, class... Made>
+    static void RunToolUntilScriptEnds(const Made&... made) {
+        Tool tool(made...);
         tool.Init();
         EXPECT_THROW(tool.Run(), ScriptExhausted);
     }
