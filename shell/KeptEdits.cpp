@@ -5,12 +5,12 @@
 
 #include "console/Screen.h"
 #include "drawer/KeptSection.h"
-#include "enemies/EnemySave.h"
 #include "formats/enemies/EnemyFile.h"
 #include "formats/menus/MenuFileDisk.h"
 #include "formats/players/PlayerFile.h"
 #include "mailer/KeptMessage.h"
-#include "players/PlayerSave.h"
+#include "records/EnemySave.h"
+#include "records/PlayerSave.h"
 #include "saving/UnsavedEdits.h"
 #include "widgets/RecoveryBox.h"
 

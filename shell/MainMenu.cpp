@@ -13,10 +13,11 @@
 #include "console/Screen.h"
 #include "console/Teletype.h"
 #include "drawer/MenuDrawer.h"
-#include "enemies/EnemyEditor.h"
 #include "formats/vexdat/ResourceImage.h"
 #include "mailer/Mailer.h"
-#include "players/PlayerEditor.h"
+#include "records/EnemyLayout.h"
+#include "records/PlayerLayout.h"
+#include "records/RecordEditor.h"
 #include "shell/Configuration.h"
 #include "text/NumberText.h"
 
@@ -34,10 +35,11 @@ void PointerOnTheLines() {
 // The drawer shows menus as LORD players see them: the user's own display.
 enum class ToolDisplay { Editor, User };
 
-// The tool protocol. The drawer has no Done of its own.
-template <class Tool>
+// The tool protocol, the tool made with the state folder and made (the record
+// editor with a file's screen). The drawer has no Done of its own.
+template <class Tool, const auto&... made>
 void Open(const StateFolder& state) {
-    Tool tool(state);
+    Tool tool(state, made...);
     tool.Init();
     tool.Run();
     if constexpr (requires { tool.Done(); }) tool.Done();
@@ -64,8 +66,8 @@ struct MenuLine {
 };
 
 constexpr std::array<MenuLine, 5> kLines = {{
-    {" `%E`7dit `%LORD P`7layers `%S`7tatistics", Open<PlayerEditor>, ToolDisplay::Editor},
-    {" `%E`7dit `%LORD E`7nemy `!& `%M`7onster `%S`7ettings", Open<EnemyEditor>, ToolDisplay::Editor},
+    {" `%E`7dit `%LORD P`7layers `%S`7tatistics", (Open<RecordEditor, kPlayerLayout>), ToolDisplay::Editor},
+    {" `%E`7dit `%LORD E`7nemy `!& `%M`7onster `%S`7ettings", (Open<RecordEditor, kEnemyLayout>), ToolDisplay::Editor},
     {" `%LORDTXT`7.`%DAT `!& `%LORDEXT`7.`%DAT M`7enu`!/`%A`7nsi `%E`7ditor "
      "`!(`%LORDEXT`7.`%DAT `7is for `%LORD`!3`7.`!5`!+)",
      Open<DrawerTool>, ToolDisplay::User},

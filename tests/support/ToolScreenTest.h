@@ -31,18 +31,18 @@ protected:
     }
     // The folder the tools keep their own files in: the editor's folder.
     StateFolder State() const { return editor_.AsStateFolder(); }
-    // A tool's whole run: Init, Run and Done.
-    template <class Tool>
-    void RunTool() const {
-        Tool tool(State());
+    // A tool's whole run: Init, Run and Done, the tool made with the state folder and made.
+    template <class Tool, class... Made>
+    void RunTool(const Made&... made) const {
+        Tool tool(State(), made...);
         tool.Init();
         tool.Run();
         tool.Done();
     }
     // Runs a tool until the script is used up, to look at the screen in the middle of a run.
-    template <class Tool>
-    void RunToolUntilScriptEnds() const {
-        Tool tool(State());
+    template <class Tool, class... Made>
+    void RunToolUntilScriptEnds(const Made&... made) const {
+        Tool tool(State(), made...);
         tool.Init();
         EXPECT_THROW(tool.Run(), ScriptExhausted);
     }
