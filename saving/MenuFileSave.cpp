@@ -32,7 +32,7 @@ SaveJob MenuJob(const std::string& path, const MenuEntry& entry, const std::vect
 }  // namespace
 
 SaveJob MenuSectionSaveJob(const StateFolder& state, const std::string& path, const MenuEntry& entry,
-                           const SharedMenuFile& read, std::string sectionRead, std::string body,
+                           const SharedMenuFile& read, const std::string& sectionRead, const std::string& body,
                            SharedMenuFile& written) {
     SaveJob job = MenuJob(path, entry, read->Bytes());
     job.mine = Rewritten(*read, entry, body);

@@ -14,7 +14,7 @@
 // body. written holds what the file holds after a save. The state folder
 // must outlive the job.
 SaveJob MenuSectionSaveJob(const StateFolder& state, const std::string& path, const MenuEntry& entry,
-                           const SharedMenuFile& read, std::string sectionRead, std::string body,
+                           const SharedMenuFile& read, const std::string& sectionRead, const std::string& body,
                            SharedMenuFile& written);
 // The file, read as before, becomes after.
 SaveJob MenuFileSaveJob(const StateFolder& state, const std::string& path, const MenuEntry& entry,
