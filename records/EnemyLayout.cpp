@@ -90,6 +90,4 @@ constinit const RecordLayout kEnemyLayout = {
     .menuLine = 1,
     .menuLineEvenUnopened = false,
     .open = OpenEnemies,
-    .save = SaveEnemies,
-    .hold = HoldEnemies,
 };

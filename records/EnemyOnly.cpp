@@ -8,7 +8,6 @@
 #include "console/Screen.h"
 #include "formats/enemies/DeathLines.h"
 #include "formats/enemies/EnemyFile.h"
-#include "records/EnemySave.h"
 #include "records/RecordCopies.h"
 #include "widgets/TextInput.h"
 
@@ -18,8 +17,6 @@ namespace {
 constexpr int kDeathColumn = kDeathLinesBox.column + 2;
 constexpr int kDeathRow = kDeathLinesBox.row + 1;
 constexpr int kDeathCells = kDeathLinesBox.lastColumn - kDeathColumn;
-
-EnemyTable TableOf(const OpenedFile& edited) { return {RecordsOfBytes<EnemyRecord>(edited.records), edited.tail}; }
 
 void MissingFileBox() {
     Screen::SetColors(13, 5);
@@ -55,12 +52,4 @@ std::optional<OpenedFile> OpenEnemies(const std::string& path) {
         return std::nullopt;
     }
     return OpenedFile{BytesOfRecords(load.table.records), std::move(load.table.tail), std::move(load.file)};
-}
-
-SaveOutcome SaveEnemies(const StateFolder& state, const OpenedFile& edited) {
-    return SaveEnemyEdits(state, TableOf(edited), edited.read);
-}
-
-void HoldEnemies(const StateFolder& state, const OpenedFile& edited) {
-    HoldEnemyEdits(state, TableOf(edited), edited.read);
 }

@@ -13,5 +13,3 @@ void DrawDeathLines(const FieldShown& shown);
 void EditDeathLines(std::span<uint8_t> record, const RecordField& field);
 
 std::optional<OpenedFile> OpenEnemies(const std::string& path);
-SaveOutcome SaveEnemies(const StateFolder& state, const OpenedFile& edited);
-void HoldEnemies(const StateFolder& state, const OpenedFile& edited);

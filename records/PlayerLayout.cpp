@@ -4,6 +4,7 @@
 
 #include "console/KeyCodes.h"
 #include "formats/players/PlayerFormat.h"
+#include "formats/players/PlayerMailMoves.h"
 #include "records/FieldValues.h"
 #include "records/PlayerOnly.h"
 
@@ -114,6 +115,5 @@ constinit const RecordLayout kPlayerLayout = {
     .menuLine = 0,
     .menuLineEvenUnopened = true,
     .open = OpenPlayers,
-    .save = SavePlayers,
-    .hold = HoldPlayers,
+    .replaceMovingPositions = ReplacePlayersMovingMail,
 };

@@ -8,7 +8,6 @@
 #include "formats/players/PlayerFile.h"
 #include "formats/players/PlayerFormat.h"
 #include "records/MailViewer.h"
-#include "records/PlayerSave.h"
 #include "records/RecordCopies.h"
 #include "text/NumberText.h"
 #include "widgets/NameSearch.h"
@@ -95,12 +94,4 @@ std::optional<OpenedFile> OpenPlayers(const std::string& path) {
         return std::nullopt;
     }
     return OpenedFile{BytesOfRecords(load.table.slots), {}, std::move(load.file)};
-}
-
-SaveOutcome SavePlayers(const StateFolder& state, const OpenedFile& edited) {
-    return SavePlayerEdits(state, TableOf(edited.records), edited.read);
-}
-
-void HoldPlayers(const StateFolder& state, const OpenedFile& edited) {
-    HoldPlayerEdits(state, TableOf(edited.records), edited.read);
 }

@@ -25,5 +25,3 @@ TableCell AliveCell(const std::vector<RecordBytes>& records, int record);
 TableCell MarriedCell(const std::vector<RecordBytes>& records, int record);
 
 std::optional<OpenedFile> OpenPlayers(const std::string& path);
-SaveOutcome SavePlayers(const StateFolder& state, const OpenedFile& edited);
-void HoldPlayers(const StateFolder& state, const OpenedFile& edited);

@@ -13,6 +13,7 @@
 #include "records/FieldValues.h"
 #include "records/RecordBoxes.h"
 #include "records/RecordDrawing.h"
+#include "records/RecordEditorSave.h"
 #include "records/RecordKeys.h"
 #include "text/TextHelpers.h"
 #include "widgets/NumberInput.h"
@@ -179,7 +180,7 @@ void RecordEditor::Run() {
             if (editor.redraw) {
                 Draw();
                 editor.redraw = false;
-                layout_->hold(state_, editor.file);
+                HoldRecordEdits(state_, *layout_, editor.file);
             }
             if (MousePresent) MouseStep();
             if (KeyWaiting()) {
@@ -187,7 +188,7 @@ void RecordEditor::Run() {
                 leave = ActOnKey();
             }
         }
-    } while (layout_->save(state_, editor.file) == SaveOutcome::BackToTool);
+    } while (SaveRecordEdits(state_, *layout_, editor.file) == SaveOutcome::BackToTool);
 }
 
 void RecordEditor::Done() {

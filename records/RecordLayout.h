@@ -14,6 +14,7 @@
 
 #include "console/KeyReader.h"
 #include "files/StateFolder.h"
+#include "formats/records/RecordFileMerge.h"
 #include "formats/records/RecordFormat.h"
 #include "widgets/RecordTable.h"
 #include "widgets/ScreenSave.h"
@@ -175,7 +176,9 @@ struct RecordLayout {
 
     // Reads the file, or shows why there is nothing to edit.
     std::optional<OpenedFile> (*open)(const std::string& path);
-    // The save on the way out, and the edits kept meanwhile in case the program is ended.
-    SaveOutcome (*save)(const StateFolder& state, const OpenedFile& edited);
-    void (*hold)(const StateFolder& state, const OpenedFile& edited);
+    // Where deletes move the files that follow a position (PLAYER.DAT's
+    // mail): replaces the file with bytes, the files moved with it. None: the
+    // save replaces the file alone.
+    void (*replaceMovingPositions)(const StateFolder& state, const std::string& path, const std::vector<uint8_t>& bytes,
+                                   const PositionsGone& gone, const std::string& stamp) = nullptr;
 };

@@ -5,12 +5,11 @@
 
 #include "console/Screen.h"
 #include "drawer/KeptSection.h"
-#include "formats/enemies/EnemyFile.h"
 #include "formats/menus/MenuFileDisk.h"
-#include "formats/players/PlayerFile.h"
 #include "mailer/KeptMessage.h"
-#include "records/EnemySave.h"
-#include "records/PlayerSave.h"
+#include "records/EnemyLayout.h"
+#include "records/PlayerLayout.h"
+#include "records/RecordEditorSave.h"
 #include "saving/UnsavedEdits.h"
 #include "widgets/RecoveryBox.h"
 
@@ -20,12 +19,19 @@ namespace {
 constexpr int kMenuSlot = 1;
 
 struct KeptFile {
-    const char* file;
+    std::string_view file;
     std::function<KeptEditsOffer(const UnsavedEdits&)> offer;
     std::function<bool(const StateFolder&, const UnsavedEdits&)> apply;  // false: left unsaved, keep them
 };
 
 KeptEditsOffer WholeFileOffer(const UnsavedEdits& edits) { return KeptFileOffer(edits.file); }
+
+// A record file's edits, saved as its editor saves them.
+KeptFile RecordFileKept(const RecordLayout& layout) {
+    return {layout.format->fileName, WholeFileOffer, [&layout](const StateFolder& state, const UnsavedEdits& edits) {
+                return ApplyKeptRecordEdits(state, layout, edits);
+            }};
+}
 
 // The mailer's append keeps nothing in the state folder.
 bool ApplyKeptMessageIn(const StateFolder&, const UnsavedEdits& edits) { return ApplyKeptMessage(edits); }
@@ -34,8 +40,8 @@ bool ApplyKeptMessageIn(const StateFolder&, const UnsavedEdits& edits) { return 
 
 void OfferKeptEditsAtStart(const StateFolder& state) {
     const KeptFile kept[] = {
-        {kPlayerFileName, WholeFileOffer, ApplyKeptPlayerEdits},
-        {kEnemyFileName, WholeFileOffer, ApplyKeptEnemyEdits},
+        RecordFileKept(kPlayerLayout),
+        RecordFileKept(kEnemyLayout),
         {kMenuTxtFileName, KeptSectionOffer, ApplyKeptSectionEdits},
         {kMenuExtFileName, KeptSectionOffer, ApplyKeptSectionEdits},
         {kKeptMessageName, KeptMessageOffer, ApplyKeptMessageIn},

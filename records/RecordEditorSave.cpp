@@ -1,0 +1,50 @@
+#include "records/RecordEditorSave.h"
+
+#include "files/LordDirectory.h"
+#include "files/OwnFileNames.h"
+#include "saving/RecordFileSave.h"
+#include "widgets/NameSearch.h"
+
+namespace {
+
+// The editor shows no deleted record: in a file that marks them, it holds
+// the live ones and the save leaves the others out.
+std::optional<RecordEdits> EditsOf(const RecordFormat& format, const OpenedFile& edited) {
+    if (format.deletedName.empty()) return EditsOfAll(format, edited.read, edited.records);
+    return EditsOfLive(format, edited.read, edited.records);
+}
+
+std::vector<uint8_t> FileBytes(const OpenedFile& edited) { return JoinRecords({edited.records, edited.tail}); }
+
+}  // namespace
+
+SaveOutcome SaveRecordEdits(const StateFolder& state, const RecordLayout& layout, const OpenedFile& edited) {
+    const RecordFormat& format = *layout.format;
+    const std::optional<RecordEdits> edits = EditsOf(format, edited);
+    SaveJob job = RecordFileSaveJob(format, LordFile(format.fileName), edited.read, FileBytes(edited), edits);
+    if (layout.replaceMovingPositions) {
+        const PositionsGone gone = edits ? DeletedPositions(*edits) : PositionsGone();
+        job.write = [&state, &layout, path = job.path, gone](const std::vector<uint8_t>& bytes) {
+            layout.replaceMovingPositions(state, path, bytes, gone, TimeStamp());
+        };
+    }
+    // A record as the sysop reads its name, without colour codes.
+    return SaveFromScreen(state, job, [&format](const RecordBytes& bytes) { return PlainName(NameOf(format, bytes)); });
+}
+
+void HoldRecordEdits(const StateFolder& state, const RecordLayout& layout, const OpenedFile& edited) {
+    const std::optional<RecordEdits> edits = EditsOf(*layout.format, edited);
+    if (edits && !AnyEdits(*edits))
+        PendingEdits::Drop();
+    else
+        PendingEdits::Hold(state, {std::string(layout.format->fileName), edited.read, FileBytes(edited)});
+}
+
+bool ApplyKeptRecordEdits(const StateFolder& state, const RecordLayout& layout, const UnsavedEdits& edits) {
+    const RecordFormat& format = *layout.format;
+    // Not a whole file of the format: nothing to apply.
+    if (ShapeFault(format, edits.mine.size())) return true;
+    // Every record the editor held, the ones deleted in that run included.
+    SplitFile mine = SplitRecords(format, edits.mine);
+    return EditsSettled(SaveRecordEdits(state, layout, {std::move(mine.records), std::move(mine.tail), edits.read}));
+}
