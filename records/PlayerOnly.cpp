@@ -5,9 +5,11 @@
 #include "console/Page.h"
 #include "console/PageBoxes.h"
 #include "console/Screen.h"
+#include "files/LordDirectory.h"
 #include "formats/players/PlayerFile.h"
 #include "formats/players/PlayerFormat.h"
 #include "records/MailViewer.h"
+#include "records/PlayingBox.h"
 #include "records/RecordCopies.h"
 #include "text/NumberText.h"
 #include "widgets/NameSearch.h"
@@ -38,6 +40,9 @@ void NewDay(std::span<uint8_t> record) {
 void NewDayFor(std::vector<RecordBytes>& records, int record) { NewDay(records[static_cast<size_t>(record)]); }
 
 void AskToDelete(std::vector<RecordBytes>& records, int record) {
+    // Nobody may be moved while the game holds the players' places.
+    const GameInPlay game = WhoPlays(kPlayerFormat, LordFile(kPlayerFileName));
+    if (game.Any() && AskWhilePlaying(game, kPlayerFileName, false) != WhilePlaying::GoAhead) return;
     Screen::SetColors(10, 2);
     FramedBox(28, 11, 52, 13);
     Screen::SetColors(15, 2);

@@ -2,16 +2,19 @@
 
 #include "files/LordDirectory.h"
 #include "files/OwnFileNames.h"
+#include "records/PlayingBox.h"
+#include "saving/GameInPlay.h"
 #include "saving/RecordFileSave.h"
 #include "widgets/NameSearch.h"
 
 namespace {
 
 // The editor shows no deleted record: in a file that marks them, it holds
-// the live ones and the save leaves the others out.
-std::optional<RecordEdits> EditsOf(const RecordFormat& format, const OpenedFile& edited) {
+// the live ones and the save leaves the others out, unless they are to stay
+// where they are.
+std::optional<RecordEdits> EditsOf(const RecordFormat& format, const OpenedFile& edited, bool keepDeleted = false) {
     if (format.deletedName.empty()) return EditsOfAll(format, edited.read, edited.records);
-    return EditsOfLive(format, edited.read, edited.records);
+    return EditsOfLive(format, edited.read, edited.records, keepDeleted);
 }
 
 std::vector<uint8_t> FileBytes(const OpenedFile& edited) { return JoinRecords({edited.records, edited.tail}); }
@@ -20,8 +23,24 @@ std::vector<uint8_t> FileBytes(const OpenedFile& edited) { return JoinRecords({e
 
 SaveOutcome SaveRecordEdits(const StateFolder& state, const RecordLayout& layout, const OpenedFile& edited) {
     const RecordFormat& format = *layout.format;
-    const std::optional<RecordEdits> edits = EditsOf(format, edited);
-    SaveJob job = RecordFileSaveJob(format, LordFile(format.fileName), edited.read, FileBytes(edited), edits);
+    const std::string path = LordFile(format.fileName);
+    // While the game holds the players' places no record moves: the records
+    // deleted before stay where they are, and a delete waits.
+    const GameInPlay game = WhoPlays(format, path);
+    std::optional<RecordEdits> edits = EditsOf(format, edited, game.Any());
+    if (game.Any() && edits && DeletedPositions(*edits).Any()) {
+        switch (AskWhilePlaying(game, format.fileName, true)) {
+            case WhilePlaying::Wait:
+                return SaveOutcome::BackToTool;
+            case WhilePlaying::LeaveUnsaved:
+                PendingEdits::Drop();
+                return SaveOutcome::LeftUnsaved;
+            case WhilePlaying::GoAhead:
+                edits = EditsOf(format, edited);
+                break;
+        }
+    }
+    SaveJob job = RecordFileSaveJob(format, path, edited.read, edits ? MineBytes(*edits) : FileBytes(edited), edits);
     if (layout.replaceMovingPositions) {
         const PositionsGone gone = edits ? DeletedPositions(*edits) : PositionsGone();
         job.write = [&state, &layout, path = job.path, gone](const std::vector<uint8_t>& bytes) {

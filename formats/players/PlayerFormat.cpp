@@ -96,5 +96,6 @@ constinit const RecordFormat kPlayerFormat = {
     .deletedName = kDeletedHandle,
     .positions = true,
     .positionReferences = kPositionReferences,
+    .playing = F::OnNow,
     .positionFile = MailFileName,
 };

@@ -42,6 +42,8 @@ inline constexpr RecordNumber DnLeft{217, 1};
 inline constexpr RecordNumber MagicLeft{218, 1};
 inline constexpr RecordNumber ThiefLeft{219, 1};
 inline constexpr RecordNumber MarriedTo{221, 2};
+// Set by the game while the player is in it.
+inline constexpr RecordNumber OnNow{170, 1};
 inline constexpr RecordNumber PlayKills{227, 2};
 inline constexpr RecordNumber Flirted{232, 1};
 }  // namespace PlayerFields

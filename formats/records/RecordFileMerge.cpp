@@ -35,14 +35,14 @@ std::optional<int> PositionsGone::After(int position) const {
 }
 
 std::optional<RecordEdits> EditsOfLive(const RecordFormat& format, const std::vector<uint8_t>& read,
-                                       const std::vector<RecordBytes>& live) {
+                                       const std::vector<RecordBytes>& live, bool keepDeleted) {
     if (ShapeFault(format, read.size())) return std::nullopt;
     RecordEdits edits{&format, read, {}};
     size_t next = 0;
     for (const RecordBytes& record : RecordsRead(edits)) {
         if (IsDeleted(format, record)) {
-            // Already deleted: the save leaves it out.
-            edits.mine.emplace_back();
+            // Already deleted: the save leaves it out, or leaves it where it is.
+            edits.mine.emplace_back(keepDeleted ? std::optional<RecordBytes>(record) : std::nullopt);
             continue;
         }
         if (next == live.size()) return std::nullopt;

@@ -26,10 +26,11 @@ struct RecordEdits {
     std::vector<std::optional<RecordBytes>> mine;
 };
 // An editor that keeps only the live records (live[k] is the k-th live record
-// read): the records deleted before it read the file are left out. Nothing
-// when live does not hold one record for each live one read.
+// read): the records deleted before it read the file are left out, or with
+// keepDeleted stay at their places as read. Nothing when live does not hold
+// one record for each live one read.
 std::optional<RecordEdits> EditsOfLive(const RecordFormat& format, const std::vector<uint8_t>& read,
-                                       const std::vector<RecordBytes>& live);
+                                       const std::vector<RecordBytes>& live, bool keepDeleted = false);
 // An editor that keeps every record: mine[i] is record i's version.
 RecordEdits EditsOfAll(const RecordFormat& format, const std::vector<uint8_t>& read,
                        const std::vector<RecordBytes>& mine);

@@ -77,6 +77,14 @@ std::vector<uint8_t> JoinRecords(const SplitFile& file) {
     return bytes;
 }
 
+std::vector<size_t> RecordsInPlay(const RecordFormat& format, const std::vector<RecordBytes>& records) {
+    std::vector<size_t> playing;
+    if (format.playing.width == 0) return playing;
+    for (size_t i = 0; i < records.size(); ++i)
+        if (!IsDeleted(format, records[i]) && NumberIn(records[i], format.playing) != 0) playing.push_back(i);
+    return playing;
+}
+
 std::vector<std::optional<int>> PositionsOf(const RecordFormat& format, const std::vector<RecordBytes>& records) {
     std::vector<std::optional<int>> positions;
     positions.reserve(records.size());

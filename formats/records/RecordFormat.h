@@ -64,6 +64,9 @@ struct RecordFormat {
     bool positions = false;
     // Fields that hold a position, so they follow it when it moves (a spouse).
     std::span<const RecordNumber> positionReferences{};
+    // Set by the game while the record's player is in it (PLAYER.DAT's "on
+    // now"), so the game holds its place; width 0: none.
+    RecordNumber playing{0, 0};
     // The file of each position that moves with it ("mail3.dat"); none: no such files.
     std::string (*positionFile)(int position) = nullptr;
 
@@ -97,6 +100,8 @@ std::optional<std::string> ShapeFault(const RecordFormat& format, size_t fileSiz
 // RunTimeError 100 with ShapeFault's reason when the bytes are no such file.
 SplitFile SplitRecords(const RecordFormat& format, const std::vector<uint8_t>& file);
 std::vector<uint8_t> JoinRecords(const SplitFile& file);
+// The live records whose player is in the game now, in file order.
+std::vector<size_t> RecordsInPlay(const RecordFormat& format, const std::vector<RecordBytes>& records);
 // Each record's place among the live ones, none for a deleted one, counted
 // once for the whole file.
 std::vector<std::optional<int>> PositionsOf(const RecordFormat& format, const std::vector<RecordBytes>& records);

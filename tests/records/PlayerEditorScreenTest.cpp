@@ -17,6 +17,7 @@
 #include "formats/players/PlayerFile.h"
 #include "records/PlayerLayout.h"
 #include "records/PlayerOnly.h"
+#include "tests/support/HeldLock.h"
 #include "tests/support/PatternRecords.h"
 #include "tests/support/ToolScreenTest.h"
 #include "text/TextHelpers.h"
@@ -289,6 +290,85 @@ TEST_F(PlayerEditorScreen, KeysEditTheRecordAndLeavingSavesIt) {
         const bool edited = bob.bytes != Shown(Bob()).bytes || ann.bytes != (c.annShown ? Shown(Ann()) : Ann()).bytes;
         EXPECT_EQ(Players(), edited ? FileOf({bob, ann}) : FileOf({Bob(), Ann()}));
     }
+}
+
+PlayerRecord Playing(PlayerRecord record) {
+    record.SetNumber(F::OnNow, 1);
+    return record;
+}
+
+// A delete moves every later player's position and a save that drops
+// deleted records moves their places: neither while the game is played.
+TEST_F(PlayerEditorScreen, NoPlayerIsDeletedOrMovedWhileTheGameIsPlayed) {
+    PlayerRecord gone = PatternPlayer("X", 5);
+    const struct {
+        const char* name;
+        std::vector<PlayerRecord> file;
+        const char* keys;  // after Del on Bob
+        std::vector<PlayerRecord> after;
+    } cases[] = {
+        {"the box waits: Y is no answer there, Enter is back",
+         {Bob(), Playing(Ann())},
+         "Y\r\x1b",
+         {Bob(), Playing(Ann())}},
+        {"the box waits: Esc", {Bob(), Playing(Ann())}, "Y\x1b\x1b", {Bob(), Playing(Ann())}},
+        {"a game that is down: D, then D again at the save",
+         {Bob(), Playing(Ann())},
+         "dY\x1b"
+         "d",
+         {[] {
+              PlayerRecord b = Shown(Bob());
+              b.MarkDeleted();
+              return b;
+          }(),
+          Playing(Ann())}},
+        {"back at the save, then leave without saving",
+         {Bob(), Playing(Ann())},
+         "dY\x1b"
+         "b\x1b"
+         "l",
+         {Bob(), Playing(Ann())}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        WritePlayers(c.file);
+        host_->AddExtended(kScanDel);
+        host_->AddKeys(c.keys);
+        EXPECT_NO_THROW(RunEditor());
+        EXPECT_EQ(Players(), FileOf(c.after));
+    }
+
+    // The box names who is in the game.
+    Start();
+    WritePlayers({Bob(), Playing(Ann())});
+    host_->AddExtended(kScanDel);
+    RunUntilScriptEnds();
+    std::string screen;
+    for (int row = 1; row <= 25; ++row) screen += host_->RowText(row) + "\n";
+    EXPECT_NE(screen.find("Playing Now"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("In the game now: Ann"), std::string::npos) << screen;
+
+    // A record deleted before stays where it is while someone plays; the edit is saved.
+    Start();
+    WritePlayers({Bob(), gone, Playing(Ann())});
+    host_->AddKeys("\rZed\r\x1b");
+    EXPECT_NO_THROW(RunEditor());
+    PlayerRecord zed = Shown(Bob());
+    zed.SetText(F::Handle, "Zed");
+    EXPECT_EQ(Players(), FileOf({zed, gone, Playing(Ann())}));
+}
+
+// A lock is a game still running: no D to go ahead, whatever the marks.
+TEST_F(PlayerEditorScreen, ALockOnTheFileRefusesADeleteOutright) {
+    Start();
+    WritePlayers({Bob(), Ann()});
+    const HeldLock lock(dir_ / "PLAYER.DAT");
+    ASSERT_TRUE(lock.Held());
+    host_->AddExtended(kScanDel);
+    host_->AddKeys("dY\r\x1b");
+    EXPECT_NO_THROW(RunEditor());
+    EXPECT_EQ(Players(), FileOf({Bob(), Ann()}));
 }
 
 TEST_F(PlayerEditorScreen, PointerSelectsByRowAndAClickEditsOnce) {

@@ -1,6 +1,7 @@
 #pragma once
 // Small PLAYER.DAT and LENEMY.DAT fixtures: records whose every byte is
-// non-zero, so a byte lost or moved on the way through shows.
+// non-zero, so a byte lost or moved on the way through shows; only a
+// player's "on now" byte is 0, as the game leaves it for a player not in it.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ Record PatternRecord(uint8_t seed) {
 inline PlayerRecord PatternPlayer(std::string_view handle, uint8_t seed = 1) {
     PlayerRecord record = PatternRecord<PlayerRecord>(seed);
     record.SetText(PlayerFields::Handle, handle);
+    record.SetNumber(PlayerFields::OnNow, 0);
     return record;
 }
 
