@@ -99,6 +99,46 @@ std::vector<uint8_t> MineBytes(const RecordEdits& edits) {
     return JoinRecords(file);
 }
 
+// Another save (a second VEX) that dropped deleted records moved every
+// later one down: the records read are matched again with the file now,
+// the dropped ones left out and each live one found by its name in order.
+// Nothing when the file now is not the one read with deleted records gone.
+std::optional<std::vector<EditedRecord>> WithoutDropped(const RecordFormat& format,
+                                                        const std::vector<EditedRecord>& edited,
+                                                        const std::vector<uint8_t>& now) {
+    if (format.deletedName.empty()) return std::nullopt;
+    const size_t count = now.size() / format.recordSize;
+    const auto nowAt = [&](size_t j) {
+        const auto first = now.begin() + static_cast<std::ptrdiff_t>(j * format.recordSize);
+        return RecordBytes(first, first + static_cast<std::ptrdiff_t>(format.recordSize));
+    };
+    std::vector<EditedRecord> kept;
+    size_t j = 0;
+    for (const EditedRecord& record : edited) {
+        const bool deleted = IsDeleted(format, record.base);
+        if (j < count &&
+            (deleted ? nowAt(j) == record.base : NameOf(format, nowAt(j)) == NameOf(format, record.base))) {
+            kept.push_back(record);
+            ++j;
+        } else if (!deleted) {
+            return std::nullopt;
+        }
+    }
+    return kept;
+}
+
+// Every live record read still has its name at its place in the file now.
+bool SameNamesInPlace(const RecordFormat& format, const std::vector<EditedRecord>& edited,
+                      const std::vector<uint8_t>& now) {
+    for (size_t i = 0; i < edited.size(); ++i) {
+        if (IsDeleted(format, edited[i].base)) continue;
+        const size_t at = i * format.recordSize;
+        if (at + format.recordSize > now.size()) return false;
+        if (NameOf(format, {now.data() + at, format.recordSize}) != NameOf(format, edited[i].base)) return false;
+    }
+    return true;
+}
+
 std::optional<std::vector<MergedRecord>> MergeEdited(const RecordFormat& format,
                                                      const std::vector<EditedRecord>& edited, size_t readSize,
                                                      const std::vector<uint8_t>& now, const PositionsGone& gone) {
@@ -107,9 +147,16 @@ std::optional<std::vector<MergedRecord>> MergeEdited(const RecordFormat& format,
     // it changed length, nothing tells which of its bytes are whose.
     if (format.fixedCount > 0 && now.size() != readSize) return std::nullopt;
     const size_t recordsSize = format.fixedCount > 0 ? format.fixedCount * format.recordSize : now.size();
-    auto merged =
-        MergeRecords(edited, {now.begin(), now.begin() + static_cast<std::ptrdiff_t>(recordsSize)}, format.recordSize,
-                     [&](RecordBytes record) { return WithPositionsGone(format, std::move(record), gone); });
+    const size_t count = recordsSize / format.recordSize;
+    std::optional<std::vector<EditedRecord>> realigned;
+    if (count < edited.size() || !SameNamesInPlace(format, edited, now)) {
+        realigned = WithoutDropped(format, edited, now);
+        // Too few records to be the file read: no merge.
+        if (!realigned && count < edited.size()) return std::nullopt;
+    }
+    auto merged = MergeRecords(realigned ? *realigned : edited,
+                               {now.begin(), now.begin() + static_cast<std::ptrdiff_t>(recordsSize)}, format.recordSize,
+                               [&](RecordBytes record) { return WithPositionsGone(format, std::move(record), gone); });
     if (!merged) return std::nullopt;
     for (MergedRecord& record : *merged)
         if (record.Conflict() && IsDeleted(format, *record.taken)) record.theirs.reset();

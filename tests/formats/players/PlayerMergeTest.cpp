@@ -90,6 +90,29 @@ TEST(MergePlayers, TheGamesSpousesFollowTheSysopsDelete) {
     EXPECT_EQ(DeletedPositions(*EditsOfTable(read, table)).positions, std::vector<int>{0});
 }
 
+// A second VEX saved meanwhile and dropped the deleted records: the rest are
+// found again by their Handles, in order; a player gone is no merge.
+TEST(MergePlayers, RecordsAnotherSaveMovedDownAreFoundByTheirHandles) {
+    PlayerRecord gone = PatternPlayer("X", 3);
+    gone.MarkDeleted();
+    const auto read = FileOf({PatternPlayer("Ann"), gone, PatternPlayer("Bob", 2), gone});
+    PlayerTable table = TableOf(read);
+    table.slots[0] = WithGold(table.slots[0], 7);
+    const auto merged = MergePlayers(read, table, FileOf({PatternPlayer("Ann"), WithGold(PatternPlayer("Bob", 2), 9)}));
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(JoinedRecords(*merged),
+              FileOf({WithGold(PatternPlayer("Ann"), 7), WithGold(PatternPlayer("Bob", 2), 9)}));
+    // Dropped, and the game added two players since: they stay behind the rest.
+    const auto added = MergePlayers(
+        read, table,
+        FileOf({PatternPlayer("Ann"), PatternPlayer("Bob", 2), PatternPlayer("Cy", 4), PatternPlayer("Di", 5)}));
+    ASSERT_TRUE(added);
+    EXPECT_EQ(JoinedRecords(*added), FileOf({WithGold(PatternPlayer("Ann"), 7), PatternPlayer("Bob", 2),
+                                             PatternPlayer("Cy", 4), PatternPlayer("Di", 5)}));
+    EXPECT_FALSE(MergePlayers(read, table, FileOf({PatternPlayer("Ann")})));
+    EXPECT_FALSE(MergePlayers(read, table, FileOf({PatternPlayer("Ann"), PatternPlayer("Cy", 2)})));
+}
+
 TEST(PositionsGone, PlayersBehindADeleteMoveDownByOne) {
     const PositionsGone gone{{1, 3}};
     const struct {
