@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/CommandError.h"
+#include "cli/ImportMatch.h"
 #include "cli/Output.h"
 #include "cli/RecordEdits.h"
 #include "cli/RecordFile.h"
@@ -22,6 +23,7 @@ struct Options {
     std::string file;
     bool dryRun = false;
     bool asExported = false;
+    bool byName = false;
 };
 
 std::vector<std::string> ListColumns(const RecordKind& kind) {
@@ -110,8 +112,9 @@ int Import(const StateFolder& state, const RecordKind& kind, const Options& opti
     const bool csv = options.format.empty() ? first == std::string::npos || (text[first] != '[' && text[first] != '{')
                                             : options.format == "csv";
     std::vector<std::string> notes;
-    const std::vector<EditedRecord> edited =
-        AppliedChanges(file, ImportedChanges(file, text, csv), notes, options.asExported);
+    const std::vector<RecordChange> changes =
+        MatchedChanges(file, ImportEntries(kind, text, csv), options.byName, notes);
+    const std::vector<EditedRecord> edited = AppliedChanges(file, changes, notes, options.asExported);
     PrintNotes(notes);
     SaveRecordEdits(state, file, edited, options.dryRun, std::cout);
     return 0;
@@ -155,13 +158,20 @@ void AddRecordCommands(CLI::App& app, const RecordKind& kind, const std::string&
                [&kind, options](const ProgramFolders& folders) { return Export(folders.state, kind, *options); });
 
     CLI::App* imported = group->add_subcommand(
-        "import", "Write back records of an export (all or some), merged with what the game changed meanwhile");
+        "import",
+        "Write back records of an export (all or some), each to the record of its number and name, merged "
+        "with what the game changed meanwhile");
     imported->add_option("FILE", options->file, "the export to read, - for standard input")->required();
     AddFormat(imported, *options, {"json", "csv"}, "json or csv (told from the text when not given)");
     imported->add_flag("--dry-run", options->dryRun, "show what would change and write nothing");
     imported->add_flag("--as-exported", options->asExported,
                        "make the records what the export holds, bytes and all, over the game's changes since "
                        "(a backup put back)");
+    const std::string name = kind.NameField().name;
+    imported->add_flag("--by-name", options->byName,
+                       "a patch by name: each entry changes the one live " + kind.what + " of its " + name +
+                           " (case and colour codes ignored), wherever it is now; an entry without raw is set "
+                           "as set does");
     WhenChosen(imported, run,
                [&kind, options](const ProgramFolders& folders) { return Import(folders.state, kind, *options); });
 }

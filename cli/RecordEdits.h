@@ -20,12 +20,10 @@ struct RecordChange {
     std::optional<bool> deleted;  // as an export says; a change of it is refused
 };
 
+// The field of that name; CommandError naming the command that lists them.
+const CommandField& FieldNamed(const RecordKind& kind, std::string_view name);
 // Parses "FIELD=VALUE" words for a set. CommandError naming the word.
 std::vector<FieldValue> FieldValuesOf(const RecordKind& kind, const std::vector<std::string>& words);
-// The records of an export, as JSON (an array of records) or CSV (a header
-// row of field names, then one row per record). CommandError naming the
-// record and the field of the first fault.
-std::vector<RecordChange> ImportedChanges(const RecordFile& file, std::string_view text, bool csv);
 
 // Every record of the file with the changes applied as the editor's edits
 // of those fields would apply them. A change's raw bytes are what it was

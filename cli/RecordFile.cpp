@@ -7,6 +7,7 @@
 #include "files/FileIo.h"
 #include "files/FileTools.h"
 #include "files/LordDirectory.h"
+#include "text/ColourCodes.h"
 
 std::optional<int> RecordFile::PositionOf(size_t index) const {
     if (!kind->format->positions) return std::nullopt;
@@ -19,25 +20,25 @@ std::string RecordFile::Describe(size_t index) const {
 
 size_t RecordFile::Find(const std::string& id) const {
     const bool number = !id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return std::isdigit(c); });
+    const bool positioned = kind->format->positions;
+    if (!number) return FindNamed(id, positioned ? "give the position" : "give the number");
     // Beyond any file's records when it has more digits than that.
-    const long long wanted = number && id.size() < 10 ? std::stoll(id) : -1;
+    const long long wanted = id.size() < 10 ? std::stoll(id) : -1;
+    for (size_t i = 0; i < records.size(); ++i)
+        if (positioned ? PositionOf(i) == wanted : static_cast<long long>(i + 1) == wanted) return i;
+    throw CommandError("no " + kind->what + (positioned ? " at position " : " number ") + id + " in " + kind->fileName);
+}
+
+size_t RecordFile::FindNamed(const std::string& name, const std::string& several) const {
+    const std::string key = FieldKey(WithoutColourCodes(name));
     std::vector<size_t> found;
-    for (size_t i = 0; i < records.size(); ++i) {
-        if (number ? (kind->format->positions ? PositionOf(i) == wanted : static_cast<long long>(i + 1) == wanted)
-                   : !kind->Deleted(records[i]) && FieldKey(kind->NameOf(records[i])) == FieldKey(id) &&
-                         !FieldKey(id).empty())
-            found.push_back(i);
-    }
-    const std::string what = kind->format->positions ? "player" : "monster";
-    if (found.empty())
-        throw CommandError("no " + what + " " +
-                           (number ? (kind->format->positions ? "at position " : "number ") : "named ") + id + " in " +
-                           kind->fileName);
+    for (size_t i = 0; i < records.size(); ++i)
+        if (!key.empty() && !kind->Deleted(records[i]) && FieldKey(kind->NameOf(records[i])) == key) found.push_back(i);
+    if (found.empty()) throw CommandError("no " + kind->what + " named " + name + " in " + kind->fileName);
     if (found.size() > 1) {
         std::string all;
         for (const size_t i : found) all += (all.empty() ? "" : ", ") + Describe(i);
-        throw CommandError("several " + what + "s are named " + id + ": " + all + "; give the " +
-                           (kind->format->positions ? "position" : "number"));
+        throw CommandError("several " + kind->what + "s are named " + name + ": " + all + "; " + several);
     }
     return found.front();
 }

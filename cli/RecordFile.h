@@ -21,6 +21,9 @@ struct RecordFile {
     // A player by position or Handle, a monster by number or name (colour
     // codes left out, case ignored). CommandError when none or several match.
     size_t Find(const std::string& id) const;
+    // The one live record of that name, found as Find finds it; CommandError
+    // naming them when none or several are, the latter ending in `several`.
+    size_t FindNamed(const std::string& name, const std::string& several) const;
 };
 
 // Reads the kind's file in the LORD directory. CommandError when it is

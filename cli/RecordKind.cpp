@@ -30,9 +30,6 @@ CommandField TextField(const RecordKind& kind, const RecordField& field) {
                 Note note;
                 std::string text = FieldText(value, field.text, note);
                 const std::string what = kind.what;
-                if (name && IsDeleted(format, b))
-                    throw CommandError("the " + what + " is deleted; a new " + std::string(field.name) +
-                                       " would bring it back and move every later " + what + "'s position");
                 if (name && text == format.deletedName)
                     throw CommandError("a " + std::string(field.name) + " of " + std::string(format.deletedName) +
                                        " deletes the " + what + "; delete " + what + "s in the " + what + " editor");
@@ -152,6 +149,13 @@ const CommandField* RecordKind::Field(std::string_view name) const {
     for (const CommandField& field : fields)
         if (FieldKey(field.name) == key) return &field;
     return nullptr;
+}
+
+const CommandField& RecordKind::NameField() const {
+    const auto named = std::find_if(format->fields.begin(), format->fields.end(), [this](const RecordField& field) {
+        return field.IsText() && field.text.offset == format->name.offset;
+    });
+    return *Field(named->name);
 }
 
 std::string RecordKind::NameOf(const RecordBytes& record) const {

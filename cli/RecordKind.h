@@ -41,6 +41,8 @@ struct RecordKind {
     std::vector<std::string> listed;
 
     const CommandField* Field(std::string_view name) const;
+    // The field that holds what the sysop knows a record by (the Handle).
+    const CommandField& NameField() const;
     // The record as the sysop names it, colour codes left out, in UTF-8.
     std::string NameOf(const RecordBytes& record) const;
     bool Deleted(const RecordBytes& record) const { return IsDeleted(*format, record); }

@@ -179,27 +179,35 @@ struct BadInput {
 
 TEST_F(RecordCommands, BadImportsNameRecordAndFieldAndWriteNothing) {
     const std::string raw(472, '0');
+    const Json exported = Json::parse(Run({"players", "export"}).out);
+    // An entry of the record as exported, with these fields.
+    const auto entry = [&](int record, const std::string& fields) {
+        return "[{\"record\": " + std::to_string(record) + ", \"raw\": " + exported[record - 1]["raw"].dump() + ", " +
+               fields + "}]";
+    };
+    const std::string bob = exported[0]["raw"].get<std::string>();
     const BadInput cases[] = {
         {"[{\"record\": 1,", "not JSON"},
         {"{\"record\": 1}", "not a list of records"},
         {"[{\"Level\": 3}]", "entry 1: no \"record\" number"},
         {"[{\"record\": 9}]", "record 9 is not in PLAYER.DAT, which holds 3"},
         {"[{\"record\": 1, \"Lvl\": 3}]", "record 1: Lvl: no field \"Lvl\""},
-        {"[{\"record\": 1, \"Level\": \"high\"}]", "record 1 (Bob): Level: \"high\" is not a whole number"},
-        {"[{\"record\": 1, \"Level\": 2.5}]", "record 1 (Bob): Level: 2.5 is not a whole number"},
+        {entry(1, "\"Level\": \"high\""), "record 1 (Bob): Level: \"high\" is not a whole number"},
+        {entry(1, "\"Level\": 2.5"), "record 1 (Bob): Level: 2.5 is not a whole number"},
         {"[{\"record\": 3, \"Handle\": \"Ann\u20ac\"}]",
          "record 3 (Ann): Handle: \"\u20ac\" (U+20AC) has no character"},
-        {"[{\"record\": 3, \"Handle\": \"X\"}]", "record 3 (Ann): Handle: a Handle of X deletes the player"},
-        {"[{\"record\": 2, \"Handle\": \"Zed\"}]", "record 2 (X): Handle: the player is deleted"},
-        {"[{\"record\": 3, \"deleted\": true}]", "record 3 (Ann): deleted: deleting or bringing back"},
-        {"[{\"record\": 3, \"Gender\": \"other\"}]", "Gender: \"other\" is neither female nor male"},
-        {"[{\"record\": 3, \"Class\": 4}]", "Class: 4 is no class"},
+        {"[{\"record\": 3, \"Handle\": \"X\"}]", "entry 1: record 3 holds Ann now, not X; nothing written"},
+        {"[{\"record\": 2, \"Handle\": \"Zed\"}]", "entry 1: record 2 holds X now, not Zed; nothing written"},
+        {entry(3, "\"deleted\": true"), "record 3 (Ann): deleted: deleting or bringing back"},
+        {entry(3, "\"Gender\": \"other\""), "Gender: \"other\" is neither female nor male"},
+        {entry(3, "\"Class\": 4"), "Class: 4 is no class"},
         {"[{\"record\": 3, \"raw\": \"0a\"}]", "record 3: raw: raw holds 2 hex digits"},
         {"[{\"record\": 3, \"raw\": \"" + raw.substr(1) + "g\"}]", "raw holds \"g\", which is no hex digit"},
-        {"[{\"record\": 1}, {\"record\": 1}]", "record 1 is given twice"},
+        {"[{\"record\": 1, \"raw\": \"" + bob + "\"}, {\"record\": 1, \"raw\": \"" + bob + "\"}]",
+         "record 1 is given twice"},
         {"record,Level\r\n1,\"4\r\n", "CSV line"},
         {"record,Level\r\n1,4,5\r\n", "CSV line 2 has 3 cells, the header 2"},
-        {"record,Level\r\n1,four\r\n", "record 1 (Bob): Level: \"four\" is not a whole number"},
+        {"record,raw,Level\r\n1," + bob + ",four\r\n", "record 1 (Bob): Level: \"four\" is not a whole number"},
         {"Level\r\n4\r\n", "CSV line 2: no \"record\" number"},
     };
     const std::vector<uint8_t> before = dir.Read(Lord("PLAYER.DAT"));
@@ -211,6 +219,169 @@ TEST_F(RecordCommands, BadImportsNameRecordAndFieldAndWriteNothing) {
         EXPECT_NE(result.err.find(c.error), std::string::npos) << result.err;
         EXPECT_EQ(dir.Read(Lord("PLAYER.DAT")), before);
     }
+}
+
+struct MatchCase {
+    std::string what;
+    std::string text;  // the import
+    std::vector<std::string> options;
+    std::string said;  // on standard error
+    int changed;       // the record whose Pocket Gold becomes 1234; 0: refused
+};
+
+// The export is older than the file: the deleted player it holds as record
+// 2 was dropped since, and every later record moved down one.
+TEST_F(RecordCommands, AnImportEntryChangesTheRecordItNamesOrNothing) {
+    const std::vector<PlayerRecord> before{PatternPlayer("Emberfist", 3), PatternPlayer("X", 5),
+                                           PatternPlayer("Goldie", 9), PatternPlayer("`2Rook", 11),
+                                           PatternPlayer("rook", 13)};
+    dir.Write(Lord("PLAYER.DAT"), FileOf(before));
+    const Json old = Json::parse(Run({"players", "export"}).out);
+    const std::vector<uint8_t> now = FileOf({before[0], before[2], before[3], before[4]});
+    const auto with = [](Json entry, const Json& changes) {
+        entry.update(changes);
+        return entry;
+    };
+    const auto without = [](Json entry, const std::string& key) {
+        entry.erase(key);
+        return entry;
+    };
+    const auto json = [](std::initializer_list<Json> entries) { return Json(std::vector<Json>(entries)).dump(); };
+    const Json gold = {{"Pocket Gold", 1234}};
+    const Json moved = with(old[2], gold);             // Goldie as record 3, position 1
+    const Json goldie = with(moved, {{"record", 2}});  // and as numbered now
+    const Json rook = with(old[3], {{"record", 3}, {"Pocket Gold", 1234}});
+    const std::string goldieRaw = old[2]["raw"].get<std::string>();
+    const MatchCase cases[] = {
+        {"as numbered now", json({goldie}), {}, "", 2},
+        {"colour codes and all", json({rook}), {}, "", 3},
+        {"an entry of a record that moved",
+         json({moved}),
+         {},
+         "entry 1: record 3 holds `2Rook now, not Goldie; nothing written",
+         0},
+        {"case counts",
+         json({with(goldie, {{"Handle", "goldie"}})}),
+         {},
+         "entry 1: record 2 holds Goldie now, not goldie; nothing written",
+         0},
+        {"colour codes count",
+         json({with(rook, {{"Handle", "Rook"}})}),
+         {},
+         "entry 1: record 3 holds `2Rook now, not Rook; nothing written",
+         0},
+        {"raw made from another",
+         json({with(goldie, {{"raw", old[0]["raw"]}})}),
+         {},
+         "entry 1: record 2 holds Goldie now, not Emberfist (the name in raw); nothing written",
+         0},
+        {"the name in raw without the field",
+         json({without(with(goldie, {{"raw", old[0]["raw"]}}), "Handle")}),
+         {},
+         "entry 1: record 2 holds Goldie now, not Emberfist (the name in raw); nothing written",
+         0},
+        {"no raw",
+         json({without(goldie, "raw")}),
+         {},
+         "entry 1: record 2: no raw bytes, so nothing tells what it was made from; export again, or --by-name to "
+         "patch by name",
+         0},
+        {"position disagrees",
+         json({with(goldie, {{"position", 0}})}),
+         {},
+         "entry 1: record 2 is at position 1 now, not at position 0; nothing written",
+         0},
+        {"position of a deleted one",
+         json({with(goldie, {{"position", nullptr}})}),
+         {},
+         "entry 1: record 2 is at position 1 now, not deleted; nothing written",
+         0},
+        {"all or nothing",
+         json({goldie, with(old[4], gold)}),
+         {},
+         "entry 2: record 5 is not in PLAYER.DAT, which holds 4",
+         0},
+        {"moved, by name", json({moved}), {"--by-name"}, "entry 1: Goldie is record 2 now, not 3", 2},
+        {"no raw, by name", json({{{"Handle", "goldie"}, {"Pocket Gold", 1234}}}), {"--by-name"}, "", 2},
+        {"colour codes ignored by name",
+         json({{{"Handle", "`4emberFIST"}, {"Pocket Gold", 1234}}}),
+         {"--by-name"},
+         "",
+         1},
+        {"raw made from another, by name",
+         json({with(moved, {{"raw", old[0]["raw"]}})}),
+         {"--by-name"},
+         "entry 1: record 2 holds Goldie now, not Emberfist (the name in raw); nothing written",
+         0},
+        {"several by name",
+         json({{{"Handle", "Rook"}, {"Pocket Gold", 1234}}}),
+         {"--by-name"},
+         "entry 1: several players are named Rook: record 3 (Rook), record 4 (rook); import them by record, with raw",
+         0},
+        {"none by name",
+         json({{{"Handle", "Nobody"}, {"Pocket Gold", 1234}}}),
+         {"--by-name"},
+         "entry 1: no player named Nobody in PLAYER.DAT",
+         0},
+        {"no name, by name",
+         json({{{"record", 2}, {"Pocket Gold", 1234}}}),
+         {"--by-name"},
+         "entry 1: no Handle, so nothing tells which player it patches",
+         0},
+        {"CSV as numbered now",
+         "record,position,Handle,Pocket Gold,raw\r\n2,1,Goldie,1234," + goldieRaw + "\r\n",
+         {},
+         "",
+         2},
+        {"CSV of a record that moved",
+         "record,position,Handle,Pocket Gold,raw\r\n3,1,Goldie,1234," + goldieRaw + "\r\n",
+         {},
+         "CSV line 2: record 3 holds `2Rook now, not Goldie; nothing written",
+         0},
+        {"CSV without raw",
+         "record,Handle,Pocket Gold\r\n2,Goldie,1234\r\n",
+         {},
+         "CSV line 2: record 2: no raw bytes",
+         0},
+        {"CSV without raw, by name", "Handle,Pocket Gold\r\nGoldie,1234\r\n", {"--by-name"}, "", 2},
+    };
+    for (const MatchCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.Write(Lord("PLAYER.DAT"), now);
+        WriteText("import.txt", c.text);
+        std::vector<std::string> words{"players", "import", "import.txt"};
+        words.insert(words.end(), c.options.begin(), c.options.end());
+        const CommandResult imported = Run(words);
+        EXPECT_EQ(imported.code, c.changed ? 0 : 1) << imported.err;
+        EXPECT_NE(imported.err.find(c.said), std::string::npos) << imported.err;
+        // Records of 236 bytes, Pocket Gold at 109: 1234 is D2 04 00 00.
+        std::vector<uint8_t> expected = now;
+        if (c.changed) {
+            const std::vector<uint8_t> gold{0xD2, 0x04, 0x00, 0x00};
+            std::copy(gold.begin(), gold.end(), expected.begin() + (c.changed - 1) * 236 + 109);
+        }
+        EXPECT_EQ(dir.Read(Lord("PLAYER.DAT")), expected);
+    }
+}
+
+// LENEMY.DAT's records are known by their Name.
+TEST_F(RecordCommands, AMonsterIsMatchedByItsName) {
+    const std::vector<uint8_t> monsters = dir.Read(Lord("LENEMY.DAT"));
+    Json entry = Json::parse(Run({"monsters", "show", "2", "--format", "json"}).out).at(0);
+    entry["Name"] = "Monster 3";
+    WriteText("import.json", Json::array({entry}).dump());
+    EXPECT_NE(Run({"monsters", "import", "import.json"})
+                  .err.find("entry 1: record 2 holds Monster 2 now, not Monster 3; nothing written"),
+              std::string::npos);
+    EXPECT_EQ(dir.Read(Lord("LENEMY.DAT")), monsters);
+    WriteText("import.json", R"([{"Name": "monster 3", "Gold": 1234}])");
+    const CommandResult patched = Run({"monsters", "import", "import.json", "--by-name"});
+    EXPECT_EQ(patched.code, 0) << patched.err;
+    // Records of 239 bytes, Gold at 65.
+    std::vector<uint8_t> expected = monsters;
+    const std::vector<uint8_t> gold{0xD2, 0x04, 0x00, 0x00};
+    std::copy(gold.begin(), gold.end(), expected.begin() + 2 * 239 + 65);
+    EXPECT_EQ(dir.Read(Lord("LENEMY.DAT")), expected);
 }
 
 TEST_F(RecordCommands, BadSetsAndLookupsAreRefused) {
@@ -225,6 +396,8 @@ TEST_F(RecordCommands, BadSetsAndLookupsAreRefused) {
         EXPECT_NE(result.err.find(c.error), std::string::npos) << result.err;
     }
     EXPECT_NE(Run({"players", "set", "Bob", "Level"}).err.find("is not FIELD=VALUE"), std::string::npos);
+    EXPECT_NE(Run({"players", "set", "Ann", "Handle=X"}).err.find("a Handle of X deletes the player"),
+              std::string::npos);
     EXPECT_EQ(Run({"players", "frobnicate"}).code, 2);
     EXPECT_EQ(dir.Read(Lord("PLAYER.DAT")), FileOf(NoisyPlayers()));
 }
@@ -319,7 +492,8 @@ TEST_F(MergeWithGame, AsExportedPutsABackupBackOverTheGamesChanges) {
     // Not when it would bring a deleted player back.
     game[1] = PatternPlayer("Zed", 5);
     GameWrites(game);
-    EXPECT_NE(Run({"players", "import", "backup.json", "--as-exported"}).err.find("record 2 (X): deleted"),
+    EXPECT_NE(Run({"players", "import", "backup.json", "--as-exported"})
+                  .err.find("entry 2: record 2 holds Zed now, not X; nothing written"),
               std::string::npos);
 }
 
