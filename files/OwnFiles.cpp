@@ -24,7 +24,7 @@ std::optional<std::string> OwnFolderRefusal(const std::string& folder, bool make
     if (make && mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return "cannot be made";
     struct stat status {};
     if (lstat(folder.c_str(), &status) != 0) return "cannot be examined";
-    if (const std::optional<std::string> why = NotOurs(status)) return why;
+    if (std::optional<std::string> why = NotOurs(status)) return why;
     if (!S_ISDIR(status.st_mode)) return "is not a folder";
     if ((status.st_mode & 0022) != 0) return "is writable by others";
     return std::nullopt;
