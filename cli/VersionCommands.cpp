@@ -26,11 +26,13 @@ std::string KeptName(const std::string& file) {
     return UpperText(file.substr(file.find_last_of('/') == std::string::npos ? 0 : file.find_last_of('/') + 1));
 }
 
-// Newest first, so that 1 is the version the last save replaced.
+// Newest first, so that 1 is the version the last save replaced; what is
+// not offered is said, once per thing, on the error output.
 std::vector<KeptVersion> NewestFirst(const StateFolder& state, const std::string& name) {
-    std::vector<KeptVersion> versions = ListVersions(state, name);
-    std::reverse(versions.begin(), versions.end());
-    return versions;
+    VersionList versions = ListVersions(state, name);
+    for (const std::string& refused : versions.refused) std::cerr << "VEX: " << refused << "\n";
+    std::reverse(versions.kept.begin(), versions.kept.end());
+    return versions.kept;
 }
 
 int Versions(const StateFolder& state, const VersionOptions& options) {

@@ -1,12 +1,13 @@
 #include "drawer/SauceMemory.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <string>
 #include <vector>
 
-#include "console/core/ProgramEnd.h"
-#include "files/FileIo.h"
-#include "files/FileReplace.h"
-#include "files/FileTools.h"
+#include "errors/RunTimeError.h"
+#include "files/OwnFiles.h"
 
 namespace {
 
@@ -15,13 +16,13 @@ constexpr size_t kMemoryLimit = 1024;
 }  // namespace
 
 std::optional<SauceFields> RememberedSauce(const StateFolder& state) {
-    const std::string path = state.File(kSauceMemoryFileName);
-    if (!FileTools::Exists(path)) return std::nullopt;
     std::vector<uint8_t> bytes;
     try {
-        bytes = ReadWholeFile(ResolvePath(path), kMemoryLimit);
+        const std::string path = state.File(kSauceMemoryFileName);
+        if (access(path.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
+        bytes = ReadOwnFile(path, kMemoryLimit);
     } catch (const RunTimeError&) {
-        return std::nullopt;
+        return std::nullopt;  // not ours or unreadable: asked afresh
     }
     std::vector<std::string> lines(1);
     for (const uint8_t byte : bytes) {
@@ -37,8 +38,7 @@ std::optional<SauceFields> RememberedSauce(const StateFolder& state) {
 bool RememberSauce(const StateFolder& state, const SauceFields& fields) {
     const std::string text = fields.Title + "\r\n" + fields.Author + "\r\n" + fields.Group + "\r\n";
     try {
-        ReplaceFile(state, ResolvePath(state.File(kSauceMemoryFileName)),
-                    std::vector<uint8_t>(text.begin(), text.end()));
+        WriteOwnFile(state.File(kSauceMemoryFileName), std::vector<uint8_t>(text.begin(), text.end()), 0600);
     } catch (const RunTimeError&) {
         return false;
     }

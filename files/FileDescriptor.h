@@ -40,6 +40,8 @@ public:
     // Opens path as above; a failure leaves the descriptor closed and its
     // reason in error instead of throwing.
     static Descriptor TryOpen(const std::string& path, int flags, mode_t mode, int& error);
+    // Takes over fd (-1: a closed descriptor).
+    static Descriptor Own(int fd) { return Descriptor(fd); }
     // A closed descriptor.
     Descriptor() : fd_(-1) {}
     Descriptor(Descriptor&& other) noexcept;

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -171,13 +170,6 @@ std::optional<std::string> WriteTemporary(const ReplaceTargetState& state, const
     FileFailHost(EEXIST, EEXIST, state.name, "cannot create a temporary file beside it");
 }
 
-std::string Absolute(const std::string& path) {
-    if (!path.empty() && path[0] == '/') return path;
-    char directory[PATH_MAX];
-    if (getcwd(directory, sizeof directory) == nullptr) return path;
-    return std::string(directory) + "/" + path;
-}
-
 // The new content over the old in the same file. The old bytes are kept in
 // memory and in a journal in the state folder: a failure writes them
 // back at once, a kill at the next start. Without a journal only a rewrite
@@ -189,9 +181,9 @@ void RewriteInPlace(const StateFolder& stateFolder, const ReplaceTargetState& st
     const std::vector<uint8_t> original = ReadUpTo(file, state.name, static_cast<size_t>(status.st_size));
     int error = 0;
     std::optional<RewriteJournal> journal =
-        RewriteJournal::Begin(stateFolder, Absolute(state.target), status, original, error);
+        RewriteJournal::Begin(stateFolder, AbsolutePath(state.target), status, original, error);
     if (!journal && bytes.size() < original.size())
-        FileFailHost(error, EACCES, state.name, "cannot keep a recovery copy in the editor's folder");
+        FileFailHost(error, EACCES, state.name, "cannot keep a recovery copy in VEX's state folder");
     if (const std::optional<WriteFailure> failure = WriteOver(file.Get(), bytes)) {
         if (!WriteOver(file.Get(), original) && journal) journal->End();
         FileFailWrite(state.name, *failure, " in place");

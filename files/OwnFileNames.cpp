@@ -18,7 +18,6 @@ constexpr std::string_view kJournalSuffix = ".journal";
 constexpr std::string_view kSetAsideJournalSuffix = ".kept";
 constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr std::string_view kRecoverySuffix = ".recovery";
-constexpr std::string_view kScratchSuffix = ".new";
 constexpr std::string_view kMailPrefix = "mail";
 constexpr std::string_view kMailSuffix = ".dat";
 constexpr std::string_view kSetAsideMail = ".deleted-";
@@ -124,10 +123,6 @@ std::optional<OwnFileName> Temporary(std::string_view name) {
 std::optional<OwnFileName> Recovery(std::string_view name) {
     OwnFileName parsed;
     parsed.kind = OwnFileKind::kRecovery;
-    if (name.ends_with(kScratchSuffix)) {
-        name.remove_suffix(kScratchSuffix.size());
-        parsed.kind = OwnFileKind::kRecoveryScratch;
-    }
     if (!name.ends_with(kRecoverySuffix) || name.size() == kRecoverySuffix.size()) return std::nullopt;
     parsed.file = name.substr(0, name.size() - kRecoverySuffix.size());
     return parsed;
@@ -228,8 +223,6 @@ std::string KeptVersionName(std::string_view file, std::string_view stamp) {
 }
 
 std::string RecoveryFileName(std::string_view file) { return std::string(file) + std::string(kRecoverySuffix); }
-
-std::string RecoveryScratchName(std::string_view file) { return RecoveryFileName(file) + std::string(kScratchSuffix); }
 
 std::string MailFileName(int recipient) {
     return std::string(kMailPrefix) + std::to_string(recipient) + std::string(kMailSuffix);

@@ -5,9 +5,9 @@
 //   .vex-rewrite-HOST.PID.RANDOM.journal  the journal of a rewrite in place
 //   .vex-rewrite-HOST.PID.RANDOM.kept     one whose file could not be put back
 //   .FILE.HOST.PID.RANDOM.tmp             a new version of FILE, not yet renamed over it
+//                                         (FILE.recovery's too, as a hang-up writes it)
 //   FILE.20261225-110300.123456           a kept version of FILE (UTC)
 //   FILE.recovery                         the edits of FILE a program could not save
-//   FILE.recovery.new                     one being written
 //   mailN.dat                             LORD's mail of player N (any case)
 //   mailN.dat.deleted-STAMP               the mail of a deleted player, set aside
 //
@@ -42,7 +42,6 @@ std::string SetAsideJournalName(const NameOwner& owner);
 std::string TemporaryFileName(std::string_view file, const NameOwner& owner);
 std::string KeptVersionName(std::string_view file, std::string_view stamp);
 std::string RecoveryFileName(std::string_view file);
-std::string RecoveryScratchName(std::string_view file);
 // "mail" + the recipient's position among the live players + ".dat".
 std::string MailFileName(int recipient);
 std::string SetAsideMailName(int recipient, std::string_view stamp);
@@ -53,7 +52,6 @@ enum class OwnFileKind {
     kTemporary,
     kKeptVersion,
     kRecovery,
-    kRecoveryScratch,
     kMail,
     kSetAsideMail,
 };

@@ -7,13 +7,18 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <utility>
 
+#include "bytes/Fnv1a.h"
 #include "bytes/LittleEndian.h"
+#include "errors/RunTimeError.h"
 #include "files/FileIdentity.h"
+#include "files/FileTools.h"
 #include "files/OwnFileNames.h"
+#include "files/OwnFiles.h"
 
 namespace {
 
@@ -25,12 +30,6 @@ constexpr size_t kJournalLimit = (64u << 20) + 8192;
 constexpr size_t kNumberSize = 8;
 
 void PutNumber(std::vector<uint8_t>& out, uint64_t value) { LittleEndian::Append(out, kNumberSize, value); }
-
-uint64_t Fnv1a(const uint8_t* bytes, size_t size) {
-    uint64_t hash = 1469598103934665603ull;
-    for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-    return hash;
-}
 
 std::vector<uint8_t> JournalBytes(const std::string& hostPath, const struct stat& status,
                                   const std::vector<uint8_t>& original) {
@@ -81,34 +80,30 @@ std::optional<JournalEntry> Parse(const std::vector<uint8_t>& in) {
     return entry;
 }
 
-std::vector<uint8_t> ReadAll(int fd) {
-    std::vector<uint8_t> bytes;
-    uint8_t chunk[65536];
-    for (;;) {
-        const ssize_t got = read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0 || bytes.size() + static_cast<size_t>(got) > kJournalLimit) break;
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-    return bytes;
-}
+// A journal found at the start, held by this program while it is acted on.
+struct Interrupted {
+    std::string path;
+    NameOwner owner;
+    Descriptor file;  // locked
+    JournalEntry entry;
+};
 
 // Puts the file back as the journal holds it; the line for the sysop.
-std::string Undo(const StateFolder& state, const std::string& journal, const NameOwner& owner,
-                 const JournalEntry& entry) {
+std::string Undo(const StateFolder& state, const Interrupted& journal) {
+    const JournalEntry& entry = journal.entry;
     int error = 0;
     const Descriptor file = Descriptor::TryOpen(entry.path, O_RDWR | O_NONBLOCK | O_NOFOLLOW, 0, error);
     struct stat status {};
     const bool same = file.IsOpen() && fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode) &&
                       IdentityOf(status) == entry.identity;
     if (same && !WriteOver(file.Get(), entry.original)) {
-        unlink(journal.c_str());
+        unlink(journal.path.c_str());
         FlushDirectory(state.Path());
         return entry.path + ": a save was interrupted; the file is back as it was before that save.";
     }
     // Not the file it wrote, or it takes no write: keep the old bytes for the sysop.
-    const std::string kept = state.File(SetAsideJournalName(owner));
-    rename(journal.c_str(), kept.c_str());
+    const std::string kept = state.File(SetAsideJournalName(journal.owner));
+    rename(journal.path.c_str(), kept.c_str());
     return entry.path + ": a save was interrupted and the file could not be put back; its earlier content is in " +
            kept + ".";
 }
@@ -119,8 +114,15 @@ std::optional<RewriteJournal> RewriteJournal::Begin(const StateFolder& state, co
                                                     const struct stat& status, const std::vector<uint8_t>& original,
                                                     int& error) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string path = state.File(JournalName(ThisProcess()));
-        Descriptor file = Descriptor::TryOpen(path, O_RDWR | O_CREAT | O_EXCL, 0600, error);
+        std::string path;
+        try {
+            path = state.File(JournalName(ThisProcess()));
+        } catch (const RunTimeError& refused) {
+            error = refused.Cause();
+            return std::nullopt;
+        }
+        Descriptor file = Descriptor::Own(CreateOwnFile(path.c_str(), 0600));
+        error = file.IsOpen() ? 0 : errno;
         if (!file.IsOpen() && error == EEXIST) continue;
         if (!file.IsOpen()) return std::nullopt;
         RewriteJournal journal(std::move(file), path, state.Path());
@@ -149,29 +151,44 @@ void RewriteJournal::End() {
     file_.Close();
 }
 
-std::vector<std::string> UndoInterruptedRewrites(const StateFolder& state) {
-    std::vector<std::string> lines;
-    DIR* dir = opendir(state.Path().c_str());
-    if (dir == nullptr) return lines;
+std::vector<std::string> UndoInterruptedRewrites(const StateFolder& state, const std::string& configFile,
+                                                 const std::function<std::string()>& lordFolder) {
+    if (const std::optional<std::string> refused = state.Refusal()) return {*refused};
     std::vector<std::pair<std::string, NameOwner>> journals;
+    DIR* dir = opendir(state.Path().c_str());
+    if (dir == nullptr) return {};
     while (const dirent* entry = readdir(dir))
         if (const std::optional<OwnFileName> name = ParseOwnFileName(entry->d_name);
             name && name->kind == OwnFileKind::kJournal)
             journals.emplace_back(state.File(entry->d_name), name->owner);
     closedir(dir);
+    std::vector<Interrupted> found;
+    std::vector<std::string> lines;
     for (const auto& [path, owner] : journals) {
-        int error = 0;
-        const Descriptor file = Descriptor::TryOpen(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0, error);
-        struct stat status {};
-        if (!file.IsOpen() || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid())
-            continue;                                             // only our own journals
-        if (flock(file.Get(), LOCK_EX | LOCK_NB) != 0) continue;  // a save in progress
-        const std::optional<JournalEntry> entry = Parse(ReadAll(file.Get()));
-        if (!entry) {
-            unlink(path.c_str());  // cut short before its file was touched
-            continue;
+        try {
+            Descriptor file = OpenOwnFile(path);
+            if (flock(file.Get(), LOCK_EX | LOCK_NB) != 0) continue;  // a save in progress
+            std::optional<JournalEntry> entry = Parse(ReadUpTo(file, path, kJournalLimit));
+            if (!entry) {
+                unlink(path.c_str());  // cut short before its file was touched
+                continue;
+            }
+            found.push_back({path, owner, std::move(file), std::move(*entry)});
+        } catch (const RunTimeError& refused) {
+            lines.push_back(std::string(refused.what()) + ": not a journal of VEX's own; left alone.");
         }
-        lines.push_back(Undo(state, path, owner, *entry));
+    }
+    // VEX.CFG first: it names the LORD folder.
+    for (const Interrupted& journal : found)
+        if (journal.entry.path == configFile) lines.push_back(Undo(state, journal));
+    const std::string lord = lordFolder();
+    for (const Interrupted& journal : found) {
+        if (journal.entry.path == configFile) continue;
+        if (!lord.empty() && DirectoryOf(journal.entry.path) == lord)
+            lines.push_back(Undo(state, journal));
+        else
+            lines.push_back(journal.path + ": names " + journal.entry.path +
+                            ", which is neither VEX.CFG nor a file of the LORD folder; left alone.");
     }
     return lines;
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ private:
     std::string folder_;  // the state folder's path
 };
 
-// Undoes every interrupted rewrite whose journal lies in the state folder;
-// one line for the sysop per file it concerned.
-std::vector<std::string> UndoInterruptedRewrites(const StateFolder& state);
+// Undoes every interrupted rewrite whose journal lies in the state folder
+// and names VEX.CFG at configFile or a file directly in the LORD folder,
+// which lordFolder gives (absolute, without a slash at its end) once VEX.CFG
+// is whole. Any other journal, or a file under a journal's name that is not
+// one of VEX's own, is left alone. One line for the sysop per journal, or
+// the one that tells why the state folder is refused.
+std::vector<std::string> UndoInterruptedRewrites(const StateFolder& state, const std::string& configFile,
+                                                 const std::function<std::string()>& lordFolder);

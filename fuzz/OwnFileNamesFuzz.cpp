@@ -31,8 +31,6 @@ std::string Built(const OwnFileName& name) {
             return KeptVersionName(name.file, name.stamp);
         case OwnFileKind::kRecovery:
             return RecoveryFileName(name.file);
-        case OwnFileKind::kRecoveryScratch:
-            return RecoveryScratchName(name.file);
         case OwnFileKind::kMail:
             return MailFileName(name.mail);
         case OwnFileKind::kSetAsideMail:

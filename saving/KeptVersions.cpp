@@ -1,13 +1,12 @@
 #include "saving/KeptVersions.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 
 #include "errors/RunTimeError.h"
 #include "files/FileIo.h"
@@ -15,16 +14,51 @@
 #include "files/FileReplace.h"
 #include "files/FileTools.h"
 #include "files/OwnFileNames.h"
+#include "files/OwnFiles.h"
+#include "saving/VersionShapes.h"
 
 namespace {
 
 // A kept version is as large as the largest file a save writes.
 constexpr size_t kVersionLimit = 64 << 20;
 
+// The version's bytes once it passes as one of ours and of its file's shape.
+std::vector<uint8_t> ReadVersion(const StateFolder& state, const KeptVersion& version) {
+    const std::string path = state.File(version.InStateFolder());
+    std::vector<uint8_t> bytes = ReadOwnFile(path, kVersionLimit);
+    if (const std::optional<std::string> fault = VersionShapeFault(version.of, bytes))
+        throw RunTimeError(EINVAL, path + ": " + *fault + ", so it is no version of " + version.of, EINVAL);
+    return bytes;
+}
+
+// Its names, of name's versions when it is not empty; nothing for a missing folder.
+std::vector<KeptVersion> Named(const std::string& folder, std::string_view name) {
+    std::vector<KeptVersion> versions;
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return versions;
+    while (const dirent* entry = readdir(dir)) {
+        const std::optional<OwnFileName> kept = ParseOwnFileName(entry->d_name);
+        if (!kept || kept->kind != OwnFileKind::kKeptVersion || (!name.empty() && kept->file != name)) continue;
+        versions.push_back({entry->d_name, kept->file, ReadableTimeStamp(kept->stamp), kept->stamp});
+    }
+    closedir(dir);
+    std::sort(versions.begin(), versions.end(), [](const KeptVersion& a, const KeptVersion& b) {
+        return std::pair(a.stamp, a.file) < std::pair(b.stamp, b.file);
+    });
+    return versions;
+}
+
 void Prune(const StateFolder& state, std::string_view name) {
-    std::vector<KeptVersion> kept = ListVersions(state, name);
+    const std::vector<KeptVersion> kept = ListVersions(state, name).kept;
     const auto keep = static_cast<size_t>(VersionsKept());
     for (size_t i = 0; i + keep < kept.size(); ++i) unlink(state.File(kept[i].InStateFolder()).c_str());
+}
+
+// The file's permissions for its group and others, never more; the owner reads and writes.
+mode_t VersionMode(const std::string& path) {
+    struct stat status {};
+    if (stat(ResolvePath(path).c_str(), &status) != 0) return 0600;
+    return (status.st_mode & 0066) | 0600;
 }
 
 }  // namespace
@@ -42,14 +76,14 @@ std::string KeptVersion::InStateFolder() const { return std::string(kVersionsFol
 
 std::optional<std::string> KeepVersion(const StateFolder& state, const std::string& path, std::string_view name) {
     if (VersionsKept() == 0) return std::nullopt;
+    if (std::optional<std::string> refused = state.Refusal()) return refused;
     try {
         if (!FileTools::Exists(path)) return std::nullopt;
         const std::vector<uint8_t> bytes = ReadWholeFile(path, kVersionLimit);
         const std::string folder = state.File(kVersionsFolder);
-        std::error_code error;
-        if ((mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) || !std::filesystem::is_directory(folder, error))
-            return std::string("its folder ") + kVersionsFolder + " cannot be made";
-        ReplaceFile(state, folder + "/" + KeptVersionName(name, TimeStamp()), bytes);
+        if (const std::optional<std::string> why = OwnFolderRefusal(folder, true))
+            return "its folder " + folder + " " + *why;
+        WriteOwnFile(folder + "/" + KeptVersionName(name, TimeStamp()), bytes, VersionMode(path));
         Prune(state, name);
         return std::nullopt;
     } catch (const RunTimeError& e) {
@@ -57,25 +91,35 @@ std::optional<std::string> KeepVersion(const StateFolder& state, const std::stri
     }
 }
 
-std::vector<KeptVersion> ListVersions(const StateFolder& state, std::string_view name) {
-    std::vector<KeptVersion> versions;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(state.File(kVersionsFolder), error)) {
-        const std::string file = entry.path().filename().string();
-        const std::optional<OwnFileName> kept = ParseOwnFileName(file);
-        if (!kept || kept->kind != OwnFileKind::kKeptVersion || (!name.empty() && kept->file != name) ||
-            !entry.is_regular_file(error))
-            continue;
-        versions.push_back({file, kept->file, ReadableTimeStamp(kept->stamp), kept->stamp});
+VersionList ListVersions(const StateFolder& state, std::string_view name) {
+    VersionList list;
+    if (std::optional<std::string> refused = state.Refusal()) {
+        list.refused.push_back(*refused);
+        return list;
     }
-    std::sort(versions.begin(), versions.end(), [](const KeptVersion& a, const KeptVersion& b) {
-        return std::pair(a.stamp, a.file) < std::pair(b.stamp, b.file);
-    });
-    return versions;
+    const std::string folder = state.File(kVersionsFolder);
+    struct stat status {};
+    if (lstat(folder.c_str(), &status) != 0) return list;  // none kept yet
+    if (const std::optional<std::string> why = OwnFolderRefusal(folder, false)) {
+        list.refused.push_back(folder + " " + *why + "; no version in it is offered");
+        return list;
+    }
+    for (KeptVersion& version : Named(folder, name)) {
+        try {
+            ReadVersion(state, version);
+            list.kept.push_back(std::move(version));
+        } catch (const RunTimeError& e) {
+            list.refused.emplace_back(e.what());
+        }
+    }
+    return list;
 }
 
 void RestoreVersion(const StateFolder& state, const KeptVersion& version, const std::string& path) {
-    const std::vector<uint8_t> bytes = ReadWholeFile(state.File(version.InStateFolder()), kVersionLimit);
+    const std::string folder = state.File(kVersionsFolder);
+    if (const std::optional<std::string> why = OwnFolderRefusal(folder, false))
+        throw RunTimeError(EACCES, folder + " " + *why, EACCES);
+    const std::vector<uint8_t> bytes = ReadVersion(state, version);
     // The restore itself can be taken back; a version that cannot be kept does not stop it.
     KeepVersion(state, path, version.of);
     ReplaceFile(state, path, bytes);

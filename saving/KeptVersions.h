@@ -2,7 +2,9 @@
 // The version every save replaces is kept in VEX's state folder (never in
 // LORD's), so a sysop's own mistake can be taken back. Names sort by
 // time: "versions/PLAYER.DAT.20261225-110300.123456" (UTC; the names and
-// their time stamps are files/OwnFileNames.h's).
+// their time stamps are files/OwnFileNames.h's). A version is offered and
+// put back only when it is one of VEX's own (files/OwnFiles.h) and has the
+// shape of its file (saving/VersionShapes.h).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +20,8 @@ inline constexpr int kDefaultVersionsKept = 10;
 int VersionsKept();
 
 // Copies the file at path, as it is now, into the folder under name (the
-// file as the sysop knows it, "PLAYER.DAT") and removes the oldest beyond
+// file as the sysop knows it, "PLAYER.DAT"), with the file's permissions
+// for its group and others at most, and removes the oldest beyond
 // VersionsKept. Nothing is kept for a missing file. Returns why the version
 // could not be kept, in plain words; a save goes on either way.
 std::optional<std::string> KeepVersion(const StateFolder& state, const std::string& path, std::string_view name);
@@ -31,8 +34,15 @@ struct KeptVersion {
     // "versions/PLAYER.DAT.20261225-110300.123456": its place in the state folder.
     std::string InStateFolder() const;
 };
-// The versions kept of name, oldest first; of every file when name is empty.
-std::vector<KeptVersion> ListVersions(const StateFolder& state, std::string_view name = {});
+struct VersionList {
+    std::vector<KeptVersion> kept;  // oldest first
+    // A line for each one under a version's name that may not be put back,
+    // naming it and why, or for a folder that is refused.
+    std::vector<std::string> refused;
+};
+// The versions kept of name; of every file when name is empty.
+VersionList ListVersions(const StateFolder& state, std::string_view name = {});
 // Puts the version back over path through the same atomic save, keeping
-// the version it replaces first. RunTimeError when it cannot.
+// the version it replaces first. RunTimeError when it cannot, or when it is
+// no longer a version ListVersions offers.
 void RestoreVersion(const StateFolder& state, const KeptVersion& version, const std::string& path);

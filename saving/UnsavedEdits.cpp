@@ -1,6 +1,5 @@
 #include "saving/UnsavedEdits.h"
 
-#include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
 #include <unistd.h>
@@ -12,9 +11,9 @@
 
 #include "bytes/LittleEndian.h"
 #include "errors/RunTimeError.h"
-#include "files/FileIo.h"
-#include "files/FileTools.h"
 #include "files/OwnFileNames.h"
+#include "files/OwnFiles.h"
+#include "files/TemporaryNames.h"
 
 namespace {
 
@@ -132,27 +131,40 @@ std::optional<UnsavedEdits> EditsFromRecovery(const std::vector<uint8_t>& bytes)
 }
 
 std::optional<UnsavedEdits> FindRecovery(const StateFolder& state, std::string_view file) {
-    const std::string path = state.File(RecoveryFileName(file));
     try {
-        if (!FileTools::Exists(path)) return std::nullopt;
-        auto edits = EditsFromRecovery(ReadWholeFile(path, kRecoveryLimit));
+        const std::string path = state.File(RecoveryFileName(file));
+        // What a hang-up was writing when it was cut off.
+        RemoveStaleTemporaries(path);
+        if (access(path.c_str(), F_OK) != 0 && errno == ENOENT) return std::nullopt;
+        auto edits = EditsFromRecovery(ReadOwnFile(path, kRecoveryLimit));
         if (edits && edits->file != file) return std::nullopt;
         return edits;
     } catch (const RunTimeError&) {
-        return std::nullopt;  // unreadable: nothing to offer
+        return std::nullopt;  // not one of ours, or unreadable: nothing to offer
     }
 }
 
 void RemoveRecovery(const StateFolder& state, std::string_view file) {
-    unlink(ResolvePath(state.File(RecoveryFileName(file))).c_str());
+    try {
+        unlink(state.File(RecoveryFileName(file)).c_str());
+    } catch (const RunTimeError&) {
+        // A refused state folder holds nothing of ours to remove.
+    }
 }
 
 namespace PendingEdits {
 
 void Hold(const StateFolder& state, const UnsavedEdits& edits) {
     std::vector<uint8_t> bytes = RecoveryBytes(edits);
-    const std::string path = state.File(RecoveryFileName(edits.file));
-    const std::string scratch = state.File(RecoveryScratchName(edits.file));
+    std::string path;
+    try {
+        path = state.File(RecoveryFileName(edits.file));
+    } catch (const RunTimeError&) {
+        Drop();  // a state folder that is refused keeps nothing
+        return;
+    }
+    // A fresh name, so that what the handler creates is never a file that was there.
+    const std::string scratch = TemporaryName(path);
     if (scratch.size() >= PATH_MAX) return;
     SignalsHeldBack guard;
     holding = 0;
@@ -173,7 +185,7 @@ bool Any() { return holding != 0; }
 void WriteOut() {
     if (!holding) return;
     holding = 0;
-    const int fd = open(held.scratch, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = CreateOwnFile(held.scratch, 0600);
     if (fd < 0) return;
     const bool written = WriteAll(fd, held.bytes.data(), held.bytes.size()) && fsync(fd) == 0;
     if (close(fd) == 0 && written)

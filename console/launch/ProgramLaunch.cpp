@@ -14,7 +14,7 @@
 #include "console/host/terminal/TerminalHost.h"
 #include "console/host/terminal/TerminalSignals.h"
 #include "console/launch/WindowLoader.h"
-#include "files/RewriteJournal.h"
+#include "saving/InterruptedSaves.h"
 #include "saving/UnsavedEdits.h"
 #include "text/VisibleText.h"
 #include "widgets/RecoveryBox.h"
@@ -58,8 +58,7 @@ int LaunchProgram(const ProgramUsage& usage, int argc, char** argv,
         return 1;
     }
     // Before anything else may read a file that a killed save left half rewritten.
-    for (const std::string& told : UndoInterruptedRewrites(folders->state))
-        std::printf("%s\n", VisibleText(told).c_str());
+    for (const std::string& told : UndoInterruptedSaves(*folders)) std::printf("%s\n", VisibleText(told).c_str());
     std::fflush(stdout);
     std::unique_ptr<Host> host;
     try {

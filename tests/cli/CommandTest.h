@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "files/StateFolder.h"
 #include "formats/config/ConfigRecord.h"
 #include "tests/support/TestDirectory.h"
 
@@ -42,6 +43,8 @@ protected:
     }
 
     std::string Lord(const std::string& name) const { return "LORD/" + name; }
+    // Where the commands keep VEX's own files for this editor's folder.
+    StateFolder State() const { return StateFolder::ForEditorFolder(dir.Path()); }
     void WriteText(const std::string& name, const std::string& text) const {
         dir.Write(name, std::vector<uint8_t>(text.begin(), text.end()));
     }

@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "cli/MenuCommands.h"
 #include "tests/cli/CommandTest.h"
@@ -74,6 +77,23 @@ TEST_F(MenuCommands, VersionsListsWhatSavesKeptAndRestorePutsOneBack) {
     EXPECT_EQ(dir.Read(Lord("LORDTXT.DAT")), first);
     EXPECT_NE(Run({"restore", "LORDTXT.DAT", "9"}).err.find("no version 9 of LORDTXT.DAT"), std::string::npos);
     unsetenv("VEX_KEEP_VERSIONS");
+}
+
+// What is not a version of its file (planted, or cut short) is named and never put back.
+TEST_F(MenuCommands, AVersionNotOfItsFilesShapeIsNamedAndNotRestored) {
+    const std::vector<uint8_t> players(472, 'p');
+    dir.Write(Lord("PLAYER.DAT"), players);
+    const std::string planted = State().File("versions") + "/PLAYER.DAT.20261225-110300.123456";
+    std::filesystem::create_directory(State().File("versions"));
+    chmod(State().File("versions").c_str(), 0700);
+    std::filesystem::create_symlink("/etc/passwd", planted);
+    const CommandResult versions = Run({"versions", "PLAYER.DAT"});
+    EXPECT_EQ(versions.out, "no versions kept of PLAYER.DAT\n");
+    EXPECT_EQ(versions.err, "VEX: " + planted + ": is a symbolic link\n");
+    const CommandResult restored = Run({"restore", "PLAYER.DAT", "1"});
+    EXPECT_EQ(restored.code, 1);
+    EXPECT_NE(restored.err.find("no version 1 of PLAYER.DAT"), std::string::npos) << restored.err;
+    EXPECT_EQ(dir.Read(Lord("PLAYER.DAT")), players);
 }
 
 }  // namespace

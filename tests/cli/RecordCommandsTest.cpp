@@ -39,7 +39,7 @@ protected:
 TEST_F(RecordCommands, AnInterruptedRewriteIsUndoneBeforeTheCommandReads) {
     const std::vector<uint8_t> original = FileOf({PatternPlayer("Ann"), PatternPlayer("Bob", 2)});
     dir.Write(Lord("PLAYER.DAT"), original);
-    LeaveInterruptedRewrite(dir.AsStateFolder(), dir / Lord("PLAYER.DAT"), original, {0x22, 0x22, 0x22});
+    LeaveInterruptedRewrite(State(), dir / Lord("PLAYER.DAT"), original, {0x22, 0x22, 0x22});
     const CommandResult listed = Run({"players", "list"});
     EXPECT_EQ(listed.code, 0) << listed.err;
     EXPECT_NE(listed.err.find("PLAYER.DAT: a save was interrupted; the file is back as it was"), std::string::npos)

@@ -167,8 +167,9 @@ TEST_F(LiveGame, AHangUpKeepsTheEditsAndTheNextStartAppliesThem) {
             EXPECT_EQ(Read(Lord("PLAYER.DAT")), players) << "never over the LORD files";
             EXPECT_EQ(Read(Lord("LORDTXT.DAT")), menus);
             EXPECT_EQ(Read(Lord("mail0.dat")), mail);
-            EXPECT_TRUE(fs::exists(dir_ / c.recovery));
+            EXPECT_TRUE(fs::exists(State(c.recovery)));
             EXPECT_FALSE(fs::exists(Lord(c.recovery)));
+            EXPECT_FALSE(fs::exists(dir_ / c.recovery)) << "never in the editor's folder";
 
             PtyRunner again("VEX", Options());
             ASSERT_TRUE(again.WaitForText(c.offer)) << again.Screen().Text();
@@ -177,7 +178,7 @@ TEST_F(LiveGame, AHangUpKeepsTheEditsAndTheNextStartAppliesThem) {
             Quit(again, 1);
             ExpectCleanEnd(again);
             c.check();
-            EXPECT_FALSE(fs::exists(dir_ / c.recovery));
+            EXPECT_FALSE(fs::exists(State(c.recovery)));
         }
     }
 }
@@ -203,7 +204,7 @@ TEST_F(LiveGame, KeptEditsBackedOutOfAtTheNextStartStayForTheOneAfter) {
         Quit(again, 1);
         ExpectCleanEnd(again);
         EXPECT_EQ(Read(Lord("PLAYER.DAT")), players);
-        EXPECT_TRUE(fs::exists(dir_ / "PLAYER.DAT.recovery"));
+        EXPECT_TRUE(fs::exists(State("PLAYER.DAT.recovery")));
     }
 }
 
@@ -216,7 +217,7 @@ TEST_F(LiveGame, CtrlCEndsAtOnceAndKeepsNothing) {
     ASSERT_TRUE(run.WaitForExit()) << run.Screen().Text();
     EXPECT_EQ(run.ExitCode(), 255);
     EXPECT_EQ(Read(Lord("PLAYER.DAT")), before);
-    EXPECT_FALSE(fs::exists(dir_ / "PLAYER.DAT.recovery"));
+    EXPECT_FALSE(fs::exists(State("PLAYER.DAT.recovery")));
 
     // Mid-edit in every tool that keeps its edits for a hang-up.
     const std::vector<fs::path> lord = {Lord("PLAYER.DAT"), Lord("LORDTXT.DAT"), Lord("mail0.dat")};
@@ -231,7 +232,7 @@ TEST_F(LiveGame, CtrlCEndsAtOnceAndKeepsNothing) {
         ASSERT_TRUE(mid.WaitForExit()) << mid.Screen().Text();
         EXPECT_EQ(mid.ExitCode(), 255);
         EXPECT_TRUE(mid.TermiosRestored());
-        EXPECT_FALSE(fs::exists(dir_ / c.recovery));
+        EXPECT_FALSE(fs::exists(State(c.recovery)));
         for (size_t i = 0; i < lord.size(); ++i) EXPECT_EQ(Read(lord[i]), files[i]) << lord[i];
     }
 }
@@ -247,11 +248,12 @@ TEST_F(LiveGame, EverySaveKeepsTheVersionBeforeIt) {
     Quit(run, 2);
     ExpectCleanEnd(run);
     std::vector<fs::path> kept;
-    for (const auto& entry : fs::directory_iterator(dir_ / "versions")) kept.push_back(entry.path());
+    for (const auto& entry : fs::directory_iterator(State("versions"))) kept.push_back(entry.path());
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_TRUE(kept[0].filename().string().starts_with("LENEMY.DAT.")) << kept[0];
     EXPECT_EQ(Read(kept[0]), before);
     EXPECT_FALSE(fs::exists(Lord("versions"))) << "never in LORD's folder";
+    EXPECT_FALSE(fs::exists(dir_ / "versions")) << "nor in the editor's";
 }
 
 }  // namespace

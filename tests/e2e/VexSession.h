@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/StateFolder.h"
 #include "tests/support/PtyRunner.h"
 #include "tests/support/TestDirectory.h"
 
@@ -27,6 +28,10 @@ protected:
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
     std::filesystem::path Lord(const std::string& name) const { return dir_ / "LORD" / name; }
+    // Where VEX keeps its own files for this editor's folder.
+    std::filesystem::path State(const std::string& name) const {
+        return std::filesystem::path(StateFolder::ForEditorFolder(dir_.string()).Path()) / name;
+    }
     std::vector<uint8_t> Read(const std::filesystem::path& file) const {
         std::ifstream in(file, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};

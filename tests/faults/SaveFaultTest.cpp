@@ -197,10 +197,6 @@ struct SavePath {
     bool retryBox = false;
     // Mail files of the second and third players, so a delete moves them.
     bool moreMail = false;
-    // The file lies in the editor's own folder and the save shortens it: where
-    // that folder takes no new file, no journal can make a rewrite in place
-    // safe against a kill, so the save is refused.
-    bool unjournaled = false;
 };
 
 const SavePath kPlayers{"PlayerFile", "VEX", "LORD/PLAYER.DAT", EditPlayers, true};
@@ -208,7 +204,7 @@ const SavePath kDelete{"PlayerDelete", "VEX", "LORD/PLAYER.DAT", DeletePlayer, t
 const SavePath kMonsters{"EnemyFile", "VEX", "LORD/LENEMY.DAT", EditMonsters, true};
 const SavePath kMail{"MailAppend", "VEX", "LORD/mail0.dat", SendMail, true};
 const SavePath kMenu{"MenuRewrite", "VEX", "LORD/LORDTXT.DAT", SaveMenu, true};
-const SavePath kSetup{"SetupConfig", "setup", "VEX.CFG", LeaveSetup, true, false, true};
+const SavePath kSetup{"SetupConfig", "setup", "VEX.CFG", LeaveSetup, true};
 const SavePath kUpgrade{"UpgradeConfig", "upgrade", "VEX.CFG", Nothing};
 
 // How the n-th call of a save goes wrong.
@@ -358,18 +354,6 @@ TEST_P(SaveFaults, EachFailingCallLeavesTheOldFileOrTheNewOne) {
     const std::vector<uint8_t> saved = runs.CleanSave();
     ASSERT_NE(saved, old) << "the save must change the file";
 
-    if (c.refuseNewFiles && c.save.unjournaled) {
-        std::optional<PtyRunner> run;
-        runs.Run(0, Fault{std::to_string(c.error), true}, run);
-        // Refused: the box says so and the edits stay until the sysop leaves.
-        EXPECT_EQ(run->ExitCode(), c.save.retryBox ? 0 : EACCES) << run->Screen().Text();
-        if (c.save.retryBox) {
-            EXPECT_EQ(notSavedFile, fs::path(c.save.file).filename().string());
-        }
-        EXPECT_EQ(Contents(file), old);
-        EXPECT_EQ(Names(file.parent_path()), names);
-        return;
-    }
     int failures = 0;
     for (int n = 1; n < 60; ++n) {
         SCOPED_TRACE("call " + std::to_string(n));

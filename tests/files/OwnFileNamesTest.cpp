@@ -39,7 +39,7 @@ TEST(OwnFileNames, EachKindIsReadWithItsParts) {
         {"PLAYER.DAT.recovery", Kind::kRecovery, "PLAYER.DAT"},
         {"MESSAGE.recovery", Kind::kRecovery, "MESSAGE"},
         {"mail1.dat.recovery", Kind::kRecovery, "mail1.dat"},
-        {"LORDTXT.DAT.recovery.new", Kind::kRecoveryScratch, "LORDTXT.DAT"},
+        {".LORDTXT.DAT.recovery.bbs.7.ab.tmp", Kind::kTemporary, "LORDTXT.DAT.recovery", "", "bbs", 7, "ab"},
         {"mail0.dat", Kind::kMail, "mail0.dat", "", "", 0, "", 0},
         {"mail3.dat", Kind::kMail, "mail3.dat", "", "", 0, "", 3},
         {"MAIL3.DAT", Kind::kMail, "MAIL3.DAT", "", "", 0, "", 3},
@@ -109,6 +109,7 @@ TEST(OwnFileNames, NamesThatAreAlmostOursAreNone) {
         // recovery files: no file, a wrong suffix
         ".recovery",
         ".recovery.new",
+        "LORDTXT.DAT.recovery.new",
         "PLAYER.DAT.recover",
         "PLAYER.DAT.recovery.old",
         "PLAYER.DAT.Recovery",
@@ -143,7 +144,6 @@ TEST(OwnFileNames, WhatIsBuiltReadsBackAsBuilt) {
     EXPECT_EQ(TemporaryFileName("PLAYER.DAT", owner), ".PLAYER.DAT.bbs.4711.00ff.tmp");
     EXPECT_EQ(KeptVersionName("PLAYER.DAT", "20261225-110300.123456"), "PLAYER.DAT.20261225-110300.123456");
     EXPECT_EQ(RecoveryFileName("PLAYER.DAT"), "PLAYER.DAT.recovery");
-    EXPECT_EQ(RecoveryScratchName("PLAYER.DAT"), "PLAYER.DAT.recovery.new");
     EXPECT_EQ(MailFileName(0), "mail0.dat");
     EXPECT_EQ(MailFileName(12), "mail12.dat");
     EXPECT_EQ(SetAsideMailName(3, "T"), "mail3.dat.deleted-T");

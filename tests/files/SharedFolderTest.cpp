@@ -52,6 +52,11 @@ const StateFolder& Editor() {
     return state;
 }
 
+// A program's start, with lord as its LORD folder.
+std::vector<std::string> UndoAtStart(const TestDirectory& editor, const TestDirectory& lord) {
+    return UndoInterruptedRewrites(editor.AsStateFolder(), editor / "VEX.CFG", [&lord] { return lord.Path(); });
+}
+
 void SkipUnlessPrivileged() {
     if (geteuid() != 0) GTEST_SKIP() << "needs a second user: run the tests as root";
 }
@@ -190,13 +195,13 @@ TEST(RewriteJournal, AnInterruptedRewriteIsUndoneAtTheNextStart) {
     LeaveInterruptedRewrite(editor.AsStateFolder(), lord / "PLAYER.DAT", original, {0x22, 0x22, 0x22});
     ASSERT_NE(lord.Read("PLAYER.DAT"), original);
     ASSERT_EQ(editor.Names().size(), 1u);
-    const std::vector<std::string> told = UndoInterruptedRewrites(editor.AsStateFolder());
+    const std::vector<std::string> told = UndoAtStart(editor, lord);
     EXPECT_EQ(told,
               std::vector<std::string>(
                   {lord / "PLAYER.DAT" + ": a save was interrupted; the file is back as it was before that save."}));
     EXPECT_EQ(lord.Read("PLAYER.DAT"), original);
     EXPECT_TRUE(editor.Names().empty());
-    EXPECT_TRUE(UndoInterruptedRewrites(editor.AsStateFolder()).empty()) << "told once";
+    EXPECT_TRUE(UndoAtStart(editor, lord).empty()) << "told once";
 }
 
 TEST(RewriteJournal, ARunningSaveAndAJournalCutShortAreLeftAlone) {
@@ -210,7 +215,7 @@ TEST(RewriteJournal, ARunningSaveAndAJournalCutShortAreLeftAlone) {
         RewriteJournal::Begin(editor.AsStateFolder(), lord / "LENEMY.DAT", status, kOld, error);
     ASSERT_TRUE(running);
     lord.Write("LENEMY.DAT", kNew);  // the save at work
-    EXPECT_TRUE(UndoInterruptedRewrites(editor.AsStateFolder()).empty());
+    EXPECT_TRUE(UndoAtStart(editor, lord).empty());
     EXPECT_EQ(lord.Read("LENEMY.DAT"), kNew);
     // A journal that a kill cut short: its file was never touched.
     const std::string journal = editor.Names().front();
@@ -218,7 +223,7 @@ TEST(RewriteJournal, ARunningSaveAndAJournalCutShortAreLeftAlone) {
     running->End();
     bytes.resize(bytes.size() - 3);
     editor.Write(journal, bytes);
-    EXPECT_TRUE(UndoInterruptedRewrites(editor.AsStateFolder()).empty());
+    EXPECT_TRUE(UndoAtStart(editor, lord).empty());
     EXPECT_EQ(lord.Read("LENEMY.DAT"), kNew);
     EXPECT_TRUE(editor.Names().empty());
 }
@@ -230,13 +235,13 @@ TEST(RewriteJournal, AFileThatIsNoLongerTheOneRewrittenIsLeftAndTheOldBytesKept)
     LeaveInterruptedRewrite(editor.AsStateFolder(), lord / "PLAYER.DAT", kOld, {7});
     fs::rename(lord / "PLAYER.DAT", lord / "PLAYER.OLD");
     lord.Write("PLAYER.DAT", kNew);  // another file since
-    const std::vector<std::string> told = UndoInterruptedRewrites(editor.AsStateFolder());
+    const std::vector<std::string> told = UndoAtStart(editor, lord);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_NE(told[0].find("could not be put back"), std::string::npos) << told[0];
     EXPECT_EQ(lord.Read("PLAYER.DAT"), kNew);
     ASSERT_EQ(editor.Names().size(), 1u);
     EXPECT_TRUE(editor.Names()[0].ends_with(".kept"));
-    EXPECT_TRUE(UndoInterruptedRewrites(editor.AsStateFolder()).empty());
+    EXPECT_TRUE(UndoAtStart(editor, lord).empty());
 }
 
 std::string ThisHost() {

@@ -13,6 +13,8 @@
 namespace {
 
 std::vector<uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+// A file of the given size, every byte the mark: a version tells its save by it.
+std::vector<uint8_t> Marked(size_t size, int mark) { return std::vector<uint8_t>(size, static_cast<uint8_t>(mark)); }
 
 class KeptFiles : public testing::Test {
 protected:
@@ -23,37 +25,38 @@ protected:
 };
 
 TEST_F(KeptFiles, TheLastTenVersionsOfEachFileAreKeptOldestFirst) {
-    dir_.Write("PLAYER.DAT", Bytes("v0"));
+    dir_.Write("PLAYER.DAT", Marked(236, 0));
     for (int i = 1; i <= 12; ++i) {
         ASSERT_FALSE(KeepVersion(state_, dir_ / "PLAYER.DAT", "PLAYER.DAT"));
-        dir_.Write("PLAYER.DAT", Bytes("v" + std::to_string(i)));
+        dir_.Write("PLAYER.DAT", Marked(236, i));
     }
     ASSERT_FALSE(KeepVersion(state_, dir_ / "LENEMY.DAT", "LENEMY.DAT"))
         << "a missing file keeps nothing and is no failure";
-    const std::vector<KeptVersion> kept = ListVersions(state_, "PLAYER.DAT");
+    const std::vector<KeptVersion> kept = ListVersions(state_, "PLAYER.DAT").kept;
     ASSERT_EQ(kept.size(), 10u);
     for (size_t i = 0; i < kept.size(); ++i) {
-        EXPECT_EQ(dir_.Read(kept[i].InStateFolder()), Bytes("v" + std::to_string(i + 2)));
+        EXPECT_EQ(dir_.Read(kept[i].InStateFolder()), Marked(236, static_cast<int>(i) + 2));
         EXPECT_EQ(kept[i].of, "PLAYER.DAT");
         EXPECT_TRUE(kept[i].when.ends_with(" UTC")) << kept[i].when;
     }
-    EXPECT_TRUE(ListVersions(state_, "LENEMY.DAT").empty());
-    EXPECT_EQ(ListVersions(state_).size(), 10u);
+    EXPECT_TRUE(ListVersions(state_, "LENEMY.DAT").kept.empty());
+    EXPECT_EQ(ListVersions(state_).kept.size(), 10u);
+    EXPECT_TRUE(ListVersions(state_).refused.empty());
 
     // A restore goes through the same save and can itself be taken back.
     RestoreVersion(state_, kept[0], dir_ / "PLAYER.DAT");
-    EXPECT_EQ(dir_.Read("PLAYER.DAT"), Bytes("v2"));
-    EXPECT_EQ(dir_.Read(ListVersions(state_, "PLAYER.DAT").back().InStateFolder()), Bytes("v12"));
+    EXPECT_EQ(dir_.Read("PLAYER.DAT"), Marked(236, 2));
+    EXPECT_EQ(dir_.Read(ListVersions(state_, "PLAYER.DAT").kept.back().InStateFolder()), Marked(236, 12));
 }
 
 TEST_F(KeptFiles, TheSettingSaysHowManyAndAFolderThatCannotBeMadeIsSaid) {
     setenv("VEX_KEEP_VERSIONS", "2", 1);
-    dir_.Write("VEX.CFG", Bytes("c"));
+    dir_.Write("VEX.CFG", Marked(1095, 'c'));
     for (int i = 0; i < 3; ++i) ASSERT_FALSE(KeepVersion(state_, dir_ / "VEX.CFG", "VEX.CFG"));
-    EXPECT_EQ(ListVersions(state_, "VEX.CFG").size(), 2u);
+    EXPECT_EQ(ListVersions(state_, "VEX.CFG").kept.size(), 2u);
     setenv("VEX_KEEP_VERSIONS", "0", 1);
     ASSERT_FALSE(KeepVersion(state_, dir_ / "VEX.CFG", "VEX.CFG"));
-    EXPECT_EQ(ListVersions(state_, "VEX.CFG").size(), 2u);
+    EXPECT_EQ(ListVersions(state_, "VEX.CFG").kept.size(), 2u);
 
     unsetenv("VEX_KEEP_VERSIONS");
     TestDirectory other;

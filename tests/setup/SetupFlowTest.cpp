@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "console/core/Console.h"
 #include "console/core/ProgramEnd.h"
 #include "console/host/headless/HeadlessHost.h"
+#include "files/ProgramFolders.h"
 #include "formats/config/ConfigRecord.h"
 #include "saving/UnsavedEdits.h"
 #include "setup/MenuBar.h"
@@ -134,14 +136,17 @@ TEST_F(SetupOnFile, EnterAtTheOfferOfKeptEditsIsNoAnswer) {
         host = HeadlessHost{};
         dir.Write("VEX.CFG", used);
         StartProgramConsole(host);
-        dir.Write("VEX.CFG.recovery", RecoveryBytes({"VEX.CFG", read, mine}));
+        const std::string recovery = ProgramFolders::ForEditorFolder(dir.Path()).state.File("VEX.CFG.recovery");
+        const std::vector<uint8_t> bytes = RecoveryBytes({"VEX.CFG", read, mine});
+        std::ofstream(recovery, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         host.AddKey(kKeyEnter);
         host.AddKey(c.answer);
         host.AddKey(kKeyEsc);
         EXPECT_EQ(RunSetup(), 0);
         EXPECT_EQ(host.ScriptLeft(), 0u);
         EXPECT_EQ(Config(), c.saved);
-        EXPECT_FALSE(std::filesystem::exists(dir / "VEX.CFG.recovery"));
+        EXPECT_FALSE(std::filesystem::exists(recovery));
     }
 }
 

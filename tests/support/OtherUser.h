@@ -19,7 +19,8 @@ inline constexpr gid_t kOtherGroup = 65534;
 // What step returns, in its low eight bits (254: the ids could not be taken).
 inline int AsOtherUser(const std::function<int(const StateFolder&)>& step) {
     TestDirectory editor;
-    chmod(editor.Path().c_str(), 0777);
+    // Its own, as a state folder must be.
+    if (chown(editor.Path().c_str(), kOtherUser, kOtherGroup) != 0) return 254;
     const pid_t child = fork();
     if (child == 0) {
         if (chdir(editor.Path().c_str()) != 0) _exit(253);

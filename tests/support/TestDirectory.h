@@ -35,8 +35,9 @@ public:
     const std::string& Path() const { return path_; }
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
     std::string File(const std::string& name) const { return *this / name; }
-    // The directory as the folder VEX keeps its journals, recovery files and versions in.
-    StateFolder AsStateFolder() const { return StateFolder::ForEditorFolder(path_); }
+    // The directory as the folder VEX keeps its journals, recovery files and
+    // versions in (checked as every state folder is: mkdtemp made it 0700).
+    StateFolder AsStateFolder() const { return StateFolder::At(path_); }
 
     void Enter() {
         previous_ = std::filesystem::current_path();
