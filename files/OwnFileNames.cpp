@@ -15,7 +15,9 @@ namespace {
 
 constexpr std::string_view kJournalPrefix = ".vex-rewrite-";
 constexpr std::string_view kJournalSuffix = ".journal";
-constexpr std::string_view kSetAsideJournalSuffix = ".kept";
+constexpr std::string_view kSetAsideSuffix = ".kept";
+constexpr std::string_view kPlanPrefix = ".vex-plan-";
+constexpr std::string_view kPlanSuffix = ".plan";
 constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr std::string_view kRecoverySuffix = ".recovery";
 constexpr std::string_view kMailPrefix = "mail";
@@ -84,13 +86,21 @@ std::optional<int> MailNumber(std::string_view name) {
     return Decimal<int>(digits);
 }
 
-std::optional<OwnFileName> Journal(std::string_view name) {
-    if (!name.starts_with(kJournalPrefix)) return std::nullopt;
-    const std::string_view rest = name.substr(kJournalPrefix.size());
-    for (const auto& [suffix, kind] : {std::pair(kJournalSuffix, OwnFileKind::kJournal),
-                                       std::pair(kSetAsideJournalSuffix, OwnFileKind::kSetAsideJournal)}) {
-        if (!rest.ends_with(suffix)) continue;
-        const std::optional<NameOwner> owner = ParseOwner(rest.substr(0, rest.size() - suffix.size()));
+// ".vex-rewrite-OWNER.journal" and the like: a prefix, the owner, a suffix.
+std::optional<OwnFileName> Owned(std::string_view name) {
+    struct Shape {
+        std::string_view prefix;
+        std::string_view suffix;
+        OwnFileKind kind;
+    };
+    for (const auto& [prefix, suffix, kind] : {Shape{kJournalPrefix, kJournalSuffix, OwnFileKind::kJournal},
+                                               Shape{kJournalPrefix, kSetAsideSuffix, OwnFileKind::kSetAsideJournal},
+                                               Shape{kPlanPrefix, kPlanSuffix, OwnFileKind::kPlan},
+                                               Shape{kPlanPrefix, kSetAsideSuffix, OwnFileKind::kSetAsidePlan}}) {
+        if (!name.starts_with(prefix) || !name.ends_with(suffix) || name.size() < prefix.size() + suffix.size())
+            continue;
+        const std::optional<NameOwner> owner =
+            ParseOwner(name.substr(prefix.size(), name.size() - prefix.size() - suffix.size()));
         if (!owner) return std::nullopt;
         OwnFileName parsed;
         parsed.kind = kind;
@@ -211,7 +221,15 @@ std::string JournalName(const NameOwner& owner) {
 }
 
 std::string SetAsideJournalName(const NameOwner& owner) {
-    return std::string(kJournalPrefix) + OwnerPart(owner) + std::string(kSetAsideJournalSuffix);
+    return std::string(kJournalPrefix) + OwnerPart(owner) + std::string(kSetAsideSuffix);
+}
+
+std::string PlanName(const NameOwner& owner) {
+    return std::string(kPlanPrefix) + OwnerPart(owner) + std::string(kPlanSuffix);
+}
+
+std::string SetAsidePlanName(const NameOwner& owner) {
+    return std::string(kPlanPrefix) + OwnerPart(owner) + std::string(kSetAsideSuffix);
 }
 
 std::string TemporaryFileName(std::string_view file, const NameOwner& owner) {
@@ -235,7 +253,7 @@ std::string SetAsideMailName(int recipient, std::string_view stamp) {
 std::optional<OwnFileName> ParseOwnFileName(std::string_view name) {
     // Each kind's suffix or prefix tells it from the others; the looser
     // shapes (a kept version's stamp, mail) come last.
-    for (const auto parse : {Journal, Temporary, Recovery, SetAsideMail, KeptVersion, Mail})
+    for (const auto parse : {Owned, Temporary, Recovery, SetAsideMail, KeptVersion, Mail})
         if (std::optional<OwnFileName> parsed = parse(name)) return parsed;
     return std::nullopt;
 }

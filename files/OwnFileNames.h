@@ -4,6 +4,8 @@
 //
 //   .vex-rewrite-HOST.PID.RANDOM.journal  the journal of a rewrite in place
 //   .vex-rewrite-HOST.PID.RANDOM.kept     one whose file could not be put back
+//   .vex-plan-HOST.PID.RANDOM.plan        the plan of a change of several files
+//   .vex-plan-HOST.PID.RANDOM.kept        one that could not be finished
 //   .FILE.HOST.PID.RANDOM.tmp             a new version of FILE, not yet renamed over it
 //                                         (FILE.recovery's too, as a hang-up writes it)
 //   FILE.20261225-110300.123456           a kept version of FILE (UTC)
@@ -39,6 +41,8 @@ std::string ReadableTimeStamp(std::string_view stamp);
 
 std::string JournalName(const NameOwner& owner);
 std::string SetAsideJournalName(const NameOwner& owner);
+std::string PlanName(const NameOwner& owner);
+std::string SetAsidePlanName(const NameOwner& owner);
 std::string TemporaryFileName(std::string_view file, const NameOwner& owner);
 std::string KeptVersionName(std::string_view file, std::string_view stamp);
 std::string RecoveryFileName(std::string_view file);
@@ -49,6 +53,8 @@ std::string SetAsideMailName(int recipient, std::string_view stamp);
 enum class OwnFileKind {
     kJournal,
     kSetAsideJournal,
+    kPlan,
+    kSetAsidePlan,
     kTemporary,
     kKeptVersion,
     kRecovery,
@@ -62,7 +68,7 @@ struct OwnFileName {
     // a recovery file; of set-aside mail the mail file as its name spells it.
     std::string file;
     std::string stamp;  // of a kept version or set-aside mail
-    NameOwner owner;    // of a journal or a temporary
+    NameOwner owner;    // of a journal, a plan or a temporary
     int mail = -1;      // the number of mail or of set-aside mail
 };
 

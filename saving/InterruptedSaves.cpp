@@ -2,6 +2,7 @@
 
 #include "errors/RunTimeError.h"
 #include "files/FileTools.h"
+#include "files/PlannedChange.h"
 #include "files/RewriteJournal.h"
 #include "formats/config/ConfigRecord.h"
 
@@ -21,5 +22,10 @@ std::string ConfiguredLordFolder(const std::string& config) {
 
 std::vector<std::string> UndoInterruptedSaves(const ProgramFolders& folders) {
     const std::string config = AbsolutePath(ResolvePath(folders.EditorFile(kConfigFileName)));
-    return UndoInterruptedRewrites(folders.state, config, [&config] { return ConfiguredLordFolder(config); });
+    std::vector<std::string> lines =
+        UndoInterruptedRewrites(folders.state, config, [&config] { return ConfiguredLordFolder(config); });
+    // After the rewrites: a plan's PLAYER.DAT is then whole, as it was or as the plan made it.
+    for (std::string& line : FinishInterruptedPlans(folders.state, ConfiguredLordFolder(config)))
+        lines.push_back(std::move(line));
+    return lines;
 }

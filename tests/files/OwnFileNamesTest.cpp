@@ -28,6 +28,8 @@ TEST(OwnFileNames, EachKindIsReadWithItsParts) {
         {".vex-rewrite-bbs.4711.00ff.journal", Kind::kJournal, "", "", "bbs", 4711, "00ff"},
         {".vex-rewrite-my-bbs-2.1.0123456789abcdef.journal", Kind::kJournal, "", "", "my-bbs-2", 1, "0123456789abcdef"},
         {".vex-rewrite-bbs.4711.00ff.kept", Kind::kSetAsideJournal, "", "", "bbs", 4711, "00ff"},
+        {".vex-plan-bbs.4711.00ff.plan", Kind::kPlan, "", "", "bbs", 4711, "00ff"},
+        {".vex-plan-bbs.4711.00ff.kept", Kind::kSetAsidePlan, "", "", "bbs", 4711, "00ff"},
         {".PLAYER.DAT.bbs.4711.00ff.tmp", Kind::kTemporary, "PLAYER.DAT", "", "bbs", 4711, "00ff"},
         {".VEX.CFG.Host-1.99.a.tmp", Kind::kTemporary, "VEX.CFG", "", "Host-1", 99, "a"},
         {".x.h.1.f.tmp", Kind::kTemporary, "x", "", "h", 1, "f"},
@@ -86,6 +88,9 @@ TEST(OwnFileNames, NamesThatAreAlmostOursAreNone) {
         ".vex-rewrite-b_s.4711.00ff.journal",
         "vex-rewrite-bbs.4711.00ff.journal",
         ".vex-rewrite-bbs.4711.00ff.kep",
+        ".vex-plan-bbs.4711.00ff.journal",
+        ".vex-rewrite-bbs.4711.00ff.plan",
+        ".vex-plan-bbs.4711.plan",
         // temporaries: no leading dot, no file, missing parts, a signed or lettered process
         "PLAYER.DAT.bbs.4711.00ff.tmp",
         "..bbs.4711.00ff.tmp",
@@ -141,6 +146,8 @@ TEST(OwnFileNames, WhatIsBuiltReadsBackAsBuilt) {
     const NameOwner owner{"bbs", 4711, "00ff"};
     EXPECT_EQ(JournalName(owner), ".vex-rewrite-bbs.4711.00ff.journal");
     EXPECT_EQ(SetAsideJournalName(owner), ".vex-rewrite-bbs.4711.00ff.kept");
+    EXPECT_EQ(PlanName(owner), ".vex-plan-bbs.4711.00ff.plan");
+    EXPECT_EQ(SetAsidePlanName(owner), ".vex-plan-bbs.4711.00ff.kept");
     EXPECT_EQ(TemporaryFileName("PLAYER.DAT", owner), ".PLAYER.DAT.bbs.4711.00ff.tmp");
     EXPECT_EQ(KeptVersionName("PLAYER.DAT", "20261225-110300.123456"), "PLAYER.DAT.20261225-110300.123456");
     EXPECT_EQ(RecoveryFileName("PLAYER.DAT"), "PLAYER.DAT.recovery");

@@ -1,0 +1,24 @@
+#pragma once
+// A change of several files done by its plan (files/ChangePlan.h): the plan
+// goes durably into VEX's state folder first, then the steps, in the plan's
+// order, then the plan goes. Whatever a kill leaves undone the next start
+// of any program finishes forward, so no half of the change outlives it.
+#include <string>
+#include <vector>
+
+#include "files/ChangePlan.h"
+#include "files/StateFolder.h"
+
+// Carries out the plan: each rename onto a free name, in order, then the
+// file replaced (ReplaceFile). A failure half-way undoes the renames done
+// and leaves the file as it was; RunTimeError names what failed. A plan
+// that cannot be written refuses the change before any step.
+void CarryOutPlan(const StateFolder& state, const ChangePlan& plan);
+
+// Finishes each plan in the state folder that no running program holds:
+// what is left of its renames, then the file unless it holds the plan's
+// bytes already. A plan whose files are not the ones it was made for (not
+// of lordFolder, absolute; the file another; a mail file not where it
+// expects one) is set aside and nothing of it done; without a LORD folder
+// (empty) each is left for a later start. One line for the sysop per plan.
+std::vector<std::string> FinishInterruptedPlans(const StateFolder& state, const std::string& lordFolder);
