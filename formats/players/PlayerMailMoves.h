@@ -12,7 +12,9 @@
 // mail of each deleted player aside (under a name the game never reads,
 // SetAsideMailName: "mail3.dat" becomes "mail3.dat.deleted-STAMP") and renames the mail files behind it
 // down, in ascending order (mail2.dat becomes mail1.dat when player 1 is
-// deleted). A failure half-way puts every mail file back where it was and
-// leaves PLAYER.DAT as it was; RunTimeError then names what failed.
+// deleted). The whole change is a plan first (files/PlannedChange.h), so a
+// kill half-way is finished by the next start. A failure half-way puts every
+// mail file back where it was and leaves PLAYER.DAT as it was; RunTimeError
+// then names what failed.
 void ReplacePlayersMovingMail(const StateFolder& state, const std::string& path, const std::vector<uint8_t>& bytes,
                               const PositionsGone& gone, const std::string& stamp);

@@ -4,7 +4,8 @@
 // or the new one complete, no temporary file is left, the program ends with
 // the right error number and the terminal is as it was. And a save killed
 // at any of its calls leaves the old file or the new one, and nothing that
-// the next save does not take away.
+// the next save does not take away; a killed delete leaves every mail file
+// with its player once the next start has finished it.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -95,13 +96,14 @@ void LeaveIfNotSaved(PtyRunner& run, std::string_view tool, std::string_view aft
     Gone(run, tool);
 }
 
-// VEX: the player editor opened, a yes/no flipped (or the first player
-// deleted), left with Esc.
-void ChangePlayers(PtyRunner& run, bool removeFirst) {
+// VEX: the player editor opened, a yes/no flipped (or the player that many
+// records on from the first deleted), left with Esc.
+void ChangePlayers(PtyRunner& run, std::optional<int> remove) {
     ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
     Key(run, "\r");
     ASSERT_TRUE(run.WaitForText("Player Editor")) << run.Screen().Text();
-    if (removeFirst) {
+    if (remove) {
+        for (int i = 0; i < *remove; ++i) Key(run, "+");
         Key(run, "\x1b[3~");
         Key(run, "y");
     } else {
@@ -114,8 +116,9 @@ void ChangePlayers(PtyRunner& run, bool removeFirst) {
     Key(run, kUpKey);
     Key(run, "\r");
 }
-void EditPlayers(PtyRunner& run) { ChangePlayers(run, false); }
-void DeletePlayer(PtyRunner& run) { ChangePlayers(run, true); }
+void EditPlayers(PtyRunner& run) { ChangePlayers(run, std::nullopt); }
+void DeletePlayer(PtyRunner& run) { ChangePlayers(run, 0); }
+void DeleteSecondPlayer(PtyRunner& run) { ChangePlayers(run, 1); }
 
 // VEX: the first monster renamed, the monster editor left with Esc.
 void EditMonsters(PtyRunner& run) {
@@ -527,6 +530,57 @@ TEST_P(SaveKills, AKilledSaveLeavesTheOldFileOrTheNewOneAfterTheNextStartAndTheN
         EXPECT_EQ(Names(file.parent_path()), names) << "debris after the next save";
     }
     EXPECT_GE(kills, 3) << "the save made too few calls: is the right folder watched?";
+}
+
+// Mail that names its owner.
+std::vector<uint8_t> MailFor(std::string_view handle) {
+    const std::string text = "\r\nfor " + std::string(handle) + "``";
+    return {text.begin(), text.end()};
+}
+
+// The second of four players with mail deleted, killed at each call of its
+// save: after the next start each mail file is its player's, all moved with
+// the new PLAYER.DAT or none with the old one, and no mail is lost.
+TEST(DeleteKills, AfterTheNextStartEveryMailFileIsItsPlayersAndNoneIsLost) {
+    const SavePath deleteSecond{"PlayerDeleteSecond", "VEX", "LORD/PLAYER.DAT", DeleteSecondPlayer, true};
+    const SaveRuns runs(deleteSecond);
+    const fs::path lord = runs.File().parent_path();
+    const std::vector<uint8_t> saved = runs.CleanSave();
+    const char* const handles[] = {"`%Grim`7tooth", "`#Lady `%Ravenna", "`9Skar`!ab", "`0Moss`2back"};
+    for (int i = 0; i < 4; ++i) Write(lord / ("mail" + std::to_string(i) + ".dat"), MailFor(handles[i]));
+    const auto before = Snapshot(lord);
+    auto deleted = before;
+    deleted["PLAYER.DAT"] = saved;
+    deleted["mail1.dat"] = MailFor("`9Skar`!ab");
+    deleted["mail2.dat"] = MailFor("`0Moss`2back");
+    deleted.erase("mail3.dat");
+    deleted["mail1.dat.deleted-"] = MailFor("`#Lady `%Ravenna");
+    ASSERT_NE(saved, before.at("PLAYER.DAT"));
+    // A folder that takes no new file: PLAYER.DAT is rewritten in place, journaled.
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "replaced");
+        std::map<std::string, int> calls;  // killed at, by call
+        for (int n = 1; n < 60; ++n) {
+            SCOPED_TRACE("call " + std::to_string(n));
+            for (const auto& entry : fs::directory_iterator(lord)) fs::remove(entry.path());
+            for (const auto& [name, bytes] : before) Write(lord / name, bytes);
+            std::optional<PtyRunner> run;
+            const std::string killed = runs.Run(n, Fault{"KILL", inPlace}, run);
+            if (killed.empty()) break;
+            SCOPED_TRACE("killed at: " + killed);
+            ++calls[killed.substr(0, killed.find(' '))];
+            EXPECT_EQ(run->TermSignal(), SIGKILL);
+            runs.RunClean(StartAndQuit);
+            const auto now = Snapshot(lord);
+            std::string names;
+            for (const auto& [name, bytes] : now) names += " " + name;
+            EXPECT_TRUE(now == before || now == deleted) << "mail not its player's or lost:" << names;
+        }
+        // The three mail moves (and PLAYER.DAT's own), its write and its flush.
+        EXPECT_GE(calls["rename"], 3);
+        EXPECT_GE(calls["pwrite"] + calls["write"], 1);
+        EXPECT_GE(calls["fsync"], 1);
+    }
 }
 
 std::string Describe(const KillCase& c) { return std::string(c.save.name) + (c.inPlace ? "_InPlace" : ""); }

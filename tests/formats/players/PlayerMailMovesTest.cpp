@@ -37,8 +37,9 @@ TEST(ReplacePlayersMovingMail, MailFollowsThePlayersDownInAscendingOrder) {
         dir.Write("MAIL3.DAT", Bytes("for 3"));  // names are matched without case
         dir.Write("mail7.txt", Bytes("not mail"));
         dir.Write("PLAYER.DAT", Bytes("old"));
-        ReplacePlayersMovingMail(TestDirectory().AsStateFolder(), dir / "PLAYER.DAT", Bytes("new"),
-                                 PositionsGone{c.gone}, "T");
+        const TestDirectory state;
+        ReplacePlayersMovingMail(state.AsStateFolder(), dir / "PLAYER.DAT", Bytes("new"), PositionsGone{c.gone}, "T");
+        EXPECT_TRUE(state.Names().empty()) << "the plan stays after the change";
         EXPECT_EQ(dir.Read("PLAYER.DAT"), Bytes("new"));
         EXPECT_EQ(dir.Names(), c.names);
         for (const auto& [name, text] : c.contents) EXPECT_EQ(dir.Read(name), Bytes(text)) << name;
@@ -51,9 +52,11 @@ TEST(ReplacePlayersMovingMail, AFailedSaveMovesNoMail) {
     dir.Write("mail1.dat", Bytes("for 1"));
     // A folder in PLAYER.DAT's place: the save fails after the mail moved.
     std::filesystem::create_directory(dir / "PLAYER.DAT");
-    EXPECT_THROW(ReplacePlayersMovingMail(TestDirectory().AsStateFolder(), dir / "PLAYER.DAT", Bytes("new"),
-                                          PositionsGone{{0}}, "T"),
-                 RunTimeError);
+    const TestDirectory state;
+    EXPECT_THROW(
+        ReplacePlayersMovingMail(state.AsStateFolder(), dir / "PLAYER.DAT", Bytes("new"), PositionsGone{{0}}, "T"),
+        RunTimeError);
+    EXPECT_TRUE(state.Names().empty()) << "the plan stays after the change was undone";
     EXPECT_EQ(dir.Read("mail0.dat"), Bytes("for 0"));
     EXPECT_EQ(dir.Read("mail1.dat"), Bytes("for 1"));
     EXPECT_EQ(dir.Names(), std::vector<std::string>({"PLAYER.DAT", "mail0.dat", "mail1.dat"}));
