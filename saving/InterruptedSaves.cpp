@@ -19,7 +19,7 @@ std::string ConfiguredLordFolder(const std::string& config) {
 
 }  // namespace
 
-std::vector<std::string> UndoInterruptedSaves(const ProgramFolders& folders) {
+std::vector<std::string> FinishInterruptedSaves(const ProgramFolders& folders) {
     const std::string config = AbsolutePath(ResolvePath(folders.EditorFile(kConfigFileName)));
-    return UndoInterruptedRewrites(folders.state, config, [&config] { return ConfiguredLordFolder(config); });
+    return FinishInterruptedRewrites(folders.state, config, [&config] { return ConfiguredLordFolder(config); });
 }

@@ -14,6 +14,7 @@
 #include "files/FileReplace.h"
 #include "files/FileTools.h"
 #include "files/OwnFileNames.h"
+#include "formats/players/PlayerFormat.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ std::vector<Move> PlannedMoves(const std::string& folder, const PositionsGone& g
 
 }  // namespace
 
-void ReplacePlayersMovingMail(const StateFolder& state, const std::string& path, const std::vector<uint8_t>& bytes,
-                              const PositionsGone& gone, const std::string& stamp) {
+void ReplacePlayersMovingMail(const StateFolder& state, const std::string& path, const std::vector<uint8_t>& read,
+                              const std::vector<uint8_t>& bytes, const PositionsGone& gone, const std::string& stamp) {
     const std::vector<Move> moves =
         gone.Any() ? PlannedMoves(DirectoryOf(ResolvePath(path)), gone, stamp) : std::vector<Move>();
     std::vector<Move> done;
@@ -82,7 +83,7 @@ void ReplacePlayersMovingMail(const StateFolder& state, const std::string& path,
         done.push_back(move);
     }
     try {
-        ReplaceFile(state, path, bytes);
+        ReplaceRecordFile(state, path, read, bytes, {kPlayerFormat.recordSize, kPlayerFormat.fixedCount});
     } catch (const RunTimeError&) {
         Undo(done);
         throw;

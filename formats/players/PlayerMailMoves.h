@@ -8,11 +8,13 @@
 #include "files/StateFolder.h"
 #include "formats/records/RecordFileMerge.h"
 
-// Replaces PLAYER.DAT at path with bytes and, in the same folder, sets the
-// mail of each deleted player aside (under a name the game never reads,
-// SetAsideMailName: "mail3.dat" becomes "mail3.dat.deleted-STAMP") and renames the mail files behind it
-// down, in ascending order (mail2.dat becomes mail1.dat when player 1 is
-// deleted). A failure half-way puts every mail file back where it was and
-// leaves PLAYER.DAT as it was; RunTimeError then names what failed.
-void ReplacePlayersMovingMail(const StateFolder& state, const std::string& path, const std::vector<uint8_t>& bytes,
-                              const PositionsGone& gone, const std::string& stamp);
+// Replaces PLAYER.DAT at path, read as `read` just before, with bytes
+// (ReplaceRecordFile: rewritten in place, it goes record by record) and, in
+// the same folder, sets the mail of each deleted player aside (under a name
+// the game never reads, SetAsideMailName: "mail3.dat" becomes
+// "mail3.dat.deleted-STAMP") and renames the mail files behind it down, in
+// ascending order (mail2.dat becomes mail1.dat when player 1 is deleted). A
+// failure half-way puts every mail file back where it was and leaves
+// PLAYER.DAT as it was; RunTimeError then names what failed.
+void ReplacePlayersMovingMail(const StateFolder& state, const std::string& path, const std::vector<uint8_t>& read,
+                              const std::vector<uint8_t>& bytes, const PositionsGone& gone, const std::string& stamp);

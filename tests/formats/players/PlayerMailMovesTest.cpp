@@ -37,7 +37,7 @@ TEST(ReplacePlayersMovingMail, MailFollowsThePlayersDownInAscendingOrder) {
         dir.Write("MAIL3.DAT", Bytes("for 3"));  // names are matched without case
         dir.Write("mail7.txt", Bytes("not mail"));
         dir.Write("PLAYER.DAT", Bytes("old"));
-        ReplacePlayersMovingMail(TestDirectory().AsStateFolder(), dir / "PLAYER.DAT", Bytes("new"),
+        ReplacePlayersMovingMail(TestDirectory().AsStateFolder(), dir / "PLAYER.DAT", Bytes("old"), Bytes("new"),
                                  PositionsGone{c.gone}, "T");
         EXPECT_EQ(dir.Read("PLAYER.DAT"), Bytes("new"));
         EXPECT_EQ(dir.Names(), c.names);
@@ -51,8 +51,8 @@ TEST(ReplacePlayersMovingMail, AFailedSaveMovesNoMail) {
     dir.Write("mail1.dat", Bytes("for 1"));
     // A folder in PLAYER.DAT's place: the save fails after the mail moved.
     std::filesystem::create_directory(dir / "PLAYER.DAT");
-    EXPECT_THROW(ReplacePlayersMovingMail(TestDirectory().AsStateFolder(), dir / "PLAYER.DAT", Bytes("new"),
-                                          PositionsGone{{0}}, "T"),
+    EXPECT_THROW(ReplacePlayersMovingMail(TestDirectory().AsStateFolder(), dir / "PLAYER.DAT", Bytes("old"),
+                                          Bytes("new"), PositionsGone{{0}}, "T"),
                  RunTimeError);
     EXPECT_EQ(dir.Read("mail0.dat"), Bytes("for 0"));
     EXPECT_EQ(dir.Read("mail1.dat"), Bytes("for 1"));
