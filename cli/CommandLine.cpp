@@ -64,7 +64,8 @@ int RunCommandLine(int argc, char** argv) {
     try {
         const ProgramFolders folders = EnterCommandFolder(dir);
         // Before any command reads a file that a killed save left half rewritten, as the editor does at its start.
-        for (const std::string& told : UndoInterruptedSaves(folders)) std::cerr << "VEX: " << VisibleText(told) << "\n";
+        for (const std::string& told : FinishInterruptedSaves(folders))
+            std::cerr << "VEX: " << VisibleText(told) << "\n";
         // check reports a missing or damaged VEX.CFG as one of its findings.
         const std::vector<CLI::App*> chosen = app.get_subcommands();
         if (chosen.empty() || chosen.front()->get_name() != "check") UseConfiguredLordDirectory(folders);

@@ -70,6 +70,7 @@ int SaveRecordEdits(const StateFolder& state, const RecordFile& file, const std:
     job.name = name;
     job.limit = file.kind->format->fileLimit;
     job.read = file.read;
+    job.records = {file.kind->format->recordSize, file.kind->format->fixedCount};
     // What the edits make of the file as read; a record whose export is older
     // than the file may conflict with it already.
     job.mine = *MergedFile(file, edited, file.read, decisions.conflicts);

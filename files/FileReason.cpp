@@ -19,6 +19,8 @@ constexpr struct {
     {ENOENT, "its folder is missing"},
     {EISDIR, "a folder is in its place"},
     {EINVAL, "something other than a file is in its place"},
+    {EAGAIN, "another program is writing it; try again in a moment"},
+    {ENOTSUP, "its records must keep their places (rewritten in place)"},
 };
 
 }  // namespace

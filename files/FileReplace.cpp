@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -171,9 +173,10 @@ std::optional<std::string> WriteTemporary(const ReplaceTargetState& state, const
 }
 
 // The new content over the old in the same file. The old bytes are kept in
-// memory and in a journal in the state folder: a failure writes them
-// back at once, a kill at the next start. Without a journal only a rewrite
-// that a kill cannot tear (one that does not shorten the file) goes ahead.
+// memory and, with the new ones, in a journal in the state folder: a failure
+// writes the old bytes back at once, a kill is finished forward by the next
+// start. Without a journal only a rewrite that a kill cannot tear (one that
+// does not shorten the file) goes ahead.
 void RewriteInPlace(const StateFolder& stateFolder, const ReplaceTargetState& state,
                     const std::vector<uint8_t>& bytes) {
     Descriptor file(state.target, state.name, O_RDWR | O_NONBLOCK | O_NOFOLLOW);
@@ -181,14 +184,74 @@ void RewriteInPlace(const StateFolder& stateFolder, const ReplaceTargetState& st
     const std::vector<uint8_t> original = ReadUpTo(file, state.name, static_cast<size_t>(status.st_size));
     int error = 0;
     std::optional<RewriteJournal> journal =
-        RewriteJournal::Begin(stateFolder, AbsolutePath(state.target), status, original, error);
+        RewriteJournal::Begin(stateFolder, AbsolutePath(state.target), status, original, bytes, error);
     if (!journal && bytes.size() < original.size())
-        FileFailHost(error, EACCES, state.name, "cannot keep a recovery copy in VEX's state folder");
+        FileFailHost(error, EACCES, state.name, "cannot keep a journal in VEX's state folder");
     if (const std::optional<WriteFailure> failure = WriteOver(file.Get(), bytes)) {
         if (!WriteOver(file.Get(), original) && journal) journal->End();
         FileFailWrite(state.name, *failure, " in place");
     }
     if (journal) journal->End();
+    // Flushed already: a failing close cannot take the new content away.
+    file.Close();
+    RememberIdentity(state.target, status);
+}
+
+// How many whole records bytes of the shape hold (none without a record size); the tail follows them.
+size_t RecordsIn(size_t size, const RecordShape& shape) {
+    if (shape.recordSize == 0) return 0;
+    const size_t whole = size / shape.recordSize;
+    return shape.fixedCount > 0 ? std::min(whole, shape.fixedCount) : whole;
+}
+
+bool SameBytes(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, size_t at, size_t length) {
+    return std::equal(a.begin() + static_cast<std::ptrdiff_t>(at), a.begin() + static_cast<std::ptrdiff_t>(at + length),
+                      b.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+// Writes the read bytes back over what the writes and a cut took away, and
+// the file's length back to the read one's; flushed. Nothing else is touched.
+void PutBack(int fd, const std::vector<uint8_t>& read, const std::vector<RecordWrite>& done, bool cut, size_t cutAt) {
+    size_t end = read.size();
+    for (auto write = done.rbegin(); write != done.rend(); ++write) {
+        end = std::max(end, write->at + write->length);
+        if (write->at < read.size())
+            WriteAllAt(fd, read.data() + write->at, std::min(write->length, read.size() - write->at),
+                       static_cast<off_t>(write->at));
+    }
+    if (cut) WriteAllAt(fd, read.data() + cutAt, read.size() - cutAt, static_cast<off_t>(cutAt));
+    if (end > read.size()) ftruncate(fd, static_cast<off_t>(read.size()));
+    fsync(fd);
+}
+
+// The records that changed over the file in place, as the game writes it; no journal.
+void RewriteRecordsInPlace(const ReplaceTargetState& state, const std::vector<uint8_t>& read,
+                           const std::vector<uint8_t>& bytes, const RecordShape& shape) {
+    if (MovesRecords(read, bytes, shape))
+        FileFail(ENOTSUP, state.name,
+                 "the file must keep its records' places while it is rewritten in place (its folder takes no new "
+                 "file), and this save drops records from the middle; nothing was written");
+    Descriptor file(state.target, state.name, O_RDWR | O_NONBLOCK | O_NOFOLLOW);
+    const struct stat status = file.RegularFile(state.name);
+    if (static_cast<size_t>(status.st_size) > read.size() && bytes.size() != read.size())
+        FileFail(EAGAIN, state.name,
+                 "grew on disk while it was saved (the game added to it); nothing was written, try again");
+    const int fd = file.Get();
+    std::vector<RecordWrite> done;
+    const auto fail = [&](const WriteFailure& failure, bool cut) {
+        PutBack(fd, read, done, cut, bytes.size());
+        FileFailWrite(state.name, failure, " in place");
+    };
+    for (const RecordWrite& write : RecordWrites(read, bytes, shape)) {
+        // Put back too: a write that failed may have taken some of its bytes.
+        done.push_back(write);
+        if (const std::optional<WriteFailure> failure =
+                WriteAllAt(fd, bytes.data() + write.at, write.length, static_cast<off_t>(write.at)))
+            fail(*failure, false);
+    }
+    const bool cut = bytes.size() < read.size();
+    if (cut && ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) fail({"truncate failed", errno}, false);
+    if (fsync(fd) != 0) fail({"flush failed", errno}, cut);
     // Flushed already: a failing close cannot take the new content away.
     file.Close();
     RememberIdentity(state.target, status);
@@ -207,6 +270,27 @@ void RememberSaved(const std::string& target) {
 
 }  // namespace
 
+std::vector<RecordWrite> RecordWrites(const std::vector<uint8_t>& read, const std::vector<uint8_t>& bytes,
+                                      const RecordShape& shape) {
+    const size_t size = shape.recordSize;
+    const size_t readCount = RecordsIn(read.size(), shape);
+    const size_t count = RecordsIn(bytes.size(), shape);
+    std::vector<RecordWrite> writes;
+    for (size_t i = 0; i < count; ++i)
+        if (i >= readCount || !SameBytes(bytes, read, i * size, size)) writes.push_back({i * size, size});
+    const size_t tailAt = count * size;
+    const size_t tail = bytes.size() - tailAt;
+    const bool sameTail = count == readCount && read.size() - tailAt == tail && SameBytes(bytes, read, tailAt, tail);
+    if (tail > 0 && !sameTail) writes.push_back({tailAt, tail});
+    return writes;
+}
+
+bool MovesRecords(const std::vector<uint8_t>& read, const std::vector<uint8_t>& bytes, const RecordShape& shape) {
+    const size_t count = RecordsIn(bytes.size(), shape);
+    if (count >= RecordsIn(read.size(), shape)) return false;
+    return !SameBytes(bytes, read, 0, count * shape.recordSize);
+}
+
 std::optional<std::string> WhyCannotSave(const std::string& path) {
     const std::string target = ResolvePath(path);
     struct stat st {};
@@ -221,13 +305,18 @@ std::optional<std::string> WhyCannotSave(const std::string& path) {
     return "is in a write-protected folder";
 }
 
-void ReplaceFile(const StateFolder& stateFolder, const std::string& path, const std::vector<uint8_t>& bytes) {
+namespace {
+
+// The file replaced by a new one renamed over it or, where that cannot be,
+// rewritten in place by inPlace.
+void Replace(const std::string& path, const std::vector<uint8_t>& bytes,
+             const std::function<void(const ReplaceTargetState&)>& inPlace) {
     const ReplaceTargetState state = PrepareReplace(path);
     RemoveStaleTemporaries(state.target);
     const std::optional<std::string> temporary =
         NewFileCanTakeItsPlace(state) ? WriteTemporary(state, bytes) : std::nullopt;
     if (!temporary) {
-        RewriteInPlace(stateFolder, state, bytes);
+        inPlace(state);
         return;
     }
     RemovedUnlessKept written(*temporary);
@@ -235,4 +324,19 @@ void ReplaceFile(const StateFolder& stateFolder, const std::string& path, const 
     written.Keep();
     FlushDirectory(DirectoryOf(state.target));
     RememberSaved(state.target);
+}
+
+}  // namespace
+
+void ReplaceFile(const StateFolder& stateFolder, const std::string& path, const std::vector<uint8_t>& bytes) {
+    Replace(path, bytes, [&](const ReplaceTargetState& state) { RewriteInPlace(stateFolder, state, bytes); });
+}
+
+void ReplaceRecordFile(const StateFolder& stateFolder, const std::string& path, const std::vector<uint8_t>& read,
+                       const std::vector<uint8_t>& bytes, const RecordShape& shape) {
+    if (shape.recordSize == 0) {
+        ReplaceFile(stateFolder, path, bytes);
+        return;
+    }
+    Replace(path, bytes, [&](const ReplaceTargetState& state) { RewriteRecordsInPlace(state, read, bytes, shape); });
 }

@@ -171,12 +171,16 @@ std::string Finish(const StateFolder& state, Interrupted& found, size_t done) {
 
 }  // namespace
 
-void CarryOutPlan(const StateFolder& state, const ChangePlan& plan) {
+void CarryOutPlan(const StateFolder& state, const ChangePlan& plan,
+                  const std::function<void(const std::vector<uint8_t>&)>& replace) {
     PlanFile written = PlanFile::Write(state, plan);
     size_t done = 0;
     try {
         for (; done < plan.renames.size(); ++done) RenameToFree(plan.renames[done]);
-        ReplaceFile(state, plan.file, plan.bytes);
+        if (replace)
+            replace(plan.bytes);
+        else
+            ReplaceFile(state, plan.file, plan.bytes);
     } catch (const RunTimeError&) {
         // Mail that would not go back stays planned: the next start finishes the change instead.
         if (Undo(plan.renames, done)) written.Remove();

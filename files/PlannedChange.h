@@ -3,6 +3,7 @@
 // goes durably into VEX's state folder first, then the steps, in the plan's
 // order, then the plan goes. Whatever a kill leaves undone the next start
 // of any program finishes forward, so no half of the change outlives it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,12 @@
 #include "files/StateFolder.h"
 
 // Carries out the plan: each rename onto a free name, in order, then the
-// file replaced (ReplaceFile). A failure half-way undoes the renames done
-// and leaves the file as it was; RunTimeError names what failed. A plan
-// that cannot be written refuses the change before any step.
-void CarryOutPlan(const StateFolder& state, const ChangePlan& plan);
+// file replaced (by replace, as the caller's save would; ReplaceFile when
+// none). A failure half-way undoes the renames done and leaves the file as
+// it was; RunTimeError names what failed. A plan that cannot be written
+// refuses the change before any step.
+void CarryOutPlan(const StateFolder& state, const ChangePlan& plan,
+                  const std::function<void(const std::vector<uint8_t>&)>& replace = {});
 
 // Finishes each plan in the state folder that no running program holds:
 // what is left of its renames, then the file unless it holds the plan's

@@ -20,10 +20,10 @@ std::string ConfiguredLordFolder(const std::string& config) {
 
 }  // namespace
 
-std::vector<std::string> UndoInterruptedSaves(const ProgramFolders& folders) {
+std::vector<std::string> FinishInterruptedSaves(const ProgramFolders& folders) {
     const std::string config = AbsolutePath(ResolvePath(folders.EditorFile(kConfigFileName)));
     std::vector<std::string> lines =
-        UndoInterruptedRewrites(folders.state, config, [&config] { return ConfiguredLordFolder(config); });
+        FinishInterruptedRewrites(folders.state, config, [&config] { return ConfiguredLordFolder(config); });
     // After the rewrites: a plan's PLAYER.DAT is then whole, as it was or as the plan made it.
     for (std::string& line : FinishInterruptedPlans(folders.state, ConfiguredLordFolder(config)))
         lines.push_back(std::move(line));

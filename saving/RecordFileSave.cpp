@@ -9,6 +9,7 @@ SaveJob RecordFileSaveJob(const RecordFormat& format, const std::string& path, c
     job.read = read;
     job.mine = std::move(mine);
     job.edited = !edits || AnyEdits(*edits);
+    job.records = {format.recordSize, format.fixedCount};
     job.merge = RecordMergeStep(
         [edits](const std::vector<uint8_t>& now) { return edits ? MergeWithNow(*edits, now) : std::nullopt; },
         [&format](const std::vector<MergedRecord>& merged, const std::vector<uint8_t>& now) {

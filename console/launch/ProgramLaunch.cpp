@@ -58,7 +58,7 @@ int LaunchProgram(const ProgramUsage& usage, int argc, char** argv,
         return 1;
     }
     // Before anything else may read a file that a killed save left half rewritten.
-    for (const std::string& told : UndoInterruptedSaves(*folders)) std::printf("%s\n", VisibleText(told).c_str());
+    for (const std::string& told : FinishInterruptedSaves(*folders)) std::printf("%s\n", VisibleText(told).c_str());
     std::fflush(stdout);
     std::unique_ptr<Host> host;
     try {

@@ -12,6 +12,7 @@
 #include "files/FileTools.h"
 #include "files/OwnFileNames.h"
 #include "files/PlannedChange.h"
+#include "formats/players/PlayerFormat.h"
 
 namespace {
 
@@ -46,13 +47,17 @@ std::vector<PlannedRename> PlannedMoves(const std::string& folder, const Positio
 
 }  // namespace
 
-void ReplacePlayersMovingMail(const StateFolder& state, const std::string& path, const std::vector<uint8_t>& bytes,
-                              const PositionsGone& gone, const std::string& stamp) {
+void ReplacePlayersMovingMail(const StateFolder& state, const std::string& path, const std::vector<uint8_t>& read,
+                              const std::vector<uint8_t>& bytes, const PositionsGone& gone, const std::string& stamp) {
     const std::string file = AbsolutePath(ResolvePath(path));
     const std::string folder = DirectoryOf(file);
     std::vector<PlannedRename> moves = gone.Any() ? PlannedMoves(folder, gone, stamp) : std::vector<PlannedRename>();
-    if (moves.empty()) return ReplaceFile(state, path, bytes);
+    // In place, record by record: a change that would move records is refused there.
+    const auto replace = [&](const std::vector<uint8_t>& newBytes) {
+        ReplaceRecordFile(state, path, read, newBytes, {kPlayerFormat.recordSize, kPlayerFormat.fixedCount});
+    };
+    if (moves.empty()) return replace(bytes);
     struct stat status {};
     if (stat(file.c_str(), &status) != 0) FileFailHost(errno, ENOENT, path, "cannot examine");
-    CarryOutPlan(state, {folder, file, IdentityOf(status), bytes, std::move(moves)});
+    CarryOutPlan(state, {folder, file, IdentityOf(status), bytes, std::move(moves)}, replace);
 }

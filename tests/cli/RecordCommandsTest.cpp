@@ -35,17 +35,25 @@ protected:
     }
 };
 
-// A command reads nothing a killed save left torn: the rewrite is undone first, as the editor does.
-TEST_F(RecordCommands, AnInterruptedRewriteIsUndoneBeforeTheCommandReads) {
-    const std::vector<uint8_t> original = FileOf({PatternPlayer("Ann"), PatternPlayer("Bob", 2)});
+// A command reads nothing a killed save left torn: the rewrite is finished first, as the editor does.
+TEST_F(RecordCommands, AnInterruptedRewriteIsFinishedBeforeTheCommandReads) {
+    const std::vector<uint8_t> original =
+        FileOf({PatternPlayer("Ann"), PatternPlayer("Bob", 2), PatternPlayer("Cid", 3), PatternPlayer("Dan", 4)});
+    const std::vector<uint8_t> replacement =
+        FileOf({PatternPlayer("Ann"), PatternPlayer("Bob", 2), PatternPlayer("Cid", 3), PatternPlayer("Eve", 5)});
+    ASSERT_EQ(original.size(), 944u);
+    // The kill came after the first 512 bytes of the new file.
+    std::vector<uint8_t> left(replacement.begin(), replacement.begin() + 512);
+    left.insert(left.end(), original.begin() + 512, original.end());
     dir.Write(Lord("PLAYER.DAT"), original);
-    LeaveInterruptedRewrite(State(), dir / Lord("PLAYER.DAT"), original, {0x22, 0x22, 0x22});
+    LeaveInterruptedRewrite(State(), dir / Lord("PLAYER.DAT"), original, replacement, left);
     const CommandResult listed = Run({"players", "list"});
     EXPECT_EQ(listed.code, 0) << listed.err;
-    EXPECT_NE(listed.err.find("PLAYER.DAT: a save was interrupted; the file is back as it was"), std::string::npos)
+    EXPECT_NE(listed.err.find("/LORD/PLAYER.DAT: a save was interrupted; it is finished now.\n"), std::string::npos)
         << listed.err;
-    EXPECT_NE(listed.out.find("Bob"), std::string::npos);
-    EXPECT_EQ(dir.Read(Lord("PLAYER.DAT")), original);
+    EXPECT_NE(listed.out.find("Eve"), std::string::npos);
+    EXPECT_EQ(listed.out.find("Dan"), std::string::npos);
+    EXPECT_EQ(dir.Read(Lord("PLAYER.DAT")), replacement);
 }
 
 TEST_F(RecordCommands, ExportThenImportLeavesEveryByte) {

@@ -6,9 +6,11 @@
 // at any of its calls leaves the old file or the new one, and nothing that
 // the next save does not take away; a killed delete leaves every mail file
 // with its player once the next start has finished it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -20,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/PtyRunner.h"
@@ -81,8 +84,10 @@ void QuitFromLine(PtyRunner& run, int downs) {
     Key(run, "\r");
 }
 
-// The name of the file the last "not saved" box named; empty when none was shown.
+// The name of the file the last "not saved" box named, and the screen that
+// showed it; empty when none was shown.
 std::string notSavedFile;
+std::string notSavedScreen;
 
 // A save that fails shows the box naming the file; L leaves without saving
 // (then afterLeave). tool is a text the tool's screen shows.
@@ -91,6 +96,7 @@ void LeaveIfNotSaved(PtyRunner& run, std::string_view tool, std::string_view aft
     for (const char* name : {"PLAYER.DAT", "LENEMY.DAT", "LORDTXT.DAT", "VEX.CFG", "mail0.dat", "mail1.dat"})
         if (run.Screen().Contains(std::string(name) + " could not be saved")) notSavedFile = name;
     if (!run.Screen().Contains("could not be saved")) return;
+    notSavedScreen = run.Screen().Text();
     Key(run, "l");
     if (!afterLeave.empty()) Key(run, afterLeave);
     Gone(run, tool);
@@ -200,9 +206,16 @@ struct SavePath {
     bool retryBox = false;
     // Mail files of the second and third players, so a delete moves them.
     bool moreMail = false;
+    // PLAYER.DAT without the demo's deleted record: a save then drops none.
+    bool withoutDeleted = false;
+    // The program's arguments (a command of the command line).
+    std::vector<std::string> arguments = {};
 };
 
 const SavePath kPlayers{"PlayerFile", "VEX", "LORD/PLAYER.DAT", EditPlayers, true};
+// In place a save keeps every record's place: one that drops the deleted
+// record from the middle is refused (see InPlaceRefusals).
+const SavePath kPlayersKeepingPlaces{"PlayerFile", "VEX", "LORD/PLAYER.DAT", EditPlayers, true, false, true};
 const SavePath kDelete{"PlayerDelete", "VEX", "LORD/PLAYER.DAT", DeletePlayer, true, true};
 const SavePath kMonsters{"EnemyFile", "VEX", "LORD/LENEMY.DAT", EditMonsters, true};
 const SavePath kMail{"MailAppend", "VEX", "LORD/mail0.dat", SendMail, true};
@@ -234,6 +247,7 @@ public:
         Prepare(scratch);
         PtyOptions options;
         options.workingDirectory = scratch.string();
+        options.arguments = save_.arguments;
         PtyRunner run(save_.program, options);
         save_.drive(run);
         EXPECT_TRUE(run.WaitForExit()) << run.Screen().Text();
@@ -253,6 +267,7 @@ public:
         fs::remove(report);
         PtyOptions options;
         options.workingDirectory = dir_.string();
+        options.arguments = save_.arguments;
         options.environment = {
             std::string("LD_PRELOAD=") + VEX_FAILING_CALLS,
             "VEX_FAIL_DIR=" + File().parent_path().string(),
@@ -268,6 +283,7 @@ public:
             options.environment.push_back("VEX_FAIL_APPEND_TEXT=" + otherWriter);
         }
         notSavedFile.clear();
+        notSavedScreen.clear();
         run.emplace(save_.program, options);
         save_.drive(*run);
         EXPECT_TRUE(run->WaitForExit()) << run->Screen().Text();
@@ -281,6 +297,7 @@ public:
     void RunClean(const Drive& drive = nullptr) const {
         PtyOptions options;
         options.workingDirectory = dir_.string();
+        if (!drive) options.arguments = save_.arguments;
         PtyRunner run(save_.program, options);
         (drive ? drive : save_.drive)(run);
         EXPECT_TRUE(run.WaitForExit()) << run.Screen().Text();
@@ -297,6 +314,14 @@ private:
         if (save_.program == std::string("upgrade")) config.resize(137);
         config.insert(config.end(), {1, 2, 3, 4, 5});
         Write(dir / "VEX.CFG", config);
+        if (save_.withoutDeleted) {
+            // The demo's one deleted player ("X") is its fifth record of 236 bytes.
+            auto players = *Contents(dir / "LORD" / "PLAYER.DAT");
+            if (players.size() != 11 * 236 || players[4 * 236] != 1 || players[4 * 236 + 1] != 'X')
+                throw std::runtime_error("the demo's PLAYER.DAT changed");
+            players.erase(players.begin() + 4 * 236, players.begin() + 5 * 236);
+            Write(dir / "LORD" / "PLAYER.DAT", players);
+        }
         if (save_.moreMail) {
             for (const char* name : {"mail1.dat", "MAIL2.DAT"}) {
                 const std::string text = std::string("\r\nfor ") + name + "``";
@@ -415,12 +440,12 @@ TEST_P(SaveFaults, EachFailingCallLeavesTheOldFileOrTheNewOne) {
 
 std::vector<Case> AllCases() {
     std::vector<Case> cases;
-    for (const SavePath& save : {kPlayers, kDelete, kMonsters, kMail, kMenu, kSetup, kUpgrade}) {
-        for (int error : {ENOSPC, EIO}) {
+    for (int error : {ENOSPC, EIO}) {
+        for (const SavePath& save : {kPlayers, kDelete, kMonsters, kMail, kMenu, kSetup, kUpgrade})
             cases.push_back({save, error, false});
-            // An append makes no new file anyway.
-            if (save.file != kMail.file) cases.push_back({save, error, true});
-        }
+        // An append makes no new file anyway, and a delete in place waits (InPlaceRefusals).
+        for (const SavePath& save : {kPlayersKeepingPlaces, kMonsters, kMenu, kSetup, kUpgrade})
+            cases.push_back({save, error, true});
     }
     return cases;
 }
@@ -498,8 +523,19 @@ TEST(MailFaults, WhatAnotherProgramAppendedStaysWhenAFailedAppendIsTakenBack) {
 
 struct KillCase {
     SavePath save;
-    bool inPlace;  // the folder takes no new file: the rewrite is journaled
+    bool inPlace;            // the folder takes no new file: the file is rewritten in place
+    bool wholeFile = false;  // and rewritten whole, journaled (a record file goes record by record)
 };
+
+// The files of VEX's own under this test program's state home whose names end so.
+std::vector<std::string> StateFiles(std::string_view suffix) {
+    std::vector<std::string> found;
+    const char* home = getenv("XDG_STATE_HOME");
+    if (home == nullptr || !fs::exists(home)) return found;
+    for (const auto& entry : fs::recursive_directory_iterator(home))
+        if (entry.path().filename().string().ends_with(suffix)) found.push_back(entry.path().string());
+    return found;
+}
 
 class SaveKills : public testing::TestWithParam<KillCase> {};
 
@@ -521,10 +557,15 @@ TEST_P(SaveKills, AKilledSaveLeavesTheOldFileOrTheNewOneAfterTheNextStartAndTheN
         ++kills;
         SCOPED_TRACE("killed at: " + killed);
         EXPECT_EQ(run->TermSignal(), SIGKILL);
-        if (inPlace) runs.RunClean(StartAndQuit);  // the next start finishes or undoes the rewrite
+        if (inPlace) runs.RunClean(StartAndQuit);  // the next start finishes a whole-file rewrite
         const auto now = Contents(file);
         ASSERT_TRUE(now == old || now == saved) << "a torn file";
-        EXPECT_EQ(Names(file.parent_path().parent_path()), editorNames) << "a journal left after the next start";
+        // Every call after the file's open comes after its journal: the rewrite is finished forward.
+        if (GetParam().wholeFile) {
+            EXPECT_EQ(now, killed == "open file" ? old : saved) << "not finished forward";
+        }
+        EXPECT_EQ(Names(file.parent_path().parent_path()), editorNames) << "debris in the editor's folder";
+        EXPECT_EQ(StateFiles(".journal"), std::vector<std::string>()) << "a journal left after the next start";
         Write(file, old);  // the keys of the next save expect the old content
         runs.RunClean();
         EXPECT_EQ(Names(file.parent_path()), names) << "debris after the next save";
@@ -542,7 +583,8 @@ std::vector<uint8_t> MailFor(std::string_view handle) {
 // save: after the next start each mail file is its player's, all moved with
 // the new PLAYER.DAT or none with the old one, and no mail is lost.
 TEST(DeleteKills, AfterTheNextStartEveryMailFileIsItsPlayersAndNoneIsLost) {
-    const SavePath deleteSecond{"PlayerDeleteSecond", "VEX", "LORD/PLAYER.DAT", DeleteSecondPlayer, true};
+    // Without the demo's deleted record, so that in place too the delete keeps every record's place.
+    const SavePath deleteSecond{"PlayerDeleteSecond", "VEX", "LORD/PLAYER.DAT", DeleteSecondPlayer, true, false, true};
     const SaveRuns runs(deleteSecond);
     const fs::path lord = runs.File().parent_path();
     const std::vector<uint8_t> saved = runs.CleanSave();
@@ -556,7 +598,7 @@ TEST(DeleteKills, AfterTheNextStartEveryMailFileIsItsPlayersAndNoneIsLost) {
     deleted.erase("mail3.dat");
     deleted["mail1.dat.deleted-"] = MailFor("`#Lady `%Ravenna");
     ASSERT_NE(saved, before.at("PLAYER.DAT"));
-    // A folder that takes no new file: PLAYER.DAT is rewritten in place, journaled.
+    // A folder that takes no new file: PLAYER.DAT is rewritten in place, record by record.
     for (const bool inPlace : {false, true}) {
         SCOPED_TRACE(inPlace ? "in place" : "replaced");
         std::map<std::string, int> calls;  // killed at, by call
@@ -588,8 +630,149 @@ void PrintTo(const KillCase& c, std::ostream* out) { *out << Describe(c); }
 std::string KillCaseName(const testing::TestParamInfo<KillCase>& info) { return Describe(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Saves, SaveKills,
-                         testing::Values(KillCase{kPlayers, false}, KillCase{kMenu, false}, KillCase{kPlayers, true},
-                                         KillCase{kMonsters, true}, KillCase{kMenu, true}),
+                         testing::Values(KillCase{kPlayers, false}, KillCase{kMenu, false},
+                                         KillCase{kPlayersKeepingPlaces, true}, KillCase{kMonsters, true},
+                                         KillCase{kMenu, true, true}),
                          KillCaseName);
+
+// One record of PLAYER.DAT's 236-byte records.
+std::vector<uint8_t> PlayerRecord(const std::vector<uint8_t>& file, size_t index) {
+    return {file.begin() + static_cast<std::ptrdiff_t>(index * 236),
+            file.begin() + static_cast<std::ptrdiff_t>((index + 1) * 236)};
+}
+
+// The game's own write of one record: one pwrite at its place.
+void WriteAsTheGame(const fs::path& file, size_t at, const std::vector<uint8_t>& record) {
+    const int fd = open(file.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(pwrite(fd, record.data(), record.size(), static_cast<off_t>(at)), static_cast<ssize_t>(record.size()));
+    close(fd);
+}
+
+// A start of a program in the folder: VEX to its main menu and out again,
+// or a command; what it printed.
+std::string NextStart(const fs::path& folder, const std::vector<std::string>& command = {}) {
+    PtyOptions options;
+    options.workingDirectory = folder.string();
+    options.arguments = command;
+    PtyRunner run("VEX", options);
+    if (command.empty()) StartAndQuit(run);
+    EXPECT_TRUE(run.WaitForExit()) << run.Screen().Text();
+    EXPECT_EQ(run.ExitCode(), 0) << run.Screen().Text();
+    return run.Output();
+}
+
+// The command line's import of four players' gold, in a folder that takes no
+// new file: PLAYER.DAT is written as the game writes it, record by record. A
+// kill at any call leaves each record whole, the old one or the new, and the
+// next start touches nothing of what the game wrote after the kill.
+TEST(RecordKills, AKillAtEveryCallOfARecordSaveInPlaceLeavesWholeRecordsAndTheGamesWritesStay) {
+    TestDirectory imports;
+    const std::string text = R"([{"Handle": "`%Grim`7tooth", "Pocket Gold": 2},
+                                 {"Handle": "`9Skar`!ab", "Pocket Gold": 4},
+                                 {"Handle": "Plain Pete", "Pocket Gold": 8},
+                                 {"Handle": "`!Frost`%bite", "Pocket Gold": 12}])";
+    imports.Write("import.json", {text.begin(), text.end()});
+    const SavePath importing{"PlayerImport",
+                             "VEX",
+                             "LORD/PLAYER.DAT",
+                             Nothing,
+                             false,
+                             false,
+                             false,
+                             {"players", "import", "--by-name", imports / "import.json"}};
+    const SaveRuns runs(importing);
+    const fs::path file = runs.File();
+    const fs::path folder = file.parent_path().parent_path();
+    const std::vector<uint8_t> old = *Contents(file);
+    const std::vector<uint8_t> saved = runs.CleanSave();
+    ASSERT_EQ(old.size(), 2596u);
+    ASSERT_EQ(saved.size(), 2596u);
+    for (size_t i = 0; i < 11; ++i)
+        EXPECT_EQ(PlayerRecord(old, i) != PlayerRecord(saved, i), i == 0 || i == 2 || i == 7 || i == 10) << i;
+    // The game's versions of two records: one the import changes, one it does not.
+    std::vector<uint8_t> theirs0 = PlayerRecord(old, 0);
+    theirs0[60] = 0x7E;
+    std::vector<uint8_t> theirs5 = PlayerRecord(old, 5);
+    theirs5[60] = 0x7F;
+    // Records written by the time of the n-th call: open, 4 pwrites, fsync, close.
+    const std::vector<int> newRecords = {0, 0, 1, 2, 3, 4, 4};
+    std::vector<std::string> calls;
+    for (int n = 1; n < 30; ++n) {
+        SCOPED_TRACE("call " + std::to_string(n));
+        Write(file, old);
+        std::optional<PtyRunner> run;
+        const std::string killed = runs.Run(n, Fault{"KILL", true}, run);
+        if (killed.empty()) break;
+        calls.push_back(killed);
+        SCOPED_TRACE("killed at: " + killed);
+        EXPECT_EQ(run->TermSignal(), SIGKILL);
+        const std::vector<uint8_t> now = *Contents(file);
+        ASSERT_EQ(now.size(), 2596u);
+        int written = 0;
+        for (size_t i = 0; i < 11; ++i) {
+            const std::vector<uint8_t> record = PlayerRecord(now, i);
+            EXPECT_TRUE(record == PlayerRecord(old, i) || record == PlayerRecord(saved, i))
+                << "record " << i << " torn";
+            if (record != PlayerRecord(old, i)) ++written;
+        }
+        if (static_cast<size_t>(n) <= newRecords.size()) {
+            EXPECT_EQ(written, newRecords[n - 1]);
+        }
+        WriteAsTheGame(file, 0, theirs0);
+        WriteAsTheGame(file, 5 * 236, theirs5);
+        const std::vector<uint8_t> theGames = *Contents(file);
+        const std::string told = NextStart(folder, {"players", "list"});
+        EXPECT_EQ(told.find("interrupted"), std::string::npos) << told;
+        EXPECT_EQ(*Contents(file), theGames) << "the next start wrote over the game";
+        EXPECT_EQ(StateFiles(".journal"), std::vector<std::string>());
+    }
+    EXPECT_EQ(calls, std::vector<std::string>({"open file", "pwrite file", "pwrite file", "pwrite file", "pwrite file",
+                                               "fsync file", "close file"}));
+}
+
+// A menu file rewritten whole in place, killed before its first write with its
+// journal made; another program writes the file before the next start, which
+// leaves it as it is and says so.
+TEST(WholeFileKills, ARewriteInPlaceTheGameWroteOverSinceIsLeftAndNamedAtTheNextStart) {
+    const SaveRuns runs(kMenu);
+    const fs::path file = runs.File();
+    const fs::path folder = file.parent_path().parent_path();
+    const std::vector<uint8_t> old = *Contents(file);
+    ASSERT_NE(runs.CleanSave(), old);
+    std::optional<PtyRunner> run;
+    ASSERT_EQ(runs.Run(2, Fault{"KILL", true}, run), "pwrite file");
+    EXPECT_EQ(run->TermSignal(), SIGKILL);
+    ASSERT_EQ(*Contents(file), old);
+    ASSERT_EQ(StateFiles(".journal").size(), 1u);
+    const std::string theirs = "`4the game's own line";
+    WriteAsTheGame(file, 100, {theirs.begin(), theirs.end()});
+    const std::vector<uint8_t> theGames = *Contents(file);
+    const std::string told = NextStart(folder);
+    EXPECT_NE(told.find("/LORD/LORDTXT.DAT: a save was interrupted and the game wrote the file since; it is left as "
+                        "it is, the save's bytes kept in "),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(*Contents(file), theGames);
+    EXPECT_EQ(StateFiles(".journal"), std::vector<std::string>());
+    EXPECT_EQ(StateFiles(".kept").size(), 1u);
+    EXPECT_EQ(NextStart(folder).find("interrupted"), std::string::npos) << "told once";
+}
+
+// In place a record file keeps its records' places: a delete, which moves
+// every later player down, is refused before anything moves, and the
+// sysop's edits stay for later.
+TEST(InPlaceRefusals, ADeleteInPlaceIsRefusedAndNothingMoves) {
+    const SaveRuns runs(kDelete);
+    const fs::path lord = runs.File().parent_path();
+    const auto before = Snapshot(lord);
+    std::optional<PtyRunner> run;
+    EXPECT_EQ(runs.Run(1000, Fault{std::to_string(EIO), true}, run), "");
+    EXPECT_EQ(run->ExitCode(), 0) << run->Screen().Text();
+    EXPECT_EQ(notSavedFile, "PLAYER.DAT");
+    EXPECT_NE(notSavedScreen.find("its records must keep their places (rewritten in place)."), std::string::npos)
+        << notSavedScreen;
+    EXPECT_EQ(Snapshot(lord), before) << "PLAYER.DAT or a mail file changed";
+}
 
 }  // namespace

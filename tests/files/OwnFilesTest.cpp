@@ -124,7 +124,7 @@ void LeaveJournal(const StateFolder& state, const std::string& file, const struc
     const pid_t child = fork();
     if (child == 0) {
         int error = 0;
-        std::optional<RewriteJournal> journal = RewriteJournal::Begin(state, file, identity, original, error);
+        std::optional<RewriteJournal> journal = RewriteJournal::Begin(state, file, identity, original, {}, error);
         if (!journal) _exit(1);
         raise(SIGKILL);
     }
@@ -152,7 +152,7 @@ TEST(OwnFiles, APlantedJournalPutsNothingBack) {
         fs::remove(state / journal);
         plant.make(state, journal);
         const std::vector<std::string> told =
-            UndoInterruptedRewrites(state.AsStateFolder(), state / "VEX.CFG", [&lord] { return lord.Path(); });
+            FinishInterruptedRewrites(state.AsStateFolder(), state / "VEX.CFG", [&lord] { return lord.Path(); });
         EXPECT_EQ(told, std::vector<std::string>(
                             {state / journal + ": " + plant.why + ": not a journal of VEX's own; left alone."}));
         EXPECT_EQ(lord.Read("PLAYER.DAT"), kOurs);
@@ -170,7 +170,7 @@ TEST(OwnFiles, AJournalNamingAFileOutsideTheLordFolderPutsNothingBack) {
     LeaveJournal(state.AsStateFolder(), elsewhere / "profile", StatusOf(elsewhere / "profile"), kTheirs);
     const std::string journal = state.Names()[0];
     const std::vector<std::string> told =
-        UndoInterruptedRewrites(state.AsStateFolder(), state / "VEX.CFG", [&lord] { return lord.Path(); });
+        FinishInterruptedRewrites(state.AsStateFolder(), state / "VEX.CFG", [&lord] { return lord.Path(); });
     EXPECT_EQ(told, std::vector<std::string>({state / journal + ": names " + elsewhere / "profile" +
                                               ", which is neither VEX.CFG nor a file of the LORD folder; left "
                                               "alone."}));
@@ -183,7 +183,7 @@ TEST(OwnFiles, ARefusedStateFolderIsSaidAtTheStartAndNothingInItIsRead) {
     lord.Write("PLAYER.DAT", kOurs);
     LeaveJournal(state.AsStateFolder(), lord / "PLAYER.DAT", StatusOf(lord / "PLAYER.DAT"), kTheirs);
     chmod(state.Path().c_str(), 0770);
-    EXPECT_EQ(UndoInterruptedRewrites(state.AsStateFolder(), state / "VEX.CFG", [&lord] { return lord.Path(); }),
+    EXPECT_EQ(FinishInterruptedRewrites(state.AsStateFolder(), state / "VEX.CFG", [&lord] { return lord.Path(); }),
               std::vector<std::string>({"VEX's state folder " + state.Path() +
                                         " is writable by others; VEX keeps none of its own files there"}));
     EXPECT_EQ(lord.Read("PLAYER.DAT"), kOurs);

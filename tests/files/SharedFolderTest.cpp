@@ -1,6 +1,8 @@
 // A LORD folder shared with the game's own user and with others: no write
 // through a planted link, the game's owner, group, ACL and links kept, no
-// torn file after a killed rewrite in place, no clash with another save.
+// torn file after a killed rewrite in place: a record file is written record
+// by record, a file rewritten whole is finished forward where the game did not
+// write since; no clash with another save.
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -53,8 +55,8 @@ const StateFolder& Editor() {
 }
 
 // A program's start, with lord as its LORD folder.
-std::vector<std::string> UndoAtStart(const TestDirectory& editor, const TestDirectory& lord) {
-    return UndoInterruptedRewrites(editor.AsStateFolder(), editor / "VEX.CFG", [&lord] { return lord.Path(); });
+std::vector<std::string> AtStart(const TestDirectory& editor, const TestDirectory& lord) {
+    return FinishInterruptedRewrites(editor.AsStateFolder(), editor / "VEX.CFG", [&lord] { return lord.Path(); });
 }
 
 void SkipUnlessPrivileged() {
@@ -187,21 +189,367 @@ TEST(SharedOwnership, AReplaceCarriesTheExtendedAttributesOntoTheNewFile) {
     EXPECT_EQ(Attribute(monsters, "user.vex-test"), std::vector<uint8_t>({'k', 'e', 'p', 't'}));
 }
 
-TEST(RewriteJournal, AnInterruptedRewriteIsUndoneAtTheNextStart) {
+// A file of 10-byte records, each all one byte: Rec(0xA1) is ten bytes 0xA1.
+std::vector<uint8_t> Rec(uint8_t value) { return std::vector<uint8_t>(10, value); }
+std::vector<uint8_t> Join(const std::vector<std::vector<uint8_t>>& parts) {
+    std::vector<uint8_t> bytes;
+    for (const std::vector<uint8_t>& part : parts) bytes.insert(bytes.end(), part.begin(), part.end());
+    return bytes;
+}
+
+// The game's own write of one record: one pwrite at its place.
+void WriteAsTheGame(const std::string& file, size_t at, const std::vector<uint8_t>& record) {
+    const int fd = open(file.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(pwrite(fd, record.data(), record.size(), static_cast<off_t>(at)), static_cast<ssize_t>(record.size()));
+    close(fd);
+}
+
+// A record file that a new file cannot replace (it has a second name), so
+// it is rewritten in place.
+struct LinkedRecordFile {
+    TestDirectory dir;
+    std::string path = dir / "PLAYER.DAT";
+    explicit LinkedRecordFile(const std::vector<uint8_t>& bytes) {
+        dir.Write("PLAYER.DAT", bytes);
+        fs::create_hard_link(path, dir / "PLAYER.LNK");
+    }
+};
+
+TEST(RecordsInPlace, EachChangedRecordIsOneWriteAtItsPlaceAndTheTailOneMore) {
+    const struct {
+        const char* what;
+        RecordShape shape;
+        std::vector<uint8_t> read, bytes;
+        std::vector<RecordWrite> writes;  // at, length
+    } cases[] = {
+        {"two records changed",
+         {10, 0},
+         Join({Rec(0xA0), Rec(0xA1), Rec(0xA2), Rec(0xA3), Rec(0xA4)}),
+         Join({Rec(0xA0), Rec(0xB1), Rec(0xA2), Rec(0xB3), Rec(0xA4)}),
+         {{10, 10}, {30, 10}}},
+        {"nothing changed", {10, 0}, Join({Rec(0xA0), Rec(0xA1)}), Join({Rec(0xA0), Rec(0xA1)}), {}},
+        {"a record and the tail changed",
+         {10, 3},
+         Join({Rec(0xA0), Rec(0xA1), Rec(0xA2), {1, 2, 3, 4}}),
+         Join({Rec(0xA0), Rec(0xB1), Rec(0xA2), {5, 6}}),
+         {{10, 10}, {30, 2}}},
+        {"a record changed, the tail not",
+         {10, 3},
+         Join({Rec(0xA0), Rec(0xA1), Rec(0xA2), {1, 2}}),
+         Join({Rec(0xB0), Rec(0xA1), Rec(0xA2), {1, 2}}),
+         {{0, 10}}},
+        {"the tail cut only",
+         {10, 3},
+         Join({Rec(0xA0), Rec(0xA1), Rec(0xA2), {1, 2}}),
+         Join({Rec(0xA0), Rec(0xA1), Rec(0xA2)}),
+         {}},
+        {"records appended",
+         {10, 0},
+         Join({Rec(0xA0), Rec(0xA1)}),
+         Join({Rec(0xA0), Rec(0xB1), Rec(0xB2), Rec(0xB3)}),
+         {{10, 10}, {20, 10}, {30, 10}}},
+        {"records dropped from the end",
+         {10, 0},
+         Join({Rec(0xA0), Rec(0xA1), Rec(0xA2), Rec(0xA3)}),
+         Join({Rec(0xA0), Rec(0xA1)}),
+         {}},
+        {"bytes behind the last whole record",
+         {10, 0},
+         Join({Rec(0xA0), Rec(0xA1), {7, 7, 7}}),
+         Join({Rec(0xA0), Rec(0xA1), {7, 7, 8}}),
+         {{20, 3}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(RecordWrites(c.read, c.bytes, c.shape), c.writes);
+        EXPECT_FALSE(MovesRecords(c.read, c.bytes, c.shape));
+    }
+}
+
+TEST(RecordsInPlace, FewerRecordsWithAnyKeptOneChangedMoveRecords) {
+    const std::vector<uint8_t> read = Join({Rec(0xA0), Rec(0xA1), Rec(0xA2), Rec(0xA3)});
+    EXPECT_TRUE(MovesRecords(read, Join({Rec(0xA0), Rec(0xA2), Rec(0xA3)}), {10, 0})) << "record 1 dropped";
+    // Record 1 changed and the last two dropped, or records dropped from the
+    // middle: the bytes cannot tell, so it counts as a move.
+    EXPECT_TRUE(MovesRecords(read, Join({Rec(0xA0), Rec(0xB1)}), {10, 0}));
+    EXPECT_FALSE(MovesRecords(read, Join({Rec(0xA0), Rec(0xA1)}), {10, 0})) << "dropped from the end only";
+    EXPECT_FALSE(MovesRecords(read, Join({Rec(0xB0), Rec(0xB1), Rec(0xB2), Rec(0xB3)}), {10, 0}));
+}
+
+TEST(RecordsInPlace, OnlyTheChangedRecordsAreWrittenAndWhatTheGameWroteSinceStays) {
+    const std::vector<uint8_t> read = Join({Rec(0xA0), Rec(0xA1), Rec(0xA2), Rec(0xA3), Rec(0xA4)});
+    LinkedRecordFile file(read);
+    const ino_t inode = StatusOf(file.path).st_ino;
+    // After the save read the file, the game wrote records 2 and 4.
+    WriteAsTheGame(file.path, 20, Rec(0xC2));
+    WriteAsTheGame(file.path, 40, Rec(0xC4));
+    TestDirectory editor;
+    ReplaceRecordFile(editor.AsStateFolder(), file.path, read,
+                      Join({Rec(0xA0), Rec(0xB1), Rec(0xA2), Rec(0xB3), Rec(0xA4)}), {10, 0});
+    EXPECT_EQ(file.dir.Read("PLAYER.DAT"), Join({Rec(0xA0), Rec(0xB1), Rec(0xC2), Rec(0xB3), Rec(0xC4)}));
+    EXPECT_EQ(StatusOf(file.path).st_ino, inode) << "rewritten in place";
+    EXPECT_EQ(file.dir.Read("PLAYER.LNK"), file.dir.Read("PLAYER.DAT"));
+    EXPECT_EQ(file.dir.Names(), std::vector<std::string>({"PLAYER.DAT", "PLAYER.LNK"}));
+    EXPECT_TRUE(editor.Names().empty()) << "no journal";
+}
+
+TEST(RecordsInPlace, AppendedRecordsTheTailAndACutFollowTheRecords) {
+    const struct {
+        const char* what;
+        RecordShape shape;
+        std::vector<uint8_t> read, bytes;
+    } cases[] = {
+        {"three records and a tail that gets shorter",
+         {10, 3},
+         Join({Rec(0xA0), Rec(0xA1), Rec(0xA2), {1, 2, 3, 4}}),
+         Join({Rec(0xA0), Rec(0xB1), Rec(0xA2), {5, 6}})},
+        {"a tail that gets longer",
+         {10, 3},
+         Join({Rec(0xA0), Rec(0xA1), Rec(0xA2), {1, 2}}),
+         Join({Rec(0xA0), Rec(0xA1), Rec(0xA2), {1, 2, 3, 4, 5}})},
+        {"records appended", {10, 0}, Join({Rec(0xA0), Rec(0xA1)}), Join({Rec(0xA0), Rec(0xB1), Rec(0xB2), Rec(0xB3)})},
+        {"records dropped from the end",
+         {10, 0},
+         Join({Rec(0xA0), Rec(0xA1), Rec(0xA2), Rec(0xA3)}),
+         Join({Rec(0xA0), Rec(0xA1)})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LinkedRecordFile file(c.read);
+        const ino_t inode = StatusOf(file.path).st_ino;
+        TestDirectory editor;
+        ReplaceRecordFile(editor.AsStateFolder(), file.path, c.read, c.bytes, c.shape);
+        EXPECT_EQ(file.dir.Read("PLAYER.DAT"), c.bytes);
+        EXPECT_EQ(StatusOf(file.path).st_ino, inode);
+        EXPECT_TRUE(editor.Names().empty()) << "no journal";
+    }
+}
+
+TEST(RecordsInPlace, AChangeThatWouldMoveRecordsIsRefusedInPlaceAndNothingIsWritten) {
+    const std::vector<uint8_t> read = Join({Rec(0xA0), Rec(0xA1), Rec(0xA2), Rec(0xA3)});
+    // Record 1 dropped: records 2 and 3 would move down over it.
+    const std::vector<uint8_t> dropped = Join({Rec(0xA0), Rec(0xA2), Rec(0xA3)});
+    LinkedRecordFile file(read);
+    TestDirectory editor;
+    try {
+        ReplaceRecordFile(editor.AsStateFolder(), file.path, read, dropped, {10, 0});
+        ADD_FAILURE() << "not refused";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(e.Number(), 95);  // ENOTSUP
+        EXPECT_EQ(std::string(e.what()),
+                  file.path +
+                      ": the file must keep its records' places while it is rewritten in place (its folder takes no "
+                      "new file), and this save drops records from the middle; nothing was written");
+    }
+    EXPECT_EQ(file.dir.Read("PLAYER.DAT"), read);
+    EXPECT_TRUE(editor.Names().empty());
+    // Where a new file can take its place, the same save goes ahead.
+    TestDirectory own;
+    own.Write("PLAYER.DAT", read);
+    ReplaceRecordFile(editor.AsStateFolder(), own / "PLAYER.DAT", read, dropped, {10, 0});
+    EXPECT_EQ(own.Read("PLAYER.DAT"), Join({Rec(0xA0), Rec(0xA2), Rec(0xA3)}));
+}
+
+TEST(RecordsInPlace, AFileTheGameAddedToSinceIsNeitherCutNorAppendedTo) {
+    const std::vector<uint8_t> read = Join({Rec(0xA0), Rec(0xA1), Rec(0xA2)});
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        int number;  // 0: saved
+        std::vector<uint8_t> after;
+    } cases[] = {
+        {"a record dropped from the end", Join({Rec(0xA0), Rec(0xA1)}), 11,
+         Join({Rec(0xA0), Rec(0xA1), Rec(0xA2), Rec(0xC3)})},
+        {"a record appended", Join({Rec(0xA0), Rec(0xA1), Rec(0xA2), Rec(0xB3)}), 11,
+         Join({Rec(0xA0), Rec(0xA1), Rec(0xA2), Rec(0xC3)})},
+        {"a record changed", Join({Rec(0xA0), Rec(0xB1), Rec(0xA2)}), 0,
+         Join({Rec(0xA0), Rec(0xB1), Rec(0xA2), Rec(0xC3)})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LinkedRecordFile file(read);
+        WriteAsTheGame(file.path, 30, Rec(0xC3));  // a new player, after the save read the file
+        TestDirectory editor;
+        EXPECT_EQ(ErrorNumberOf([&] {
+                      ReplaceRecordFile(editor.AsStateFolder(), file.path, read, c.bytes, {10, 0});
+                  }),
+                  c.number);
+        EXPECT_EQ(file.dir.Read("PLAYER.DAT"), c.after);
+    }
+}
+
+TEST(RecordsInPlace, AFailedWritePutsBackWhatTheSaveWroteAndNothingElse) {
+    const std::vector<uint8_t> read = Join({Rec(0xA0), Rec(0xA1)});
+    LinkedRecordFile file(read);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 30;  // room for one record appended of the two
+    setrlimit(RLIMIT_FSIZE, &small);
+    TestDirectory editor;
+    std::string text;
+    try {
+        ReplaceRecordFile(editor.AsStateFolder(), file.path, read, Join({Rec(0xB0), Rec(0xA1), Rec(0xB2), Rec(0xB3)}),
+                          {10, 0});
+    } catch (const RunTimeError& e) {
+        text = e.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(text, file.path + ": write failed in place (" + std::strerror(EFBIG) + ")");
+    EXPECT_EQ(file.dir.Read("PLAYER.DAT"), Join({Rec(0xA0), Rec(0xA1)}));
+}
+
+// What one part (512 bytes) of a file holds: Part(0x22) is 512 bytes 0x22.
+std::vector<uint8_t> Part(uint8_t value, size_t size = 512) { return std::vector<uint8_t>(size, value); }
+
+TEST(RewriteJournal, AJournalHoldsTheFilesOldBytesAndItsNewOnes) {
     TestDirectory lord;
     TestDirectory editor;
-    const std::vector<uint8_t> original(1000, 0x11);
-    lord.Write("PLAYER.DAT", original);
-    LeaveInterruptedRewrite(editor.AsStateFolder(), lord / "PLAYER.DAT", original, {0x22, 0x22, 0x22});
-    ASSERT_NE(lord.Read("PLAYER.DAT"), original);
+    lord.Write("LORDTXT.DAT", kOld);
+    struct stat status {};
+    stat((lord / "LORDTXT.DAT").c_str(), &status);
+    int error = 0;
+    std::optional<RewriteJournal> running =
+        RewriteJournal::Begin(editor.AsStateFolder(), lord / "LORDTXT.DAT", status, kOld, kNew, error);
+    ASSERT_TRUE(running);
     ASSERT_EQ(editor.Names().size(), 1u);
-    const std::vector<std::string> told = UndoAtStart(editor, lord);
-    EXPECT_EQ(told,
-              std::vector<std::string>(
-                  {lord / "PLAYER.DAT" + ": a save was interrupted; the file is back as it was before that save."}));
-    EXPECT_EQ(lord.Read("PLAYER.DAT"), original);
+    const std::vector<uint8_t> bytes = editor.Read(editor.Names()[0]);
+    const std::string path = lord / "LORDTXT.DAT";
+    const auto number = [](uint64_t value) {
+        std::vector<uint8_t> out(8);
+        for (size_t i = 0; i < 8; ++i) out[i] = static_cast<uint8_t>(value >> (8 * i));
+        return out;
+    };
+    const std::vector<uint8_t> expected = Join({{'V', 'E', 'X', 'R', 'W', 'J', '2', '\n'},
+                                                number(status.st_dev),
+                                                number(status.st_ino),
+                                                number(path.size()),
+                                                {path.begin(), path.end()},
+                                                {5, 0, 0, 0, 0, 0, 0, 0},
+                                                {1, 2, 3, 4, 5},
+                                                {3, 0, 0, 0, 0, 0, 0, 0},
+                                                {9, 8, 7}});
+    ASSERT_EQ(bytes.size(), expected.size() + 8) << "and the checksum";
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.end() - 8), expected);
+    running->End();
     EXPECT_TRUE(editor.Names().empty());
-    EXPECT_TRUE(UndoAtStart(editor, lord).empty()) << "told once";
+}
+
+TEST(RewriteJournal, AnInterruptedRewriteIsFinishedAtTheNextStart) {
+    const struct {
+        const char* what;
+        std::vector<uint8_t> original, replacement, left;
+    } cases[] = {
+        {"killed before the first write", Join({Part(0x11), Part(0x11, 488)}),
+         Join({Part(0x22), Part(0x22), Part(0x22, 476)}), Join({Part(0x11), Part(0x11, 488)})},
+        {"killed after the first part", Join({Part(0x11), Part(0x11, 488)}),
+         Join({Part(0x22), Part(0x22), Part(0x22, 476)}), Join({Part(0x22), Part(0x11, 488)})},
+        {"killed after two parts, the file longer", Join({Part(0x11), Part(0x11, 488)}),
+         Join({Part(0x22), Part(0x22), Part(0x22, 476)}), Join({Part(0x22), Part(0x22)})},
+        {"killed before the flush", Join({Part(0x11), Part(0x11, 488)}),
+         Join({Part(0x22), Part(0x22), Part(0x22, 476)}), Join({Part(0x22), Part(0x22), Part(0x22, 476)})},
+        {"killed before a shorter file was cut", Join({Part(0x11), Part(0x11, 488)}), Part(0x33, 600),
+         Join({Part(0x33), Part(0x33, 88), Part(0x11, 400)})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDirectory lord;
+        TestDirectory editor;
+        lord.Write("LORDTXT.DAT", c.original);
+        LeaveInterruptedRewrite(editor.AsStateFolder(), lord / "LORDTXT.DAT", c.original, c.replacement, c.left);
+        ASSERT_EQ(lord.Read("LORDTXT.DAT"), c.left);
+        ASSERT_EQ(editor.Names().size(), 1u);
+        EXPECT_EQ(AtStart(editor, lord),
+                  std::vector<std::string>({lord / "LORDTXT.DAT" + ": a save was interrupted; it is finished now."}));
+        EXPECT_EQ(lord.Read("LORDTXT.DAT"), c.replacement);
+        EXPECT_TRUE(editor.Names().empty());
+        EXPECT_TRUE(AtStart(editor, lord).empty()) << "told once";
+    }
+}
+
+TEST(RewriteJournal, ARewriteTheGameWroteOverSinceIsLeftAsItIsAndNamed) {
+    const std::vector<uint8_t> original = Join({Part(0x11), Part(0x11, 488)});
+    const std::vector<uint8_t> longer = Join({Part(0x22), Part(0x22), Part(0x22, 476)});
+    const struct {
+        const char* what;
+        std::vector<uint8_t> replacement, left;
+    } cases[] = {
+        {"the game wrote a record where the old bytes were", longer,
+         Join({Part(0x11), Part(0x11, 100), Part(0x55, 10), Part(0x11, 378)})},
+        {"the game wrote a record where the save had written", longer,
+         Join({Part(0x22, 100), Part(0x55, 10), Part(0x22, 402), Part(0x11, 488)})},
+        {"the game wrote a record across the save's last write", longer,
+         Join({Part(0x22, 500), Part(0x55, 24), Part(0x11, 476)})},
+        {"the game appended behind the old bytes", longer, Join({Part(0x11), Part(0x11, 488), Part(0x55, 10)})},
+        {"the game appended behind both", Part(0x33, 600), Join({Part(0x11), Part(0x11, 488), Part(0x55, 10)})},
+        {"the game cut the file", longer, Part(0x11, 100)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDirectory lord;
+        TestDirectory editor;
+        lord.Write("LORDTXT.DAT", original);
+        LeaveInterruptedRewrite(editor.AsStateFolder(), lord / "LORDTXT.DAT", original, c.replacement, c.left);
+        ASSERT_EQ(editor.Names().size(), 1u);
+        const std::string journal = editor.Names()[0];
+        ASSERT_TRUE(journal.ends_with(".journal"));
+        const std::string kept = journal.substr(0, journal.size() - 8) + ".kept";
+        const std::vector<uint8_t> journalBytes = editor.Read(journal);
+        EXPECT_EQ(AtStart(editor, lord),
+                  std::vector<std::string>({lord / "LORDTXT.DAT" +
+                                            ": a save was interrupted and the game wrote the file since; it is left "
+                                            "as it is, the save's bytes kept in " +
+                                            editor / kept + "."}));
+        EXPECT_EQ(lord.Read("LORDTXT.DAT"), c.left);
+        EXPECT_EQ(editor.Names(), std::vector<std::string>({kept}));
+        EXPECT_EQ(editor.Read(kept), journalBytes);
+        EXPECT_TRUE(AtStart(editor, lord).empty()) << "told once";
+    }
+}
+
+TEST(RewriteJournal, VexCfgIsFinishedFirstAndLeftWhereAnotherProgramWroteItSince) {
+    TestDirectory lord;
+    TestDirectory folder;  // the editor's, holding VEX.CFG
+    const std::string config = folder / "VEX.CFG";
+    const std::vector<uint8_t> original = Part(0x11, 700);
+    const std::vector<uint8_t> replacement = Part(0x22, 700);
+    for (const bool written : {false, true}) {
+        SCOPED_TRACE(written ? "written since" : "as the kill left it");
+        TestDirectory state;
+        folder.Write("VEX.CFG", original);
+        lord.Write("LORDTXT.DAT", original);
+        LeaveInterruptedRewrite(state.AsStateFolder(), lord / "LORDTXT.DAT", original, replacement,
+                                Join({Part(0x22), Part(0x11, 188)}));
+        ASSERT_EQ(state.Names().size(), 1u);
+        const std::string menuJournal = state.Names()[0];
+        const std::vector<uint8_t> left =
+            written ? Join({Part(0x22), Part(0x33, 188)}) : Join({Part(0x22), Part(0x11, 188)});
+        LeaveInterruptedRewrite(state.AsStateFolder(), config, original, replacement, left);
+        ASSERT_EQ(state.Names().size(), 2u);
+        const std::string configJournal = state.Names()[state.Names()[0] == menuJournal ? 1 : 0];
+        const std::string kept = configJournal.substr(0, configJournal.size() - 8) + ".kept";
+        bool lordAsked = false;
+        const std::vector<std::string> told = FinishInterruptedRewrites(state.AsStateFolder(), config, [&] {
+            // VEX.CFG is whole by the time its LORD folder is asked for.
+            lordAsked = true;
+            EXPECT_EQ(folder.Read("VEX.CFG"), written ? left : replacement);
+            return lord.Path();
+        });
+        EXPECT_TRUE(lordAsked);
+        const std::string configLine =
+            written ? config +
+                          ": a save was interrupted and another program wrote the file since; it is left as it is, "
+                          "the save's bytes kept in " +
+                          state / kept + "."
+                    : config + ": a save was interrupted; it is finished now.";
+        EXPECT_EQ(told, std::vector<std::string>(
+                            {configLine, lord / "LORDTXT.DAT" + ": a save was interrupted; it is finished now."}));
+        EXPECT_EQ(folder.Read("VEX.CFG"), written ? left : replacement);
+        EXPECT_EQ(lord.Read("LORDTXT.DAT"), replacement);
+    }
 }
 
 TEST(RewriteJournal, ARunningSaveAndAJournalCutShortAreLeftAlone) {
@@ -212,36 +560,107 @@ TEST(RewriteJournal, ARunningSaveAndAJournalCutShortAreLeftAlone) {
     stat((lord / "LENEMY.DAT").c_str(), &status);
     int error = 0;
     std::optional<RewriteJournal> running =
-        RewriteJournal::Begin(editor.AsStateFolder(), lord / "LENEMY.DAT", status, kOld, error);
+        RewriteJournal::Begin(editor.AsStateFolder(), lord / "LENEMY.DAT", status, kOld, kNew, error);
     ASSERT_TRUE(running);
-    lord.Write("LENEMY.DAT", kNew);  // the save at work
-    EXPECT_TRUE(UndoAtStart(editor, lord).empty());
-    EXPECT_EQ(lord.Read("LENEMY.DAT"), kNew);
+    lord.Write("LENEMY.DAT", {9, 8, 7, 4, 5});  // the save at work
+    EXPECT_TRUE(AtStart(editor, lord).empty());
+    EXPECT_EQ(lord.Read("LENEMY.DAT"), std::vector<uint8_t>({9, 8, 7, 4, 5}));
     // A journal that a kill cut short: its file was never touched.
     const std::string journal = editor.Names().front();
     std::vector<uint8_t> bytes = editor.Read(journal);
     running->End();
-    bytes.resize(bytes.size() - 3);
-    editor.Write(journal, bytes);
-    EXPECT_TRUE(UndoAtStart(editor, lord).empty());
-    EXPECT_EQ(lord.Read("LENEMY.DAT"), kNew);
-    EXPECT_TRUE(editor.Names().empty());
+    lord.Write("LENEMY.DAT", kOld);
+    for (const size_t cut : {size_t{3}, size_t{0}, bytes.size() - 3}) {
+        SCOPED_TRACE(cut);
+        editor.Write(journal, std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)));
+        EXPECT_TRUE(AtStart(editor, lord).empty());
+        EXPECT_EQ(lord.Read("LENEMY.DAT"), kOld);
+        EXPECT_TRUE(editor.Names().empty());
+    }
 }
 
-TEST(RewriteJournal, AFileThatIsNoLongerTheOneRewrittenIsLeftAndTheOldBytesKept) {
+TEST(RewriteJournal, AFileThatIsNoLongerTheOneRewrittenIsLeftAndTheSavesBytesKept) {
     TestDirectory lord;
     TestDirectory editor;
     lord.Write("PLAYER.DAT", kOld);
-    LeaveInterruptedRewrite(editor.AsStateFolder(), lord / "PLAYER.DAT", kOld, {7});
+    LeaveInterruptedRewrite(editor.AsStateFolder(), lord / "PLAYER.DAT", kOld, kNew, {9, 8, 7, 4, 5});
+    const std::string journal = editor.Names()[0];
+    const std::string kept = journal.substr(0, journal.size() - 8) + ".kept";
     fs::rename(lord / "PLAYER.DAT", lord / "PLAYER.OLD");
-    lord.Write("PLAYER.DAT", kNew);  // another file since
-    const std::vector<std::string> told = UndoAtStart(editor, lord);
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find("could not be put back"), std::string::npos) << told[0];
-    EXPECT_EQ(lord.Read("PLAYER.DAT"), kNew);
-    ASSERT_EQ(editor.Names().size(), 1u);
-    EXPECT_TRUE(editor.Names()[0].ends_with(".kept"));
-    EXPECT_TRUE(UndoAtStart(editor, lord).empty());
+    lord.Write("PLAYER.DAT", kOld);  // another file since
+    EXPECT_EQ(AtStart(editor, lord),
+              std::vector<std::string>({lord / "PLAYER.DAT" +
+                                        ": a save was interrupted and the file is no longer the one it was writing; "
+                                        "it is left as it is, the save's bytes kept in " +
+                                        editor / kept + "."}));
+    EXPECT_EQ(lord.Read("PLAYER.DAT"), kOld);
+    EXPECT_EQ(lord.Read("PLAYER.OLD"), std::vector<uint8_t>({9, 8, 7, 4, 5}));
+    EXPECT_EQ(editor.Names(), std::vector<std::string>({kept}));
+    EXPECT_TRUE(AtStart(editor, lord).empty());
+}
+
+// A journal an earlier VEX left, of its format 1: "VEXRWJ1\n", device, inode,
+// the path and the file's old bytes, each number 8 bytes little-endian, a checksum.
+std::vector<uint8_t> Format1Journal(const std::string& path, const std::vector<uint8_t>& original) {
+    std::vector<uint8_t> bytes = {'V', 'E', 'X',  'R', 'W',
+                                  'J', '1', '\n', 1,   0,
+                                  0,   0,   0,    0,   0,
+                                  0,   2,   0,    0,   0,
+                                  0,   0,   0,    0,   static_cast<uint8_t>(path.size()),
+                                  0,   0,   0,    0,   0,
+                                  0,   0};
+    bytes.insert(bytes.end(), path.begin(), path.end());
+    bytes.insert(bytes.end(), {static_cast<uint8_t>(original.size()), 0, 0, 0, 0, 0, 0, 0});
+    bytes.insert(bytes.end(), original.begin(), original.end());
+    bytes.insert(bytes.end(), {0xEF, 0xBE, 0xAD, 0xDE, 0xEF, 0xBE, 0xAD, 0xDE});
+    return bytes;
+}
+
+TEST(RewriteJournal, AJournalOfAnotherFormatIsNamedAndSetAsideNeverApplied) {
+    TestDirectory lord;
+    const std::string player = lord / "PLAYER.DAT";
+    const std::vector<uint8_t> whole = Format1Journal(player, kOld);
+    const struct {
+        const char* what;
+        std::vector<uint8_t> journal;
+        std::string line;  // after the journal's or the file's path, before where it is kept
+        bool namesTheFile;
+    } cases[] = {
+        {"an earlier VEX's whole journal", whole,
+         ": a save by an earlier VEX was interrupted; its journal (the file's bytes before that save) is of an older "
+         "format, which this VEX never applies: the file is left as it is, the journal kept in ",
+         true},
+        {"an earlier VEX's journal cut short after its path",
+         std::vector<uint8_t>(whole.begin(), whole.begin() + 32 + static_cast<std::ptrdiff_t>(player.size()) + 3),
+         ": a save by an earlier VEX was interrupted; its journal (the file's bytes before that save) is of an older "
+         "format, which this VEX never applies: the file is left as it is, the journal kept in ",
+         true},
+        {"an earlier VEX's journal cut short in its header", std::vector<uint8_t>(whole.begin(), whole.begin() + 20),
+         ": a journal of an earlier VEX's older format, which this VEX never applies; it is kept in ", false},
+        {"a later format",
+         {'V', 'E', 'X', 'R', 'W', 'J', '3', '\n', 1, 2, 3},
+         ": a journal of no format this VEX knows; never applied, it is kept in ",
+         false},
+        {"no journal's format",
+         {'h', 'e', 'l', 'l', 'o', '\n'},
+         ": a journal of no format this VEX knows; never applied, it is kept in ",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestDirectory editor;
+        const std::vector<uint8_t> torn = {9, 8, 7, 4, 5};
+        lord.Write("PLAYER.DAT", torn);
+        editor.Write(".vex-rewrite-bbs.4711.00ff.journal", c.journal);
+        const std::string journal = editor / ".vex-rewrite-bbs.4711.00ff.journal";
+        const std::string kept = editor / ".vex-rewrite-bbs.4711.00ff.kept";
+        EXPECT_EQ(AtStart(editor, lord),
+                  std::vector<std::string>({(c.namesTheFile ? player : journal) + c.line + kept + "."}));
+        EXPECT_EQ(lord.Read("PLAYER.DAT"), torn);
+        EXPECT_EQ(editor.Names(), std::vector<std::string>({".vex-rewrite-bbs.4711.00ff.kept"}));
+        EXPECT_EQ(editor.Read(".vex-rewrite-bbs.4711.00ff.kept"), c.journal);
+        EXPECT_TRUE(AtStart(editor, lord).empty()) << "told once";
+    }
 }
 
 std::string ThisHost() {

@@ -38,7 +38,8 @@ TEST(ReplacePlayersMovingMail, MailFollowsThePlayersDownInAscendingOrder) {
         dir.Write("mail7.txt", Bytes("not mail"));
         dir.Write("PLAYER.DAT", Bytes("old"));
         const TestDirectory state;
-        ReplacePlayersMovingMail(state.AsStateFolder(), dir / "PLAYER.DAT", Bytes("new"), PositionsGone{c.gone}, "T");
+        ReplacePlayersMovingMail(state.AsStateFolder(), dir / "PLAYER.DAT", Bytes("old"), Bytes("new"),
+                                 PositionsGone{c.gone}, "T");
         EXPECT_TRUE(state.Names().empty()) << "the plan stays after the change";
         EXPECT_EQ(dir.Read("PLAYER.DAT"), Bytes("new"));
         EXPECT_EQ(dir.Names(), c.names);
@@ -53,9 +54,9 @@ TEST(ReplacePlayersMovingMail, AFailedSaveMovesNoMail) {
     // A folder in PLAYER.DAT's place: the save fails after the mail moved.
     std::filesystem::create_directory(dir / "PLAYER.DAT");
     const TestDirectory state;
-    EXPECT_THROW(
-        ReplacePlayersMovingMail(state.AsStateFolder(), dir / "PLAYER.DAT", Bytes("new"), PositionsGone{{0}}, "T"),
-        RunTimeError);
+    EXPECT_THROW(ReplacePlayersMovingMail(state.AsStateFolder(), dir / "PLAYER.DAT", Bytes("old"), Bytes("new"),
+                                          PositionsGone{{0}}, "T"),
+                 RunTimeError);
     EXPECT_TRUE(state.Names().empty()) << "the plan stays after the change was undone";
     EXPECT_EQ(dir.Read("mail0.dat"), Bytes("for 0"));
     EXPECT_EQ(dir.Read("mail1.dat"), Bytes("for 1"));
