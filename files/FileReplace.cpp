@@ -328,6 +328,14 @@ void Replace(const std::string& path, const std::vector<uint8_t>& bytes,
 
 }  // namespace
 
+bool RewrittenInPlace(const std::string& path) {
+    ReplaceTargetState state;
+    state.target = ResolvePath(path);
+    state.exists = lstat(state.target.c_str(), &state.original) == 0;
+    if (!state.exists) return false;
+    return !NewFileCanTakeItsPlace(state) || access(DirectoryOf(state.target).c_str(), W_OK | X_OK) != 0;
+}
+
 void ReplaceFile(const StateFolder& stateFolder, const std::string& path, const std::vector<uint8_t>& bytes) {
     Replace(path, bytes, [&](const ReplaceTargetState& state) { RewriteInPlace(stateFolder, state, bytes); });
 }

@@ -58,6 +58,10 @@ bool MovesRecords(const std::vector<uint8_t>& read, const std::vector<uint8_t>& 
 
 void ReplaceRecordFile(const StateFolder& stateFolder, const std::string& path, const std::vector<uint8_t>& read,
                        const std::vector<uint8_t>& bytes, const RecordShape& shape);
+// True when ReplaceFile would rewrite the file in place, as far as can be
+// told beforehand: a new file could not be what it is to others, or its
+// folder takes no new name.
+bool RewrittenInPlace(const std::string& path);
 // Why ReplaceFile would refuse or fail to save the file, in plain words
 // that follow its name ("is read-only"); nothing when it can. A missing file counts as new.
 std::optional<std::string> WhyCannotSave(const std::string& path);

@@ -1,5 +1,6 @@
 #include "records/RecordEditorSave.h"
 
+#include "files/FileReplace.h"
 #include "files/LordDirectory.h"
 #include "files/OwnFileNames.h"
 #include "records/PlayingBox.h"
@@ -25,9 +26,11 @@ SaveOutcome SaveRecordEdits(const StateFolder& state, const RecordLayout& layout
     const RecordFormat& format = *layout.format;
     const std::string path = LordFile(format.fileName);
     // While the game holds the players' places no record moves: the records
-    // deleted before stay where they are, and a delete waits.
+    // deleted before stay where they are, and a delete waits. Rewritten in
+    // place, a file keeps every record's place too.
     const GameInPlay game = WhoPlays(format, path);
-    std::optional<RecordEdits> edits = EditsOf(format, edited, game.Any());
+    const bool inPlace = RewrittenInPlace(path);
+    std::optional<RecordEdits> edits = EditsOf(format, edited, game.Any() || inPlace);
     if (game.Any() && edits && DeletedPositions(*edits).Any()) {
         switch (AskWhilePlaying(game, format.fileName, true)) {
             case WhilePlaying::Wait:
@@ -36,7 +39,7 @@ SaveOutcome SaveRecordEdits(const StateFolder& state, const RecordLayout& layout
                 PendingEdits::Drop();
                 return SaveOutcome::LeftUnsaved;
             case WhilePlaying::GoAhead:
-                edits = EditsOf(format, edited);
+                edits = EditsOf(format, edited, inPlace);
                 break;
         }
     }

@@ -122,6 +122,24 @@ TEST(SharedOwnership, AFileThisUserMayNotWriteIsRefusedWhateverItsFolder) {
     EXPECT_EQ(StatusOf(dir / "PLAYER.DAT").st_uid, 0u);
 }
 
+// Told beforehand, so that a record file's save keeps every record's place
+// where it will be rewritten in place: the game's file in a folder the
+// sysop may not add to, another owner's file, a file of two names.
+TEST(SharedOwnership, ARewriteInPlaceIsToldBeforehand) {
+    SkipUnlessPrivileged();
+    TestDirectory dir;
+    dir.Write("PLAYER.DAT", kOld);
+    dir.Write("LENEMY.DAT", kOld);
+    EXPECT_FALSE(RewrittenInPlace(dir / "PLAYER.DAT")) << "our own file in our own folder";
+    EXPECT_FALSE(RewrittenInPlace(dir / "NONE.DAT")) << "a missing file is made anew";
+    link((dir / "LENEMY.DAT").c_str(), (dir / "LENEMY.BAK").c_str());
+    EXPECT_TRUE(RewrittenInPlace(dir / "LENEMY.DAT")) << "a rename would part the links";
+    chmod((dir / "PLAYER.DAT").c_str(), 0666);
+    chmod(dir.Path().c_str(), 0755);  // the folder takes no new name from another user
+    const int result = AsOtherUser([&](const StateFolder&) { return RewrittenInPlace(dir / "PLAYER.DAT") ? 0 : 1; });
+    EXPECT_EQ(result, 0);
+}
+
 // A POSIX access ACL as the system stores it: the owner, one more user
 // (4321) with read and write, the group, the mask and the others.
 std::vector<uint8_t> AclGivingUser4321ReadWrite() {
