@@ -25,6 +25,10 @@ std::string Built(const OwnFileName& name) {
             return JournalName(name.owner);
         case OwnFileKind::kSetAsideJournal:
             return SetAsideJournalName(name.owner);
+        case OwnFileKind::kPlan:
+            return PlanName(name.owner);
+        case OwnFileKind::kSetAsidePlan:
+            return SetAsidePlanName(name.owner);
         case OwnFileKind::kTemporary:
             return TemporaryFileName(name.file, name.owner);
         case OwnFileKind::kKeptVersion:
