@@ -97,7 +97,7 @@ Findings CheckRecords(const RecordKind& kind, const std::vector<uint8_t>& file, 
                                   std::to_string(size) + "-byte records (" + Plural(file.size() % size, "byte") +
                                   " over); the tools refuse it"));
     }
-    const size_t count = format.fixedCount > 0 ? format.fixedCount : file.size() / size;
+    const size_t count = RecordCount(format, file.size());
     std::vector<RecordBytes> records;
     for (size_t i = 0; i < count; ++i) {
         const auto first = file.begin() + static_cast<std::ptrdiff_t>(i * size);

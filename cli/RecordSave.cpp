@@ -3,14 +3,9 @@
 #include "cli/CommandError.h"
 #include "cli/CommandSave.h"
 #include "formats/records/RecordFileMerge.h"
-#include "saving/SavePipeline.h"
+#include "saving/RecordFileSave.h"
 
 namespace {
-
-RecordBytes RecordAt(const std::vector<uint8_t>& file, size_t index, size_t size) {
-    const auto first = file.begin() + static_cast<std::ptrdiff_t>(index * size);
-    return {first, first + static_cast<std::ptrdiff_t>(size)};
-}
 
 std::optional<std::vector<uint8_t>> MergedFile(const RecordFile& file, const std::vector<EditedRecord>& edited,
                                                const std::vector<uint8_t>& now, const ConflictResolver& resolve) {
@@ -34,11 +29,12 @@ void RefuseConflicts(const RecordFile& file, const std::vector<MergedRecord>& me
 int PrintChanges(const RecordFile& file, const std::vector<uint8_t>& now, const std::vector<uint8_t>& bytes,
                  std::ostream& out) {
     const RecordKind& kind = *file.kind;
-    const size_t size = kind.format->recordSize;
+    const std::vector<RecordBytes> after = SplitRecords(*kind.format, bytes).records;
+    const std::vector<RecordBytes> before = SplitRecords(*kind.format, now).records;
     int changed = 0;
-    for (size_t i = 0; (i + 1) * size <= bytes.size(); ++i) {
-        const RecordBytes mine = RecordAt(bytes, i, size);
-        const RecordBytes was = RecordAt(now, i, size);
+    for (size_t i = 0; i < after.size() && i < before.size(); ++i) {
+        const RecordBytes& mine = after[i];
+        const RecordBytes& was = before[i];
         if (mine == was) continue;
         ++changed;
         const std::string where = "record " + std::to_string(i + 1) + " (" + kind.NameOf(was) + ")";
@@ -65,15 +61,10 @@ int SaveRecordEdits(const StateFolder& state, const RecordFile& file, const std:
     SaveDecisions decisions =
         CommandDecisions(name, "changed on disk since it was read and no longer holds the records it held");
     decisions.conflicts = [&file](std::vector<MergedRecord>& merged) { RefuseConflicts(file, merged); };
-    SaveJob job;
-    job.path = file.path;
-    job.name = name;
-    job.limit = file.kind->format->fileLimit;
-    job.read = file.read;
-    job.records = {file.kind->format->recordSize, file.kind->format->fixedCount};
     // What the edits make of the file as read; a record whose export is older
     // than the file may conflict with it already.
-    job.mine = *MergedFile(file, edited, file.read, decisions.conflicts);
+    SaveJob job = RecordFileSaveJob(*file.kind->format, file.path, file.read,
+                                    *MergedFile(file, edited, file.read, decisions.conflicts), std::nullopt);
     job.merge = [&](const std::vector<uint8_t>& now, const ConflictResolver& resolve) {
         return MergedFile(file, edited, now, resolve);
     };

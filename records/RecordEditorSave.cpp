@@ -46,8 +46,8 @@ SaveOutcome SaveRecordEdits(const StateFolder& state, const RecordLayout& layout
     SaveJob job = RecordFileSaveJob(format, path, edited.read, edits ? MineBytes(*edits) : FileBytes(edited), edits);
     if (layout.replaceMovingPositions) {
         const PositionsGone gone = edits ? DeletedPositions(*edits) : PositionsGone();
-        job.writeOverRead = [&state, &layout, path = job.path, gone](const std::vector<uint8_t>& read,
-                                                                     const std::vector<uint8_t>& bytes) {
+        job.write = [&state, &layout, path = job.path, gone](const std::vector<uint8_t>& read,
+                                                             const std::vector<uint8_t>& bytes) {
             layout.replaceMovingPositions(state, path, read, bytes, gone, TimeStamp());
         };
     }

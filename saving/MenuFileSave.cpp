@@ -12,9 +12,10 @@ std::vector<uint8_t> Rewritten(const MenuFileSnapshot& file, const MenuEntry& en
     return RewrittenMenuBytes(file.Text(), file.Index(), entry.Name, entry.Occurrence, body);
 }
 
-std::function<void(const std::vector<uint8_t>&)> WriteKeeping(const StateFolder& state, const std::string& path,
-                                                              SharedMenuFile& written) {
-    return [&state, path, &written](const std::vector<uint8_t>& bytes) {
+std::function<void(const std::vector<uint8_t>&, const std::vector<uint8_t>&)> WriteKeeping(const StateFolder& state,
+                                                                                           const std::string& path,
+                                                                                           SharedMenuFile& written) {
+    return [&state, path, &written](const std::vector<uint8_t>&, const std::vector<uint8_t>& bytes) {
         ReplaceFile(state, path, bytes);
         written = std::make_shared<const MenuFileSnapshot>(bytes);
     };

@@ -39,10 +39,8 @@ SaveResult SaveFile(const StateFolder& state, const SaveJob& job, const SaveDeci
         }
         if (decisions.confirm && !decisions.confirm(now, *bytes)) return SaveResult::NotConfirmed;
         if (const auto why = KeepVersion(state, job.path, job.name)) decisions.versionNotKept(*why);
-        if (job.writeOverRead)
-            job.writeOverRead(now, *bytes);
-        else if (job.write)
-            job.write(*bytes);
+        if (job.write)
+            job.write(now, *bytes);
         else
             ReplaceRecordFile(state, job.path, now, *bytes, job.records);
         return SaveResult::Saved;

@@ -39,14 +39,11 @@ struct SaveJob {
     // The bytes that write the sysop's edits over the file as it is now (the
     // sysop's W, a file gone meanwhile, given no bytes); mine when not given.
     std::function<std::vector<uint8_t>(const std::vector<uint8_t>& now)> writeOver;
-    // Writes the bytes in one step; RunTimeError on failure. When neither
-    // this nor writeOverRead is given: ReplaceRecordFile for a record file,
-    // else ReplaceFile.
-    std::function<void(const std::vector<uint8_t>&)> write;
     // Writes the bytes over the file as the save read it just before (now;
     // empty when it was gone), so that a record file rewritten in place takes
-    // only its changed records; RunTimeError on failure. Taken before write.
-    std::function<void(const std::vector<uint8_t>& now, const std::vector<uint8_t>& bytes)> writeOverRead;
+    // only its changed records; RunTimeError on failure. When not given:
+    // ReplaceRecordFile for a record file, else ReplaceFile.
+    std::function<void(const std::vector<uint8_t>& now, const std::vector<uint8_t>& bytes)> write;
     // A record file's records (its RecordFormat's recordSize and fixedCount):
     // rewritten in place, it is written record by record, never journaled.
     // recordSize 0: a file that is written whole.

@@ -107,7 +107,7 @@ std::optional<std::vector<EditedRecord>> WithoutDropped(const RecordFormat& form
                                                         const std::vector<EditedRecord>& edited,
                                                         const std::vector<uint8_t>& now) {
     if (format.deletedName.empty()) return std::nullopt;
-    const size_t count = now.size() / format.recordSize;
+    const size_t count = RecordCount(format, now.size());
     const auto nowAt = [&](size_t j) {
         const auto first = now.begin() + static_cast<std::ptrdiff_t>(j * format.recordSize);
         return RecordBytes(first, first + static_cast<std::ptrdiff_t>(format.recordSize));
@@ -146,8 +146,8 @@ std::optional<std::vector<MergedRecord>> MergeEdited(const RecordFormat& format,
     // What follows a fixed count of records is not ours to understand: once
     // it changed length, nothing tells which of its bytes are whose.
     if (format.fixedCount > 0 && now.size() != readSize) return std::nullopt;
-    const size_t recordsSize = format.fixedCount > 0 ? format.fixedCount * format.recordSize : now.size();
-    const size_t count = recordsSize / format.recordSize;
+    const size_t recordsSize = RecordsSize(format, now.size());
+    const size_t count = RecordCount(format, now.size());
     std::optional<std::vector<EditedRecord>> realigned;
     if (count < edited.size() || !SameNamesInPlace(format, edited, now)) {
         realigned = WithoutDropped(format, edited, now);
@@ -170,7 +170,7 @@ std::optional<std::vector<MergedRecord>> MergeWithNow(const RecordEdits& edits, 
 std::vector<uint8_t> MergedFileBytes(const RecordFormat& format, const std::vector<MergedRecord>& merged,
                                      const std::vector<uint8_t>& now) {
     std::vector<uint8_t> bytes = JoinedRecords(merged);
-    const size_t recordsSize = format.fixedCount > 0 ? format.fixedCount * format.recordSize : now.size();
+    const size_t recordsSize = RecordsSize(format, now.size());
     bytes.insert(bytes.end(), now.begin() + static_cast<std::ptrdiff_t>(std::min(recordsSize, now.size())), now.end());
     return bytes;
 }

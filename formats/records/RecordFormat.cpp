@@ -8,28 +8,6 @@ const RecordField* RecordFormat::Field(std::string_view fieldName) const {
     return nullptr;
 }
 
-std::string TextIn(std::span<const uint8_t> record, RecordText field) {
-    return PascalTextValue(record.subspan(static_cast<size_t>(field.offset), static_cast<size_t>(field.maxLength) + 1));
-}
-
-int32_t NumberIn(std::span<const uint8_t> record, RecordNumber field) {
-    uint32_t value = 0;
-    for (int i = field.width - 1; i >= 0; --i) value = (value << 8) | record[static_cast<size_t>(field.offset + i)];
-    // Sign-extend from the field's width.
-    const int shift = 32 - 8 * field.width;
-    return static_cast<int32_t>(value << shift) >> shift;
-}
-
-void SetTextIn(std::span<uint8_t> record, RecordText field, std::string_view value) {
-    SetPascalText(record.subspan(static_cast<size_t>(field.offset), static_cast<size_t>(field.maxLength) + 1), value);
-}
-
-void SetNumberIn(std::span<uint8_t> record, RecordNumber field, int32_t value) {
-    const auto bits = static_cast<uint32_t>(value);
-    for (int i = 0; i < field.width; ++i)
-        record[static_cast<size_t>(field.offset + i)] = static_cast<uint8_t>(bits >> (8 * i));
-}
-
 int32_t HighIn(std::span<const uint8_t> record, const RecordField& field) {
     return field.HasHighFrom() ? NumberIn(record, field.highFrom) : field.high;
 }
@@ -57,10 +35,18 @@ std::optional<std::string> ShapeFault(const RecordFormat& format, size_t fileSiz
     return std::nullopt;
 }
 
+size_t RecordCount(const RecordFormat& format, size_t fileSize) {
+    return format.fixedCount > 0 ? format.fixedCount : fileSize / format.recordSize;
+}
+
+size_t RecordsSize(const RecordFormat& format, size_t fileSize) {
+    return RecordCount(format, fileSize) * format.recordSize;
+}
+
 SplitFile SplitRecords(const RecordFormat& format, const std::vector<uint8_t>& file) {
     if (const auto fault = ShapeFault(format, file.size()))
         throw RunTimeError(kErrorReadPastEnd, std::string(format.fileName) + " " + *fault);
-    const size_t count = format.fixedCount > 0 ? format.fixedCount : file.size() / format.recordSize;
+    const size_t count = RecordCount(format, file.size());
     SplitFile split;
     split.records.reserve(count);
     auto at = file.begin();

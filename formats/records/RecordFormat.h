@@ -73,12 +73,6 @@ struct RecordFormat {
     const RecordField* Field(std::string_view fieldName) const;
 };
 
-// A field's value in one record's bytes.
-std::string TextIn(std::span<const uint8_t> record, RecordText field);
-int32_t NumberIn(std::span<const uint8_t> record, RecordNumber field);
-// Writes the length and the characters only, cut to the room.
-void SetTextIn(std::span<uint8_t> record, RecordText field, std::string_view value);
-void SetNumberIn(std::span<uint8_t> record, RecordNumber field, int32_t value);
 // The number a field may hold at most in this record (its highFrom's value, or high).
 int32_t HighIn(std::span<const uint8_t> record, const RecordField& field);
 // A Toggle's low byte holds its yes.
@@ -97,6 +91,10 @@ struct SplitFile {
 // Why the bytes are no file of the format ("ends inside a record (500
 // bytes)", "holds 100 bytes, fewer than its 131 records"); none when they are.
 std::optional<std::string> ShapeFault(const RecordFormat& format, size_t fileSize);
+// How many records a file of fileSize bytes holds (of a fixed count, that
+// count), and the bytes they take from its start.
+size_t RecordCount(const RecordFormat& format, size_t fileSize);
+size_t RecordsSize(const RecordFormat& format, size_t fileSize);
 // RunTimeError 100 with ShapeFault's reason when the bytes are no such file.
 SplitFile SplitRecords(const RecordFormat& format, const std::vector<uint8_t>& file);
 std::vector<uint8_t> JoinRecords(const SplitFile& file);
