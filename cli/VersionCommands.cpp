@@ -29,6 +29,8 @@ std::string KeptName(const std::string& file) {
 // Newest first, so that 1 is the version the last save replaced; what is
 // not offered is said, once per thing, on the error output.
 std::vector<KeptVersion> NewestFirst(const StateFolder& state, const std::string& name) {
+    // The start has said why already.
+    if (state.Refusal()) throw CommandError("no kept versions can be read while VEX's state folder is refused");
     VersionList versions = ListVersions(state, name);
     for (const std::string& refused : versions.refused) std::cerr << "VEX: " << refused << "\n";
     std::reverse(versions.kept.begin(), versions.kept.end());

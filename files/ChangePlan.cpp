@@ -9,7 +9,9 @@
 
 namespace {
 
-constexpr std::string_view kMagic = "VEXPLAN1";
+constexpr std::string_view kMagic = "VEXPLAN2";
+// An earlier VEX's plan, without what a merge needs; still finished.
+constexpr std::string_view kMagicWithoutRead = "VEXPLAN1";
 // Every number of a plan is 8 bytes, little-endian.
 constexpr size_t kNumberSize = 8;
 
@@ -54,6 +56,9 @@ std::vector<uint8_t> PlanBytes(const ChangePlan& plan) {
     PutBytes(out, plan.folder);
     PutBytes(out, plan.file);
     PutBytes(out, plan.bytes);
+    PutBytes(out, plan.read);
+    PutNumber(out, plan.places.size());
+    for (const int64_t place : plan.places) PutNumber(out, static_cast<uint64_t>(place));
     PutNumber(out, plan.renames.size());
     for (const PlannedRename& rename : plan.renames) {
         PutBytes(out, rename.from);
@@ -64,8 +69,9 @@ std::vector<uint8_t> PlanBytes(const ChangePlan& plan) {
 }
 
 std::optional<ChangePlan> ParsePlan(const std::vector<uint8_t>& bytes) {
-    if (bytes.size() < kMagic.size() + kNumberSize || std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) != 0)
-        return std::nullopt;
+    if (bytes.size() < kMagic.size() + kNumberSize) return std::nullopt;
+    const bool withRead = std::memcmp(bytes.data(), kMagic.data(), kMagic.size()) == 0;
+    if (!withRead && std::memcmp(bytes.data(), kMagicWithoutRead.data(), kMagic.size()) != 0) return std::nullopt;
     const size_t hashed = bytes.size() - kNumberSize;
     Reader hash(std::span<const uint8_t>(bytes).subspan(hashed));
     uint64_t sum = 0;
@@ -73,9 +79,17 @@ std::optional<ChangePlan> ParsePlan(const std::vector<uint8_t>& bytes) {
     Reader in(std::span<const uint8_t>(bytes).subspan(kMagic.size(), hashed - kMagic.size()));
     ChangePlan plan;
     uint64_t device = 0, inode = 0, count = 0;
-    if (!in.Number(device) || !in.Number(inode) || !in.Take(plan.folder) || !in.Take(plan.file) ||
-        !in.Take(plan.bytes) || !in.Number(count))
+    if (!in.Number(device) || !in.Number(inode) || !in.Take(plan.folder) || !in.Take(plan.file) || !in.Take(plan.bytes))
         return std::nullopt;
+    if (withRead) {
+        if (!in.Take(plan.read) || !in.Number(count)) return std::nullopt;
+        for (uint64_t i = 0; i < count; ++i) {
+            uint64_t place = 0;
+            if (!in.Number(place)) return std::nullopt;
+            plan.places.push_back(static_cast<int64_t>(place));
+        }
+    }
+    if (!in.Number(count)) return std::nullopt;
     plan.identity = {static_cast<dev_t>(device), static_cast<ino_t>(inode)};
     for (uint64_t i = 0; i < count; ++i) {
         PlannedRename rename;

@@ -21,6 +21,12 @@ struct ChangePlan {
     std::string file;       // the file replaced, absolute
     FileIdentity identity;  // of the file before it was replaced
     std::vector<uint8_t> bytes;
+    // The file as the change found it, and for each of its records (of
+    // whatever size the caller reads) the index of its version in bytes, -1
+    // for one left out: what the next start merges with the game's writes
+    // since. Empty in a plan of an earlier VEX.
+    std::vector<uint8_t> read;
+    std::vector<int64_t> places;
     std::vector<PlannedRename> renames;  // in the order they are done, all before the file is replaced
     bool operator==(const ChangePlan&) const = default;
 };

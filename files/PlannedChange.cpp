@@ -22,8 +22,8 @@
 
 namespace {
 
-// Larger than any file a tool writes, with room for the renames.
-constexpr size_t kPlanLimit = (64u << 20) + (1u << 20);
+// Twice the largest file a tool writes (as read and as written), with room for the rest.
+constexpr size_t kPlanLimit = (2 * (64u << 20)) + (16u << 20);
 
 bool Exists(const std::string& path) {
     struct stat status {};
@@ -92,16 +92,21 @@ private:
     std::string folder_;
 };
 
-// Whether the file holds exactly bytes now; false when it cannot be read.
-bool Holds(const std::string& path, const std::vector<uint8_t>& bytes) {
+// The file as it is now; nothing when it cannot be read.
+std::optional<std::vector<uint8_t>> Contents(const std::string& path, size_t limit) {
     int error = 0;
     const Descriptor file = Descriptor::TryOpen(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0, error);
-    if (!file.IsOpen()) return false;
+    if (!file.IsOpen()) return std::nullopt;
     try {
-        return ReadUpTo(file, path, bytes.size() + 1) == bytes;
+        return ReadUpTo(file, path, limit);
     } catch (const RunTimeError&) {
-        return false;
+        return std::nullopt;
     }
+}
+
+// Whether the file holds exactly bytes now; false when it cannot be read.
+bool Holds(const std::string& path, const std::vector<uint8_t>& bytes) {
+    return Contents(path, bytes.size() + 1) == bytes;
 }
 
 // How many of the renames are done, as the names in the folder show; nothing
@@ -155,18 +160,55 @@ struct Interrupted {
     ChangePlan plan;
 };
 
+PlannedFile AsPlanned(const ChangePlan& plan, const std::vector<uint8_t>& now) {
+    if (plan.read.empty() || now == plan.read) return {PlannedFile::Step::Write, plan.bytes, ""};
+    return {PlannedFile::Step::Refuse, {}, plan.file + " changed since the delete was made"};
+}
+
+// What the file is to become, as it is now: nothing when it holds that already.
+PlannedFile Planned(const ChangePlan& plan, const PlannedFileOf& fileOf) {
+    const std::optional<std::vector<uint8_t>> now = Contents(plan.file, kPlanLimit);
+    if (!now) return {PlannedFile::Step::Wait, {}, plan.file + " cannot be read"};
+    if (*now == plan.bytes) return {PlannedFile::Step::Write, {}, ""};
+    PlannedFile planned = fileOf ? fileOf(plan, *now) : AsPlanned(plan, *now);
+    if (planned.step == PlannedFile::Step::Write && planned.bytes == *now) planned.bytes.clear();
+    return planned;
+}
+
+enum class Finished { Done, Left, SetAside };
+
 // Carries out the steps after the first `done`; the line for the sysop.
-std::string Finish(const StateFolder& state, Interrupted& found, size_t done) {
+Finished Finish(const StateFolder& state, Interrupted& found, size_t done, const PlannedFileOf& fileOf,
+                std::string& line) {
     const ChangePlan& plan = found.plan;
+    const std::string interrupted = plan.file + ": a delete was interrupted";
     try {
-        for (size_t step = done; step < plan.renames.size(); ++step) RenameToFree(plan.renames[step]);
-        if (!Holds(plan.file, plan.bytes)) ReplaceFile(state, plan.file, plan.bytes);
+        // The file's new bytes are worked out before any rename, so that a
+        // plan that must wait leaves the mail where it is.
+        PlannedFile planned = Planned(plan, fileOf);
+        for (size_t step = done; planned.step == PlannedFile::Step::Write && step < plan.renames.size(); ++step)
+            RenameToFree(plan.renames[step]);
+        // Again after the renames: the game may have written meanwhile.
+        if (planned.step == PlannedFile::Step::Write && !planned.bytes.empty()) planned = Planned(plan, fileOf);
+        switch (planned.step) {
+            case PlannedFile::Step::Wait:
+                line = interrupted + " and waits: " + planned.note + "; the next start tries again.";
+                return Finished::Left;
+            case PlannedFile::Step::Refuse:
+                line = interrupted + " and is left as it is: " + planned.note;
+                return Finished::SetAside;
+            case PlannedFile::Step::Write:
+                if (!planned.bytes.empty()) ReplaceFile(state, plan.file, planned.bytes);
+                line = interrupted + "; it is finished now: the mail files follow their players" +
+                       (planned.note.empty() ? "" : "; " + planned.note) + ".";
+                break;
+        }
     } catch (const RunTimeError& failed) {
-        return plan.file + ": a delete was interrupted and could not be finished (" + failed.what() +
-               "); the next start tries again.";
+        line = interrupted + " and could not be finished (" + failed.what() + "); the next start tries again.";
+        return Finished::Left;
     }
     PlanFile(std::move(found.file), found.path, state.Path()).Remove();
-    return plan.file + ": a delete was interrupted; it is finished now: the mail files follow their players.";
+    return Finished::Done;
 }
 
 }  // namespace
@@ -189,7 +231,8 @@ void CarryOutPlan(const StateFolder& state, const ChangePlan& plan,
     written.Remove();
 }
 
-std::vector<std::string> FinishInterruptedPlans(const StateFolder& state, const std::string& lordFolder) {
+std::vector<std::string> FinishInterruptedPlans(const StateFolder& state, const std::string& lordFolder,
+                                                const PlannedFileOf& fileOf) {
     if (state.Refusal()) return {};  // the rewrites' line names it
     std::vector<std::pair<std::string, NameOwner>> plans;
     DIR* dir = opendir(state.Path().c_str());
@@ -221,14 +264,18 @@ std::vector<std::string> FinishInterruptedPlans(const StateFolder& state, const 
             continue;
         }
         size_t done = 0;
-        if (const std::optional<std::string> why = Misfit(found->plan, lordFolder, done)) {
+        std::string line;
+        bool setAside = true;
+        if (const std::optional<std::string> why = Misfit(found->plan, lordFolder, done))
+            line = found->plan.file + ": a delete was interrupted and is left as it is: " + *why;
+        else
+            setAside = Finish(state, *found, done, fileOf, line) == Finished::SetAside;
+        if (setAside) {
             const std::string kept = state.File(SetAsidePlanName(owner));
             ::rename(path.c_str(), kept.c_str());
-            lines.push_back(found->plan.file + ": a delete was interrupted and is left as it is: " + *why +
-                            "; its plan is kept in " + kept + ".");
-            continue;
+            line += "; its plan is kept in " + kept + ".";
         }
-        lines.push_back(Finish(state, *found, done));
+        lines.push_back(line);
     }
     return lines;
 }

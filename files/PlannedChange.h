@@ -18,10 +18,22 @@
 void CarryOutPlan(const StateFolder& state, const ChangePlan& plan,
                   const std::function<void(const std::vector<uint8_t>&)>& replace = {});
 
+// What an interrupted plan's file becomes, given the file as it is now
+// (which may hold what the game wrote since the plan was made).
+struct PlannedFile {
+    enum class Step { Write, Wait, Refuse } step = Step::Write;
+    std::vector<uint8_t> bytes;  // Write: what the file becomes
+    std::string note;            // Write: what the sysop hears of it, if anything; else why not
+};
+using PlannedFileOf = std::function<PlannedFile(const ChangePlan& plan, const std::vector<uint8_t>& now)>;
+
 // Finishes each plan in the state folder that no running program holds:
 // what is left of its renames, then the file unless it holds the plan's
-// bytes already. A plan whose files are not the ones it was made for (not
-// of lordFolder, absolute; the file another; a mail file not where it
-// expects one) is set aside and nothing of it done; without a LORD folder
-// (empty) each is left for a later start. One line for the sysop per plan.
-std::vector<std::string> FinishInterruptedPlans(const StateFolder& state, const std::string& lordFolder);
+// bytes already, as fileOf makes it of the file now (by default: the plan's
+// bytes while the file is as the plan found it). A plan whose files are not
+// the ones it was made for (not of lordFolder, absolute; the file another; a
+// mail file not where it expects one), or one fileOf refuses, is set aside
+// and nothing of it done; one fileOf says waits is left for a later start,
+// as is each without a LORD folder (empty). One line for the sysop per plan.
+std::vector<std::string> FinishInterruptedPlans(const StateFolder& state, const std::string& lordFolder,
+                                                const PlannedFileOf& fileOf = {});

@@ -43,6 +43,23 @@ void MakeFolders(const std::string& path) {
     mkdir(path.c_str(), 0700);
 }
 
+// Why a folder above VEX's own lets someone else swap what lies below it:
+// one the user or root does not own, or others may write unless its sticky
+// bit keeps them to their own names (/tmp); nothing when none does.
+std::optional<std::string> AncestorRefusal(const std::string& folder) {
+    char* real = realpath(folder.c_str(), nullptr);
+    if (real == nullptr) return folder + " cannot be examined";
+    const std::string resolved = real;
+    free(real);  // NOLINT(cppcoreguidelines-no-malloc): realpath's own
+    for (std::string above = resolved;; above = DirectoryOf(above)) {
+        struct stat status {};
+        if (lstat(above.c_str(), &status) != 0) return above + " cannot be examined";
+        if (status.st_uid != geteuid() && status.st_uid != 0) return above + " belongs to another user";
+        if ((status.st_mode & 0022) != 0 && (status.st_mode & S_ISVTX) == 0) return above + " is writable by others";
+        if (above == "/" || above.empty()) return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::string StateFolderName(const std::string& editorFolder) {
@@ -78,6 +95,9 @@ std::optional<std::string> StateFolder::Refusal() const {
     for (const std::string& folder : own_)
         if (const std::optional<std::string> why = OwnFolderRefusal(folder, true))
             return "VEX's state folder " + folder + " " + *why + "; VEX keeps none of its own files there";
+    if (const std::optional<std::string> why = AncestorRefusal(DirectoryOf(own_.front())))
+        return "VEX's state folder " + path_ + " lies below a folder others may change (" + *why +
+               "); VEX keeps none of its own files there";
     return std::nullopt;
 }
 

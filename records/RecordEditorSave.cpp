@@ -46,9 +46,12 @@ SaveOutcome SaveRecordEdits(const StateFolder& state, const RecordLayout& layout
     SaveJob job = RecordFileSaveJob(format, path, edited.read, edits ? MineBytes(*edits) : FileBytes(edited), edits);
     if (layout.replaceMovingPositions) {
         const PositionsGone gone = edits ? DeletedPositions(*edits) : PositionsGone();
-        job.write = [&state, &layout, path = job.path, gone](const std::vector<uint8_t>& read,
-                                                             const std::vector<uint8_t>& bytes) {
-            layout.replaceMovingPositions(state, path, read, bytes, gone, TimeStamp());
+        job.write = [&state, &layout, path = job.path, gone, &edits](const std::vector<uint8_t>& read,
+                                                                     const std::vector<uint8_t>& bytes) {
+            // Which records the save leaves out, as the merge with the file read just before says.
+            const std::optional<std::vector<MergedRecord>> merged = edits ? MergeWithNow(*edits, read) : std::nullopt;
+            layout.replaceMovingPositions(state, path, read, bytes, gone,
+                                          merged ? PlacesTaken(*merged) : std::vector<int64_t>(), TimeStamp());
         };
     }
     // A record as the sysop reads its name, without colour codes.

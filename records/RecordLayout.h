@@ -177,9 +177,10 @@ struct RecordLayout {
     // Reads the file, or shows why there is nothing to edit.
     std::optional<OpenedFile> (*open)(const std::string& path);
     // Where deletes move the files that follow a position (PLAYER.DAT's
-    // mail): replaces the file, read as `read` just before, with bytes, the
-    // files moved with it. None: the save replaces the file alone.
+    // mail): replaces the file, read as `read` just before, with bytes (each
+    // record read at its place there), the files moved with it. None: the
+    // save replaces the file alone.
     void (*replaceMovingPositions)(const StateFolder& state, const std::string& path, const std::vector<uint8_t>& read,
                                    const std::vector<uint8_t>& bytes, const PositionsGone& gone,
-                                   const std::string& stamp) = nullptr;
+                                   const std::vector<int64_t>& places, const std::string& stamp) = nullptr;
 };

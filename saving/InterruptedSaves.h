@@ -7,7 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "files/PlannedChange.h"
 #include "files/ProgramFolders.h"
 
 // One line for the sysop per journal or plan found.
 std::vector<std::string> FinishInterruptedSaves(const ProgramFolders& folders);
+
+// What a delete's interrupted plan makes of PLAYER.DAT as it is now: it
+// waits while anyone plays; what the game wrote since the kill is merged in,
+// record by record, the game's version kept where both changed a player.
+PlannedFile PlayerFileOfPlan(const ChangePlan& plan, const std::vector<uint8_t>& found);

@@ -48,7 +48,8 @@ std::vector<PlannedRename> PlannedMoves(const std::string& folder, const Positio
 }  // namespace
 
 void ReplacePlayersMovingMail(const StateFolder& state, const std::string& path, const std::vector<uint8_t>& read,
-                              const std::vector<uint8_t>& bytes, const PositionsGone& gone, const std::string& stamp) {
+                              const std::vector<uint8_t>& bytes, const PositionsGone& gone,
+                              const std::vector<int64_t>& places, const std::string& stamp) {
     const std::string file = AbsolutePath(ResolvePath(path));
     const std::string folder = DirectoryOf(file);
     std::vector<PlannedRename> moves = gone.Any() ? PlannedMoves(folder, gone, stamp) : std::vector<PlannedRename>();
@@ -59,5 +60,5 @@ void ReplacePlayersMovingMail(const StateFolder& state, const std::string& path,
     if (moves.empty()) return replace(bytes);
     struct stat status {};
     if (stat(file.c_str(), &status) != 0) FileFailHost(errno, ENOENT, path, "cannot examine");
-    CarryOutPlan(state, {folder, file, IdentityOf(status), bytes, std::move(moves)}, replace);
+    CarryOutPlan(state, {folder, file, IdentityOf(status), bytes, read, places, std::move(moves)}, replace);
 }

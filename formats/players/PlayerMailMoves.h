@@ -16,7 +16,10 @@
 // With mail to move, the whole change is a plan first (files/PlannedChange.h),
 // so a kill half-way is finished by the next start; without, the file is
 // replaced as a record file (ReplaceRecordFile: in place, record by record).
+// places says where each record read went in bytes (PlacesTaken), for the
+// next start to merge what the game wrote since a kill.
 // A failure half-way puts every mail file back where it was and leaves
 // PLAYER.DAT as it was; RunTimeError then names what failed.
 void ReplacePlayersMovingMail(const StateFolder& state, const std::string& path, const std::vector<uint8_t>& read,
-                              const std::vector<uint8_t>& bytes, const PositionsGone& gone, const std::string& stamp);
+                              const std::vector<uint8_t>& bytes, const PositionsGone& gone,
+                              const std::vector<int64_t>& places, const std::string& stamp);

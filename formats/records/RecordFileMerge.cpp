@@ -167,6 +167,26 @@ std::optional<std::vector<MergedRecord>> MergeWithNow(const RecordEdits& edits, 
     return MergeEdited(*edits.format, EditedRecords(edits), edits.read.size(), now, DeletedPositions(edits));
 }
 
+std::vector<int64_t> PlacesTaken(const std::vector<MergedRecord>& merged) {
+    std::vector<int64_t> places;
+    int64_t next = 0;
+    for (const MergedRecord& record : merged) places.push_back(record.taken ? next++ : -1);
+    return places;
+}
+
+std::optional<RecordEdits> EditsOfPlaces(const RecordFormat& format, const std::vector<uint8_t>& read,
+                                         const std::vector<uint8_t>& bytes, const std::vector<int64_t>& places) {
+    if (ShapeFault(format, read.size()) || ShapeFault(format, bytes.size())) return std::nullopt;
+    RecordEdits edits{&format, read, {}};
+    const std::vector<RecordBytes> written = SplitRecords(format, bytes).records;
+    if (places.size() != RecordsRead(edits).size()) return std::nullopt;
+    for (const int64_t place : places) {
+        if (place >= static_cast<int64_t>(written.size())) return std::nullopt;
+        edits.mine.push_back(place < 0 ? std::nullopt : std::optional(written[static_cast<size_t>(place)]));
+    }
+    return edits;
+}
+
 std::vector<uint8_t> MergedFileBytes(const RecordFormat& format, const std::vector<MergedRecord>& merged,
                                      const std::vector<uint8_t>& now) {
     std::vector<uint8_t> bytes = JoinedRecords(merged);

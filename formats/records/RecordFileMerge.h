@@ -57,6 +57,13 @@ std::optional<std::vector<MergedRecord>> MergeWithNow(const RecordEdits& edits, 
 std::optional<std::vector<MergedRecord>> MergeEdited(const RecordFormat& format,
                                                      const std::vector<EditedRecord>& edited, size_t readSize,
                                                      const std::vector<uint8_t>& now, const PositionsGone& gone = {});
+// Where each merged record goes in the file the merge writes: its index among
+// the records taken, -1 where it is left out.
+std::vector<int64_t> PlacesTaken(const std::vector<MergedRecord>& merged);
+// The edits a file written as bytes holds, read as `read`, with each record
+// read at its place (PlacesTaken); nothing when they do not fit together.
+std::optional<RecordEdits> EditsOfPlaces(const RecordFormat& format, const std::vector<uint8_t>& read,
+                                         const std::vector<uint8_t>& bytes, const std::vector<int64_t>& places);
 // The merged records with the bytes now behind them, which no editor changes.
 std::vector<uint8_t> MergedFileBytes(const RecordFormat& format, const std::vector<MergedRecord>& merged,
                                      const std::vector<uint8_t>& now);

@@ -96,4 +96,24 @@ TEST_F(MenuCommands, AVersionNotOfItsFilesShapeIsNamedAndNotRestored) {
     EXPECT_EQ(dir.Read(Lord("PLAYER.DAT")), players);
 }
 
+// A refused state folder is said once, by the start, and versions and
+// restore then fail: no version is listed as missing that may be there.
+TEST_F(MenuCommands, VersionsAndRestoreFailWhileTheStateFolderIsRefused) {
+    dir.Write(Lord("PLAYER.DAT"), std::vector<uint8_t>(236, 'p'));
+    const std::string folder = State().Path();
+    std::filesystem::create_directories(folder);
+    chmod(folder.c_str(), 0777);
+    const std::string refused =
+        "VEX: VEX's state folder " + folder + " is writable by others; VEX keeps none of its own files there\n";
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"versions", "PLAYER.DAT"}, std::vector<std::string>{"restore", "PLAYER.DAT", "1"}}) {
+        SCOPED_TRACE(command.front());
+        const CommandResult result = Run(command);
+        EXPECT_EQ(result.code, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, refused + "VEX: no kept versions can be read while VEX's state folder is refused\n");
+    }
+    chmod(folder.c_str(), 0700);
+}
+
 }  // namespace

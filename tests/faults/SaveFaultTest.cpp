@@ -579,9 +579,40 @@ std::vector<uint8_t> MailFor(std::string_view handle) {
     return {text.begin(), text.end()};
 }
 
+// One record of PLAYER.DAT's 236-byte records.
+std::vector<uint8_t> PlayerRecord(const std::vector<uint8_t>& file, size_t index) {
+    return {file.begin() + static_cast<std::ptrdiff_t>(index * 236),
+            file.begin() + static_cast<std::ptrdiff_t>((index + 1) * 236)};
+}
+
+// The game's own write of one record: one pwrite at its place.
+void WriteAsTheGame(const fs::path& file, size_t at, const std::vector<uint8_t>& record) {
+    const int fd = open(file.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(pwrite(fd, record.data(), record.size(), static_cast<off_t>(at)), static_cast<ssize_t>(record.size()));
+    close(fd);
+}
+
+// Where the record of a Handle is in a PLAYER.DAT; -1 for none.
+int RecordOf(const std::vector<uint8_t>& file, std::string_view handle) {
+    for (size_t at = 0; at + 236 <= file.size(); at += 236)
+        if (file[at] == handle.size() && std::equal(handle.begin(), handle.end(), file.begin() + at + 1))
+            return static_cast<int>(at / 236);
+    return -1;
+}
+
+// A record with the game's change: its pocket gold (offset 109, int32) set.
+std::vector<uint8_t> WithGold(std::vector<uint8_t> record) {
+    const uint8_t gold[] = {0x39, 0x30, 0x00, 0x00};  // 12345
+    std::copy(std::begin(gold), std::end(gold), record.begin() + 109);
+    return record;
+}
+
 // The second of four players with mail deleted, killed at each call of its
-// save: after the next start each mail file is its player's, all moved with
-// the new PLAYER.DAT or none with the old one, and no mail is lost.
+// save, the game then writing the fourth player's record where it is: after
+// the next start each mail file is its player's, all moved with the new
+// PLAYER.DAT or none with the old one, no mail is lost and the game's write
+// stays.
 TEST(DeleteKills, AfterTheNextStartEveryMailFileIsItsPlayersAndNoneIsLost) {
     // Without the demo's deleted record, so that in place too the delete keeps every record's place.
     const SavePath deleteSecond{"PlayerDeleteSecond", "VEX", "LORD/PLAYER.DAT", DeleteSecondPlayer, true, false, true};
@@ -612,10 +643,25 @@ TEST(DeleteKills, AfterTheNextStartEveryMailFileIsItsPlayersAndNoneIsLost) {
             SCOPED_TRACE("killed at: " + killed);
             ++calls[killed.substr(0, killed.find(' '))];
             EXPECT_EQ(run->TermSignal(), SIGKILL);
+            const std::vector<uint8_t> killedAt = *Contents(lord / "PLAYER.DAT");
+            const int mossback = RecordOf(killedAt, "`0Moss`2back");
+            ASSERT_GE(mossback, 0);
+            WriteAsTheGame(lord / "PLAYER.DAT", static_cast<size_t>(mossback) * 236,
+                           WithGold(PlayerRecord(killedAt, static_cast<size_t>(mossback))));
             runs.RunClean(StartAndQuit);
-            const auto now = Snapshot(lord);
+            auto now = Snapshot(lord);
             std::string names;
             for (const auto& [name, bytes] : now) names += " " + name;
+            // PLAYER.DAT as the delete left it or as it was, with the game's write.
+            std::vector<uint8_t>& player = now["PLAYER.DAT"];
+            const int at = RecordOf(player, "`0Moss`2back");
+            ASSERT_GE(at, 0);
+            const auto& expected = now.contains("mail3.dat") ? before : deleted;
+            const std::vector<uint8_t>& baseline = expected.at("PLAYER.DAT");
+            EXPECT_EQ(PlayerRecord(player, static_cast<size_t>(at)),
+                      WithGold(PlayerRecord(baseline, static_cast<size_t>(at))))
+                << "the game's write lost";
+            std::copy_n(baseline.begin() + at * 236, 236, player.begin() + at * 236);
             EXPECT_TRUE(now == before || now == deleted) << "mail not its player's or lost:" << names;
         }
         // The three mail moves (and PLAYER.DAT's own), its write and its flush.
@@ -634,20 +680,6 @@ INSTANTIATE_TEST_SUITE_P(Saves, SaveKills,
                                          KillCase{kPlayersKeepingPlaces, true}, KillCase{kMonsters, true},
                                          KillCase{kMenu, true, true}),
                          KillCaseName);
-
-// One record of PLAYER.DAT's 236-byte records.
-std::vector<uint8_t> PlayerRecord(const std::vector<uint8_t>& file, size_t index) {
-    return {file.begin() + static_cast<std::ptrdiff_t>(index * 236),
-            file.begin() + static_cast<std::ptrdiff_t>((index + 1) * 236)};
-}
-
-// The game's own write of one record: one pwrite at its place.
-void WriteAsTheGame(const fs::path& file, size_t at, const std::vector<uint8_t>& record) {
-    const int fd = open(file.c_str(), O_WRONLY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(pwrite(fd, record.data(), record.size(), static_cast<off_t>(at)), static_cast<ssize_t>(record.size()));
-    close(fd);
-}
 
 // A start of a program in the folder: VEX to its main menu and out again,
 // or a command; what it printed.

@@ -8,11 +8,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "bytes/Fnv1a.h"
 #include "files/ChangePlan.h"
 #include "tests/support/OtherUser.h"
 #include "tests/support/TestDirectory.h"
@@ -51,6 +53,8 @@ struct Delete {
                 lord / "PLAYER.DAT",
                 IdentityOfFile(lord / "PLAYER.DAT"),
                 Bytes("new"),
+                Bytes("old"),
+                {},
                 {{lord / "mail1.dat", lord / "mail1.dat.deleted-T"},
                  {lord / "mail2.dat", lord / "mail1.dat"},
                  {lord / "MAIL3.DAT", lord / "mail2.dat"}}};
@@ -82,7 +86,7 @@ struct Delete {
 TEST(ChangePlan, IsReadBackAsWrittenAndNotWhenCutShortOrChanged) {
     const Delete d;
     const std::vector<uint8_t> bytes = PlanBytes(d.plan);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), "VEXPLAN1");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), "VEXPLAN2");
     EXPECT_EQ(ParsePlan(bytes), d.plan);
     for (size_t size = 0; size < bytes.size(); ++size)
         EXPECT_FALSE(ParsePlan({bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size)})) << size;
@@ -91,6 +95,33 @@ TEST(ChangePlan, IsReadBackAsWrittenAndNotWhenCutShortOrChanged) {
         changed[at] ^= 0x20;
         EXPECT_FALSE(ParsePlan(changed)) << at;
     }
+}
+
+// An earlier VEX's plan (VEXPLAN1: no file as read, no places): eight-byte
+// little-endian numbers, texts with their length first, an FNV-1a sum last.
+TEST(ChangePlan, OneOfAnEarlierVexIsStillRead) {
+    Delete d;
+    std::vector<uint8_t> old = Bytes("VEXPLAN1");
+    const auto number = [&old](uint64_t value) {
+        for (int i = 0; i < 8; ++i) old.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    };
+    const auto text = [&](const auto& bytes) {
+        number(bytes.size());
+        old.insert(old.end(), bytes.begin(), bytes.end());
+    };
+    number(d.plan.identity.device);
+    number(d.plan.identity.inode);
+    text(d.plan.folder);
+    text(d.plan.file);
+    text(d.plan.bytes);
+    number(d.plan.renames.size());
+    for (const PlannedRename& rename : d.plan.renames) {
+        text(rename.from);
+        text(rename.to);
+    }
+    number(Fnv1a(old.data(), old.size()));
+    d.plan.read.clear();
+    EXPECT_EQ(ParsePlan(old), d.plan);
 }
 
 TEST(InterruptedPlans, AreFinishedForwardFromWhereverAKillStoppedThem) {
@@ -159,6 +190,9 @@ TEST(InterruptedPlans, OneWhoseFilesAreNotItsOwnIsSetAsideAndNothingOfItDone) {
          [](const Delete& d) {
              return d.lord / "PLAYER.DAT" + " is another file than the one the delete was made for";
          }},
+        {"PLAYER.DAT written since, in place",
+         [](Delete& d) { std::ofstream(d.lord / "PLAYER.DAT", std::ios::trunc) << "mid"; },
+         [](const Delete& d) { return d.lord / "PLAYER.DAT" + " changed since the delete was made"; }},
         {"a mail file gone", [](Delete& d) { fs::remove(d.lord / "mail2.dat"); },
          [](const Delete&) { return std::string("the mail files are not where it expects them"); }},
         {"a rename of PLAYER.DAT",
@@ -183,6 +217,46 @@ TEST(InterruptedPlans, OneWhoseFilesAreNotItsOwnIsSetAsideAndNothingOfItDone) {
                        "; its plan is kept in " + d.state / ".vex-plan-bbs.4711.00ff.kept" + "."}));
         EXPECT_EQ(d.Folder(), before);
         EXPECT_EQ(d.state.Names(), std::vector<std::string>({".vex-plan-bbs.4711.00ff.kept"}));
+    }
+}
+
+// What the file is to become is worked out before any mail moves: a plan
+// that must wait (the game is played) moves nothing; a merge with the
+// game's writes since is what the file becomes, and is named.
+TEST(InterruptedPlans, TheFileBecomesWhatItsMakerSaysBeforeAnyMailMoves) {
+    const auto waits = [](const ChangePlan&, const std::vector<uint8_t>&) {
+        return PlannedFile{PlannedFile::Step::Wait, {}, "the game marks Skarab as playing"};
+    };
+    const auto merges = [](const ChangePlan& plan, const std::vector<uint8_t>& now) {
+        EXPECT_EQ(plan.read, Bytes("old"));
+        EXPECT_EQ(now, Bytes("old, and the game's"));
+        return PlannedFile{PlannedFile::Step::Write, Bytes("new, and the game's"), "what the game wrote is kept"};
+    };
+    {
+        const Delete d;
+        d.Plant();
+        d.RenamedUpTo(1);
+        const Files before = d.Folder();
+        EXPECT_EQ(FinishInterruptedPlans(d.state.AsStateFolder(), d.lord.Path(), waits),
+                  std::vector<std::string>({d.lord / "PLAYER.DAT" +
+                                            ": a delete was interrupted and waits: the game marks Skarab as "
+                                            "playing; the next start tries again."}));
+        EXPECT_EQ(d.Folder(), before);
+        EXPECT_EQ(d.state.Names(), std::vector<std::string>({kPlanName}));
+    }
+    {
+        const Delete d;
+        d.Plant();
+        d.RenamedUpTo(2);
+        std::ofstream(d.lord / "PLAYER.DAT", std::ios::trunc) << "old, and the game's";
+        EXPECT_EQ(FinishInterruptedPlans(d.state.AsStateFolder(), d.lord.Path(), merges),
+                  std::vector<std::string>({d.lord / "PLAYER.DAT" +
+                                            ": a delete was interrupted; it is finished now: the mail files follow "
+                                            "their players; what the game wrote is kept."}));
+        Files finished = kFinished;
+        finished["PLAYER.DAT"] = "new, and the game's";
+        EXPECT_EQ(d.Folder(), finished);
+        EXPECT_TRUE(d.state.Names().empty());
     }
 }
 

@@ -170,6 +170,32 @@ TEST(StateFolder, AFolderAnyoneElseCouldHaveWrittenInIsRefusedAndNothingIsWritte
     }
 }
 
+// Whoever may rename what lies in a folder above it could swap the state
+// folder between its check and its use; a sticky folder (as /tmp) keeps
+// others to their own names.
+TEST(StateFolder, AFolderAboveItThatOthersMayChangeIsRefused) {
+    const struct {
+        mode_t mode;
+        bool refused;
+    } cases[] = {{0700, false}, {0755, false}, {0777, true}, {0770, true}, {01777, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        TestDirectory above;
+        above.MakeDirectory("home");
+        const std::string home = above / "home";
+        const ScopedVariable stateHome("XDG_STATE_HOME", home);
+        chmod(home.c_str(), c.mode);
+        const std::optional<std::string> refusal = StateFolder::ForEditorFolder("/srv/bbs/vex").Refusal();
+        if (c.refused) {
+            EXPECT_EQ(refusal, "VEX's state folder " + home +
+                                   "/vexillum/vex-9e265d7463c8de37 lies below a folder others may change (" + home +
+                                   " is writable by others); VEX keeps none of its own files there");
+        } else {
+            EXPECT_EQ(refusal, std::nullopt);
+        }
+    }
+}
+
 TEST(StateFolder, AnExplicitFolderIsCheckedTheSameWay) {
     TestDirectory folder;
     EXPECT_EQ(StateFolder::At(folder.Path()).File("VEXSAUCE.TXT"), folder / "VEXSAUCE.TXT");

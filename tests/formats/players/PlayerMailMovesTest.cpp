@@ -39,7 +39,7 @@ TEST(ReplacePlayersMovingMail, MailFollowsThePlayersDownInAscendingOrder) {
         dir.Write("PLAYER.DAT", Bytes("old"));
         const TestDirectory state;
         ReplacePlayersMovingMail(state.AsStateFolder(), dir / "PLAYER.DAT", Bytes("old"), Bytes("new"),
-                                 PositionsGone{c.gone}, "T");
+                                 PositionsGone{c.gone}, {}, "T");
         EXPECT_TRUE(state.Names().empty()) << "the plan stays after the change";
         EXPECT_EQ(dir.Read("PLAYER.DAT"), Bytes("new"));
         EXPECT_EQ(dir.Names(), c.names);
@@ -55,7 +55,7 @@ TEST(ReplacePlayersMovingMail, AFailedSaveMovesNoMail) {
     std::filesystem::create_directory(dir / "PLAYER.DAT");
     const TestDirectory state;
     EXPECT_THROW(ReplacePlayersMovingMail(state.AsStateFolder(), dir / "PLAYER.DAT", Bytes("old"), Bytes("new"),
-                                          PositionsGone{{0}}, "T"),
+                                          PositionsGone{{0}}, {}, "T"),
                  RunTimeError);
     EXPECT_TRUE(state.Names().empty()) << "the plan stays after the change was undone";
     EXPECT_EQ(dir.Read("mail0.dat"), Bytes("for 0"));
