@@ -177,6 +177,19 @@ PlannedFile Planned(const ChangePlan& plan, const PlannedFileOf& fileOf) {
 
 enum class Finished { Done, Left, SetAside };
 
+// The plans in the state folder, with who made each.
+std::vector<std::pair<std::string, NameOwner>> PlansIn(const StateFolder& state) {
+    std::vector<std::pair<std::string, NameOwner>> plans;
+    DIR* dir = opendir(state.Path().c_str());
+    if (dir == nullptr) return plans;
+    while (const dirent* entry = readdir(dir))
+        if (const std::optional<OwnFileName> name = ParseOwnFileName(entry->d_name);
+            name && name->kind == OwnFileKind::kPlan)
+            plans.emplace_back(state.File(entry->d_name), name->owner);
+    closedir(dir);
+    return plans;
+}
+
 // Carries out the steps after the first `done`; the line for the sysop.
 Finished Finish(const StateFolder& state, Interrupted& found, size_t done, const PlannedFileOf& fileOf,
                 std::string& line) {
@@ -215,6 +228,10 @@ Finished Finish(const StateFolder& state, Interrupted& found, size_t done, const
 
 void CarryOutPlan(const StateFolder& state, const ChangePlan& plan,
                   const std::function<void(const std::vector<uint8_t>&)>& replace) {
+    // Its moves would start from mail another change has half moved.
+    if (const auto plans = PlansIn(state); !plans.empty())
+        FileFail(EBUSY, plans.front().first,
+                 "is a delete not finished yet (a start of VEX while nobody plays finishes it); nothing is changed");
     PlanFile written = PlanFile::Write(state, plan);
     size_t done = 0;
     try {
@@ -234,16 +251,8 @@ void CarryOutPlan(const StateFolder& state, const ChangePlan& plan,
 std::vector<std::string> FinishInterruptedPlans(const StateFolder& state, const std::string& lordFolder,
                                                 const PlannedFileOf& fileOf) {
     if (state.Refusal()) return {};  // the rewrites' line names it
-    std::vector<std::pair<std::string, NameOwner>> plans;
-    DIR* dir = opendir(state.Path().c_str());
-    if (dir == nullptr) return {};
-    while (const dirent* entry = readdir(dir))
-        if (const std::optional<OwnFileName> name = ParseOwnFileName(entry->d_name);
-            name && name->kind == OwnFileKind::kPlan)
-            plans.emplace_back(state.File(entry->d_name), name->owner);
-    closedir(dir);
     std::vector<std::string> lines;
-    for (const auto& [path, owner] : plans) {
+    for (const auto& [path, owner] : PlansIn(state)) {
         std::optional<Interrupted> found;
         try {
             Descriptor file = OpenOwnFile(path);

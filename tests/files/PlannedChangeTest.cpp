@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bytes/Fnv1a.h"
+#include "errors/RunTimeError.h"
 #include "files/ChangePlan.h"
 #include "tests/support/OtherUser.h"
 #include "tests/support/TestDirectory.h"
@@ -258,6 +259,26 @@ TEST(InterruptedPlans, TheFileBecomesWhatItsMakerSaysBeforeAnyMailMoves) {
         EXPECT_EQ(d.Folder(), finished);
         EXPECT_TRUE(d.state.Names().empty());
     }
+}
+
+// A new change would move mail that an unfinished one has half moved.
+TEST(InterruptedPlans, NoNewChangeIsMadeWhileOneIsUnfinished) {
+    const Delete d;
+    d.Plant();
+    d.RenamedUpTo(1);
+    const Files before = d.Folder();
+    ChangePlan another = d.plan;
+    another.renames = {{d.lord / "mail0.dat", d.lord / "mail0.dat.deleted-U"}};
+    try {
+        CarryOutPlan(d.state.AsStateFolder(), another);
+        ADD_FAILURE() << "carried out";
+    } catch (const RunTimeError& e) {
+        EXPECT_EQ(std::string(e.what()), d.state / kPlanName +
+                                             ": is a delete not finished yet (a start of VEX while nobody plays "
+                                             "finishes it); nothing is changed");
+    }
+    EXPECT_EQ(d.Folder(), before);
+    EXPECT_EQ(d.state.Names(), std::vector<std::string>({kPlanName}));
 }
 
 TEST(InterruptedPlans, OneNotOfVexsOwnIsLeftAlone) {
