@@ -169,6 +169,7 @@ std::optional<std::vector<MergedRecord>> MergeWithNow(const RecordEdits& edits, 
 
 std::vector<int64_t> PlacesTaken(const std::vector<MergedRecord>& merged) {
     std::vector<int64_t> places;
+    places.reserve(merged.size());
     int64_t next = 0;
     for (const MergedRecord& record : merged) places.push_back(record.taken ? next++ : -1);
     return places;

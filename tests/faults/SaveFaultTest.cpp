@@ -596,7 +596,8 @@ void WriteAsTheGame(const fs::path& file, size_t at, const std::vector<uint8_t>&
 // Where the record of a Handle is in a PLAYER.DAT; -1 for none.
 int RecordOf(const std::vector<uint8_t>& file, std::string_view handle) {
     for (size_t at = 0; at + 236 <= file.size(); at += 236)
-        if (file[at] == handle.size() && std::equal(handle.begin(), handle.end(), file.begin() + at + 1))
+        if (file[at] == handle.size() &&
+            std::string_view(reinterpret_cast<const char*>(&file[at + 1]), file[at]) == handle)
             return static_cast<int>(at / 236);
     return -1;
 }
@@ -661,7 +662,8 @@ TEST(DeleteKills, AfterTheNextStartEveryMailFileIsItsPlayersAndNoneIsLost) {
             EXPECT_EQ(PlayerRecord(player, static_cast<size_t>(at)),
                       WithGold(PlayerRecord(baseline, static_cast<size_t>(at))))
                 << "the game's write lost";
-            std::copy_n(baseline.begin() + at * 236, 236, player.begin() + at * 236);
+            const auto record = static_cast<std::ptrdiff_t>(at) * 236;
+            std::copy_n(baseline.begin() + record, 236, player.begin() + record);
             EXPECT_TRUE(now == before || now == deleted) << "mail not its player's or lost:" << names;
         }
         // The three mail moves (and PLAYER.DAT's own), its write and its flush.
