@@ -5,6 +5,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "cli/FileChecks.h"
 #include "errors/RunTimeError.h"
@@ -16,6 +17,7 @@
 #include "formats/menus/MenuFileDisk.h"
 #include "formats/players/PlayerFile.h"
 #include "formats/vexdat/ResourceImageData.h"
+#include "formats/vexdat/ResourceSearch.h"
 
 namespace {
 
@@ -60,8 +62,10 @@ Findings CheckAll(const ProgramFolders& folders) {
             return CheckConfig(file);
         },
         findings);
-    CheckFile(folders.EditorFile(kResourceFileName), kResourceFileName, kConfigLimit, IfMissing::Note, CheckVexDat,
-              findings);
+    // Where the editor would find it, an install's data folder included.
+    const std::optional<std::string> vexDat = FindResourceFile(folders.editor);
+    CheckFile(vexDat.value_or(folders.EditorFile(kResourceFileName)), kResourceFileName, kConfigLimit, IfMissing::Note,
+              CheckVexDat, findings);
     if (!lordKnown) return findings;
     const std::string lord = HostDirectory(LordDirectory());
     if (!lord.empty() && !FileTools::Exists(lord.substr(0, lord.size() - 1))) {

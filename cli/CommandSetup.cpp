@@ -13,6 +13,7 @@
 #include "files/FileReplace.h"
 #include "files/FileTools.h"
 #include "files/LordDirectory.h"
+#include "files/ProgramNames.h"
 #include "formats/config/ConfigRecord.h"
 
 void WhenChosen(CLI::App* command, CommandRun& run, CommandRun work) {
@@ -47,11 +48,11 @@ ProgramFolders EnterCommandFolder(const std::string& dir) {
 void UseConfiguredLordDirectory(const ProgramFolders& folders) {
     const std::string config = folders.EditorFile(kConfigFileName);
     if (!FileTools::Exists(config))
-        throw CommandError(
-            "VEX.CFG not found in the editor's folder; run setup to create it, or name the folder "
-            "with --dir");
+        throw CommandError("VEX.CFG not found in the editor's folder; run " + ProgramName("setup") +
+                           " to create it, or name the folder with --dir");
     if (ReadWholeFile(config, ConfigRecord::kSize * 64).size() < ConfigRecord::kSize)
-        throw CommandError("VEX.CFG is shorter than its 1095 bytes; an old one is converted by upgrade");
+        throw CommandError("VEX.CFG is shorter than its 1095 bytes; an old one is converted by " +
+                           ProgramName("upgrade"));
     SetLordDirectory(ReadConfigFile(config).LordPath.Value());
 }
 

@@ -6,6 +6,7 @@
 
 #include "cli/RecordKind.h"
 #include "files/OwnFileNames.h"
+#include "files/ProgramNames.h"
 #include "formats/config/ConfigRecord.h"
 #include "formats/enemies/EnemyFile.h"
 #include "formats/menus/MenuFileText.h"
@@ -51,7 +52,7 @@ std::string ReferenceName(const RecordFormat& format, RecordNumber reference) {
 Findings CheckConfig(const std::vector<uint8_t>& file) {
     Findings findings;
     if (file.size() == LegacyConfigRecord::kSize)
-        return {Damage("VEX.CFG: 137 bytes, the old layout; upgrade converts it")};
+        return {Damage("VEX.CFG: 137 bytes, the old layout; " + ProgramName("upgrade") + " converts it")};
     if (file.size() < ConfigRecord::kSize)
         return {Damage("VEX.CFG: " + Plural(file.size(), "byte") + ", shorter than its 1095")};
     if (file.size() > ConfigRecord::kSize)

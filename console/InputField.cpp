@@ -15,7 +15,8 @@ struct Field {
     char maskChar, fillChar;
     int maxLen, textColour, background, fillColour;
     int x0, y0;
-    int shown;      // cells on screen
+    int shown;  // cells on screen
+    bool numberOnly;
     int first = 0;  // the text's index in the first cell
     int index = 0;
     bool insert = true;
@@ -88,6 +89,8 @@ struct Field {
     }
 
     void Type(char ch) {
+        // A number field refuses a key before it could clear the old value.
+        if (numberOnly && !(ch == '-' || (ch >= '0' && ch <= '9'))) return;
         // The first character typed replaces the old value.
         if (!edited) {
             text.clear();
@@ -109,10 +112,23 @@ struct Field {
 namespace Screen {
 
 bool InputField(std::string& text, char maskChar, char fillChar, int maxLen, int textColour, int background,
-                int fillColour, int shownCells) {
+                int fillColour, FieldOptions options) {
     const std::string original = text;
-    Field field{text,       maskChar,   fillChar,       maxLen,      textColour,
-                background, fillColour, CursorColumn(), CursorRow(), shownCells > 0 ? shownCells : maxLen};
+    Field field{text,
+                maskChar,
+                fillChar,
+                maxLen,
+                textColour,
+                background,
+                fillColour,
+                CursorColumn(),
+                CursorRow(),
+                options.shownCells > 0 ? options.shownCells : maxLen,
+                options.numberOnly};
+    if (options.goOn) {
+        field.index = field.Length();
+        field.edited = true;
+    }
     SetCursorShape(7, 7);
     bool accepted = false;
     for (;;) {
@@ -136,6 +152,12 @@ bool InputField(std::string& text, char maskChar, char fillChar, int maxLen, int
     }
     ShowCursor(false);
     return accepted;
+}
+
+bool InputField(std::string& text, char maskChar, char fillChar, int maxLen, int textColour, int background,
+                int fillColour, int shownCells) {
+    return InputField(text, maskChar, fillChar, maxLen, textColour, background, fillColour,
+                      FieldOptions{.shownCells = shownCells});
 }
 
 }  // namespace Screen

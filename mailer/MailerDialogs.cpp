@@ -62,7 +62,7 @@ std::string EnterAmount(int32_t low, int32_t high) {
     MoveCursor(35, 12);
     std::string text = "0";
     // The typed widths of the gift table, 5 and 10, would cut -32000 to -3200.
-    Screen::InputField(text, ' ', ' ', NumberRoom(low, high), 15, 5, 13);
+    Screen::InputField(text, ' ', ' ', NumberRoom(low, high), 15, 5, 13, {.numberOnly = true});
     const int32_t amount = std::clamp(NumberValue(text), low, high);
     Screen::RestoreScreen(kDialogSlot);
     PageFromDisplay();

@@ -33,9 +33,10 @@ constexpr std::array<FieldColumn, 2> kColumns = {{
     {.fields = 19, .firstLabel = {40, 2}, .valueColumn = 56, .valueCells = 24, .pointer = {41, 80}},
 }};
 
-// Numbers are grouped, toggles and classes read as their words, unless said here.
+// Numbers are grouped, toggles and classes read as their words, unless said
+// here. A Handle starts in its strip's colours, a spouse in the values'.
 constexpr std::array<FieldLook, 14> kLooks = {{
-    {.field = "Handle", .writer = ValueWriter::Coded, .strip = 22},
+    {.field = "Handle", .writer = ValueWriter::Coded, .strip = 22, .colours = Colours{7, 0}},
     {.field = "Real Name", .text = ProperCaseText},
     {.field = "Weapon Num", .text = PlainValue},
     {.field = "Bank Gold", .text = MoneyValue},

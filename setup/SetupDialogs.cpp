@@ -21,13 +21,15 @@ constexpr std::string_view kTooLong = "Too long: 66 characters at most, plus the
 
 void LordPathDialog(ConfigRecord& record) {
     std::string entry = record.LordPath.Value();
+    bool tooLong = false;
     for (;;) {
         Screen::SetColors(13, 5);
         ShadowWindow(5, 12, 75, 14, " Enter Path To LORD ");
         PageShow();
         MoveCursor(7, 13);
-        // After "Too long" the field opens on the path as typed, to be shortened.
-        const bool accepted = Screen::InputField(entry, ' ', '\xB1', kLordPathMax, 15, 5, 13);
+        // After "Too long" the field opens on the path as typed, the cursor
+        // behind it, to be shortened.
+        const bool accepted = Screen::InputField(entry, ' ', '\xB1', kLordPathMax, 15, 5, 13, {.goOn = tooLong});
         if (!accepted) entry = record.LordPath.Value();
         if (const auto stored = StoredLordPath(entry)) {
             record.LordPath.Set(*stored);
@@ -40,6 +42,7 @@ void LordPathDialog(ConfigRecord& record) {
         Screen::WriteAt(7, 13,
                         std::string(kTooLong) + RepeatChar(kLordPathMax - static_cast<int>(kTooLong.size()), ' '));
         ReadPcKey();
+        tooLong = true;
     }
 }
 

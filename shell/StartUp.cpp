@@ -9,9 +9,9 @@
 #include "files/FileTools.h"
 #include "formats/config/ConfigRecord.h"
 #include "formats/vexdat/ResourceImage.h"
+#include "formats/vexdat/ResourceSearch.h"
 #include "shell/KeptEdits.h"
 #include "shell/MainMenu.h"
-#include "shell/ResourceSearch.h"
 #include "text/VisibleText.h"
 
 namespace {

@@ -1,21 +1,12 @@
 #include "widgets/NameSearch.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "console/ColourText.h"
+#include "text/Cp437Letters.h"
 
 namespace {
 
 // Letter case does not count: both sides go to small letters.
-std::string Folded(std::string_view text) {
-    std::string folded(text);
-    std::transform(folded.begin(), folded.end(), folded.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    return folded;
-}
-
-std::string FoldedPlain(std::string_view name) { return Folded(PlainName(name)); }
+std::string FoldedPlain(std::string_view name) { return Cp437Folded(PlainName(name)); }
 
 }  // namespace
 
@@ -31,12 +22,12 @@ std::string PlainName(std::string_view name) {
 }
 
 bool NameContains(std::string_view name, std::string_view wanted) {
-    return !wanted.empty() && FoldedPlain(name).find(Folded(wanted)) != std::string::npos;
+    return !wanted.empty() && FoldedPlain(name).find(Cp437Folded(wanted)) != std::string::npos;
 }
 
 int FirstNameStartingWith(const std::vector<std::string>& names, std::string_view start) {
     if (start.empty()) return -1;
-    const std::string wanted = Folded(start);
+    const std::string wanted = Cp437Folded(start);
     for (size_t i = 0; i < names.size(); ++i)
         if (FoldedPlain(names[i]).starts_with(wanted)) return static_cast<int>(i);
     return -1;

@@ -1,6 +1,6 @@
 #pragma once
-// Finding a record by its name, the way a sysop types it: letter case and
-// colour codes do not count.
+// Finding a record by its name, the way a sysop types it: letter case (of
+// code page 437's letters) and colour codes do not count.
 #include <string>
 #include <string_view>
 #include <vector>

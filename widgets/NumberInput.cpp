@@ -14,7 +14,7 @@ int32_t EditNumber(int column, int row, int32_t low, int32_t high, int32_t value
     PutText(RepeatChar(20, ' '));
     MoveCursor(column, row);
     std::string text = NumberText(value);
-    Screen::InputField(text, ' ', '\xB1', NumberRoom(low, high), 15, 1, 7);
+    Screen::InputField(text, ' ', '\xB1', static_cast<int>(NumberText(high).size()), 15, 1, 7, {.numberOnly = true});
     Screen::ShowCursor(false);
     return ClampNumber(NumberValue(text), low, high);
 }

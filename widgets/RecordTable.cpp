@@ -5,16 +5,10 @@
 #include <numeric>
 
 #include "console/KeyCodes.h"
+#include "text/Cp437Letters.h"
 #include "widgets/NameSearch.h"
 
 namespace {
-
-std::string SortText(const TableCell& cell) {
-    std::string text = PlainName(cell.shown);
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    return text;
-}
 
 char Upper(uint8_t code) { return static_cast<char>(std::toupper(code)); }
 
@@ -24,11 +18,16 @@ std::vector<int> SortedRows(const std::vector<TableRow>& rows, int column, bool 
     std::vector<int> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
     const auto col = static_cast<size_t>(column);
+    std::vector<std::string> keys;
+    if (!numeric) {
+        keys.reserve(rows.size());
+        for (const TableRow& row : rows) keys.push_back(Cp437SortKey(PlainName(row[col].shown)));
+    }
     auto before = [&](int a, int b) {
-        const TableCell& x = rows[static_cast<size_t>(a)][col];
-        const TableCell& y = rows[static_cast<size_t>(b)][col];
-        if (numeric) return descending ? y.number < x.number : x.number < y.number;
-        return descending ? SortText(y) < SortText(x) : SortText(x) < SortText(y);
+        const auto x = static_cast<size_t>(a), y = static_cast<size_t>(b);
+        if (numeric)
+            return descending ? rows[y][col].number < rows[x][col].number : rows[x][col].number < rows[y][col].number;
+        return descending ? keys[y] < keys[x] : keys[x] < keys[y];
     };
     std::stable_sort(order.begin(), order.end(), before);
     return order;

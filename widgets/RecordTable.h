@@ -25,8 +25,8 @@ struct TableCell {
 using TableRow = std::vector<TableCell>;  // one cell per column
 
 // Rows in sort order, as indices into rows: numbers smallest first, texts
-// A to Z without regard to case or colour codes; descending turns that
-// round. Rows that compare equal stay in their first order either way.
+// A to Z without regard to case or colour codes, an accented letter beside
+// its base letter; descending turns that round. Rows that compare equal stay in their first order either way.
 std::vector<int> SortedRows(const std::vector<TableRow>& rows, int column, bool numeric, bool descending);
 
 struct TableView {

@@ -14,6 +14,7 @@
 #include "console/host/terminal/TerminalHost.h"
 #include "console/host/terminal/TerminalSignals.h"
 #include "console/launch/WindowLoader.h"
+#include "files/ProgramNames.h"
 #include "saving/InterruptedSaves.h"
 #include "saving/UnsavedEdits.h"
 #include "text/VisibleText.h"
@@ -45,8 +46,12 @@ std::unique_ptr<Host> MakeHost(const ProgramUsage& usage, const CommandLine& lin
 
 }  // namespace
 
-int LaunchProgram(const ProgramUsage& usage, int argc, char** argv,
+int LaunchProgram(const ProgramUsage& built, int argc, char** argv,
                   const std::function<int(const ProgramFolders&)>& body) {
+    // Its usage and messages name the program as the user runs it.
+    const std::string name = ProgramName(built.command);
+    ProgramUsage usage = built;
+    usage.command = name;
     const CommandLine line = ReadCommandLine(usage, argc, argv);
     if (line.exitCode) return PrintReply(line);
     // The terminal host takes it as it takes VEX_CHARSET.

@@ -5,14 +5,15 @@
 #include <filesystem>
 #include <string>
 
+#include "files/ProgramNames.h"
+
 namespace {
 
 // Found from the program's own file, never from a search path.
 std::filesystem::path ModulePath() {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) throw WindowError("cannot find the program's own folder: " + error.message());
-    return (program.parent_path() / VEX_WINDOW_MODULE).lexically_normal();
+    const std::string folder = ProgramFolder();
+    if (folder.empty()) throw WindowError("cannot find the program's own folder");
+    return (std::filesystem::path(folder) / VEX_WINDOW_MODULE).lexically_normal();
 }
 
 OpenWindowEntry LoadModule() {

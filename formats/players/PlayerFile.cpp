@@ -70,10 +70,8 @@ NameList LoadNameList(const std::string& path) {
     NameList list;
     if (!FileTools::Exists(path)) return list;
     list.present = true;
-    for (const PlayerRecord& record : LivePlayers(ReadWholeFile(path, kPlayerFileLimit))) {
-        if (static_cast<int>(list.names.size()) == kNameListEntries) break;
+    for (const PlayerRecord& record : LivePlayers(ReadWholeFile(path, kPlayerFileLimit)))
         list.names.push_back(record.Text(PlayerFields::Handle));
-    }
     return list;
 }
 

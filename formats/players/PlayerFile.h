@@ -13,8 +13,6 @@
 inline constexpr const char* kPlayerFileName = "PLAYER.DAT";
 // The player editor's table holds at most this many players.
 inline constexpr int kPlayerTableSlots = 256;
-// The mailer lists at most this many names.
-inline constexpr int kNameListEntries = 250;
 // Room for the table's players and thousands of deleted records, far more
 // than LORD keeps: a larger file is refused before it is read.
 inline constexpr size_t kPlayerFileLimit = static_cast<size_t>(PlayerRecord::kSize) * 16384;
@@ -55,9 +53,10 @@ PlayerTableLoad LoadPlayerTable(const std::string& path);
 // nothing when the table does not come from these bytes.
 std::optional<RecordEdits> EditsOfTable(const std::vector<uint8_t>& read, const PlayerTable& table);
 
-// The Handles of the live players; entry k (from 1) is position k - 1.
+// The Handles of every live player, however many: the mailer lists them
+// all, so that each can get mail. Entry k (from 1) is position k - 1.
 struct NameList {
     bool present = false;
-    std::vector<std::string> names;  // at most kNameListEntries
+    std::vector<std::string> names;
 };
 NameList LoadNameList(const std::string& path);

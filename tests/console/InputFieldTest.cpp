@@ -111,6 +111,59 @@ TEST_F(InputField, AScrolledFieldAtTheEndOfAFullTextLeavesNoOldCell) {
     EXPECT_EQ(text, full);
 }
 
+TEST_F(InputField, ANumberFieldTakesDigitsAndMinusOnly) {
+    const struct {
+        const char* name;
+        std::initializer_list<int> keys;
+        const char* result;
+    } cases[] = {
+        {"digits", {'7', '0', kEnter}, "70"},
+        {"minus", {'-', '5', kEnter}, "-5"},
+        {"Ctrl-U", {21, '7', '7', '7', kEnter}, "777"},
+        {"Ctrl-A", {1, kEnter}, "1000"},
+        {"a blank", {' ', kEnter}, "1000"},
+        {"plus", {'+', '5', kEnter}, "5"},
+        {"hexadecimal", {'$', 'f', kEnter}, "1000"},
+        {"a letter", {'x', kEnter}, "1000"},
+        {"Del's character", {127, kEnter}, "1000"},
+        {"a CP437 letter", {0x80, kEnter}, "1000"},
+        {"Tab", {9, kEnter}, "1000"},
+        {"Backspace still edits", {kEnd, kBack, kEnter}, "100"},
+    };
+    for (const auto& c : cases) {
+        MoveCursor(1, 1);
+        Script(c.keys);
+        std::string text = "1000";
+        Screen::InputField(text, ' ', '\xB1', 10, 15, 1, 9, {.numberOnly = true});
+        EXPECT_EQ(text, c.result) << c.name;
+        EXPECT_EQ(host.ScriptLeft(), 0u) << c.name;
+    }
+}
+
+TEST_F(InputField, GoingOnStartsBehindTheTextAndAddsToIt) {
+    const struct {
+        const char* name;
+        std::initializer_list<int> keys;
+        const char* result;
+    } cases[] = {
+        {"typing adds", {'x', kEnter}, "C:\\LORDx"},
+        {"Backspace deletes the last", {kBack, kBack, kEnter}, "C:\\LO"},
+        {"Esc gives the text back", {kBack, kEsc}, "C:\\LORD"},
+    };
+    for (const auto& c : cases) {
+        MoveCursor(5, 2);
+        Script(c.keys);
+        std::string text = "C:\\LORD";
+        Screen::InputField(text, ' ', '\xB1', 10, 15, 1, 9, {.goOn = true});
+        EXPECT_EQ(text, c.result) << c.name;
+    }
+    MoveCursor(5, 2);
+    Script({kEnter});
+    std::string text = "C:\\LORD";
+    Screen::InputField(text, ' ', '\xB1', 10, 15, 1, 9, {.goOn = true});
+    EXPECT_EQ(host.LastFrame().cursorX, 12) << "the cursor behind the seven characters";
+}
+
 TEST_F(InputField, NoRedrawAfterEsc) {
     MoveCursor(1, 2);
     EXPECT_EQ(Edit("old", 5, {'n', kEsc}), "old");

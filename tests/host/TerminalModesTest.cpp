@@ -57,4 +57,17 @@ TEST(TerminalModesTest, ModesSetAreSavedBeforeAndRestoredAfterTheirSwitchOff) {
     EXPECT_TRUE(Modes(ModesOff(linux), 'r').modes.empty());
 }
 
+// GNU screen with altscreen off and the Linux console give no alternate
+// screen back: the last frame must not stay behind for the shell.
+TEST(TerminalModesTest, TheWayOutClearsTheScreenBeforeLeavingTheAlternateScreen) {
+    for (ModeSet modes : {ModeSet{}, ModeSet{.mouse = true, .kittyKeyboard = true}, ModeSet{.linuxConsole = true}}) {
+        SCOPED_TRACE(modes.linuxConsole);
+        const std::string off = ModesOff(modes);
+        const size_t clear = off.find("\x1b[H\x1b[2J");
+        ASSERT_NE(clear, std::string::npos);
+        EXPECT_LT(off.find("\x1b[0m"), clear) << "cleared in the default colours";
+        EXPECT_EQ(off.substr(clear), "\x1b[H\x1b[2J\x1b[?1049l");
+    }
+}
+
 }  // namespace

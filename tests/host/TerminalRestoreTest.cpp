@@ -109,6 +109,23 @@ void ExpectRestored(const PtyRunner& run, std::string_view lastWords, const Term
     EXPECT_EQ(run.Screen().MouseMode(), 0);
 }
 
+// xterm shows a slot's new colour only in cells drawn after the change: the
+// first frame, drawn while the slots were asked, is drawn again after them.
+TEST(TerminalRestoreTest, TheFirstFrameIsDrawnAgainOnceTheSlotsAreProgrammed) {
+    for (const TermCase& term : kTerms) {
+        if (!term.programsSlots) continue;
+        SCOPED_TRACE(testing::Message() << term.term << (term.answers ? " answering" : ""));
+        PtyRunner run(kProbe, OnTerm(term));
+        ASSERT_TRUE(Answered(run, term)) << Printable(run.Output());
+        ASSERT_TRUE(run.WaitFor([&](const VtermScreen&) {
+            const size_t slots = run.Output().find(";rgb:");
+            return run.Output().find("READY", slots) != std::string::npos;
+        })) << Printable(run.Output());
+        run.Signal(SIGTERM);
+        ASSERT_TRUE(run.WaitForExit());
+    }
+}
+
 struct SignalCase {
     int sig;
     const char* name;
@@ -212,7 +229,7 @@ TEST(TerminalRestoreTest, KittyKeyboardIsPushedOnTheAlternateScreenAndPoppedBefo
     EXPECT_LT(alternate, push) << Printable(out);
     EXPECT_LT(asked, push) << Printable(out);
     EXPECT_LT(out.find("READY"), push) << "the first frame waited for the answers";
-    EXPECT_NE(out.find("\x1b[<u\x1b[?1049l"), std::string::npos) << Printable(out);
+    EXPECT_NE(out.find("\x1b[<u\x1b[H\x1b[2J\x1b[?1049l"), std::string::npos) << Printable(out);
     EXPECT_EQ(out.find("\x1b[>4;2m"), std::string::npos) << "modifyOtherKeys as well as kitty";
     EXPECT_TRUE(run.TermiosRestored());
 }

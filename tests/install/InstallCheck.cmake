@@ -10,13 +10,17 @@ if(failed)
 endif()
 
 # Installed under names that say whose they are, stripped; each says the
-# name it is known by in its usage.
+# name it is installed as in its version and usage.
 foreach(program VEX vex-setup vex-upgrade)
-  string(REPLACE "vex-" "" command ${program})
   execute_process(COMMAND ${PREFIX}/bin/${program} --version
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_QUIET)
-  if(code OR NOT out MATCHES "^${command} \\(Vexillum\\) ")
+  if(code OR NOT out MATCHES "^${program} \\(Vexillum\\) ")
     message(FATAL_ERROR "the installed ${program} --version said (${code}): ${out}")
+  endif()
+  execute_process(COMMAND ${PREFIX}/bin/${program} --help
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_QUIET)
+  if(code OR NOT out MATCHES "^usage: ${program} ")
+    message(FATAL_ERROR "the installed ${program} --help said (${code}): ${out}")
   endif()
   execute_process(COMMAND file -b ${PREFIX}/bin/${program} OUTPUT_VARIABLE kind)
   if(kind MATCHES "not stripped" OR kind MATCHES "debug_info")
@@ -51,6 +55,12 @@ execute_process(COMMAND ${bare} SDL_VIDEODRIVER=offscreen ${PREFIX}/bin/VEX --wi
 if(NOT code EQUAL 1 OR NOT "${out}${err}" MATCHES "^VEX.CFG not found")
   message(FATAL_ERROR "the installed VEX --window said (${code}): ${out}${err}")
 endif()
+# The command line names the setup program as it is installed.
+execute_process(COMMAND ${bare} ${PREFIX}/bin/VEX --dir ${home}/editor players list WORKING_DIRECTORY ${home}
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 1 OR NOT err MATCHES "run vex-setup to create it")
+  message(FATAL_ERROR "the installed VEX players list without VEX.CFG said (${code}): ${out}${err}")
+endif()
 string(REPEAT "-" 137 old)
 file(WRITE ${home}/editor/VEX.CFG "${old}")
 execute_process(COMMAND ${bare} ${PREFIX}/bin/vex-upgrade --dir ${home}/editor WORKING_DIRECTORY ${home}
@@ -58,6 +68,12 @@ execute_process(COMMAND ${bare} ${PREFIX}/bin/vex-upgrade --dir ${home}/editor W
 file(SIZE ${home}/editor/VEX.CFG size)
 if(code OR NOT size EQUAL 1095)
   message(FATAL_ERROR "the installed vex-upgrade --dir said (${code}): ${out}${err}")
+endif()
+# check reads VEX.DAT where the editor finds it: in the install's data folder.
+execute_process(COMMAND ${bare} ${PREFIX}/bin/VEX --dir ${home}/editor check WORKING_DIRECTORY ${home}
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if("${out}${err}" MATCHES "VEX.DAT")
+  message(FATAL_ERROR "the installed VEX check said (${code}): ${out}${err}")
 endif()
 execute_process(COMMAND ${bare} VEX_DIR=${home}/editor ${PREFIX}/bin/VEX
                 WORKING_DIRECTORY ${home} INPUT_FILE /dev/null
@@ -96,6 +112,10 @@ foreach(page VEX vex-setup vex-upgrade)
                   RESULT_VARIABLE code OUTPUT_VARIABLE text ERROR_VARIABLE warnings)
   if(code OR warnings OR NOT text MATCHES "NAME.*SYNOPSIS.*EXIT STATUS")
     message(FATAL_ERROR "man -l ${page}.1 (${code}): ${warnings}")
+  endif()
+  execute_process(COMMAND mandoc -Tlint ${file} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(code OR out)
+    message(FATAL_ERROR "mandoc -Tlint ${page}.1 (${code}): ${out}")
   endif()
 endforeach()
 file(REMOVE_RECURSE ${PREFIX})

@@ -316,6 +316,32 @@ TEST_F(MailerScreen, ListGoesToANumberAPageAndANameAndWritesToThem) {
     ExpectText(40, 25, "\xB4 F1 - Keys \xC3");
 }
 
+TEST_F(MailerScreen, AGameOfThousandsListsEveryPlayer) {
+    std::vector<std::string> handles;
+    for (int i = 1; i <= 4782; ++i) handles.push_back(i == 4500 ? "Late Comer" : "P" + std::to_string(i));
+    const struct {
+        const char* name;
+        std::function<void(HeadlessHost&)> keys;
+        int recipient;
+    } cases[] = {
+        {"End", [](HeadlessHost& h) { h.AddExtended(kScanEnd); }, 4781},
+        {"F3 and a late name", [](HeadlessHost& h) { h.AddExtended(0x3D), h.AddKeys("late\r"); }, 4499},
+        {"F2 and a number", [](HeadlessHost& h) { h.AddExtended(0x3C), h.AddKeys("4001\r"); }, 4000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start();
+        Players(handles);
+        c.keys(*host_);
+        host_->AddKey('\r');
+        Type(*host_, "Hi");
+        host_->AddKey(kKeyCtrlZ);
+        RunMailer();
+        EXPECT_EQ(Mail(c.recipient), kHead + "`.`2Hi\r\n``");
+        std::filesystem::remove(dir_ / ("mail" + std::to_string(c.recipient) + ".dat"));
+    }
+}
+
 TEST_F(MailerScreen, InsChoosingAnotherPlayerStartsAfreshForThem) {
     Start();
     Players({"Bob", "X", "Ann"});

@@ -192,12 +192,18 @@ TEST_F(EnemyEditorScreen, EditsAreSavedExactlyAndBrowsingChangesNoByte) {
              h.AddKeys("\r2147483647\r");
          },
          [](auto& r) { r[0].SetNumber(F::Experience, 2147483646); }},
-        {"not a number", none,
+        {"a letter typed into a number is refused", none,
          [](HeadlessHost& h) {
              Downs(h, 5);
              h.AddKeys("\r12x\r");
          },
-         [](auto& r) { r[0].SetNumber(F::HitPoints, 0); }},
+         [](auto& r) { r[0].SetNumber(F::HitPoints, 12); }},
+        {"a number takes ten characters", none,
+         [](HeadlessHost& h) {
+             Downs(h, 2);
+             h.AddKeys("\r-123456789012\r");
+         },
+         [](auto& r) { r[0].SetNumber(F::Gold, -123456789); }},
         {"the lowest number, cancelled, still clamped", none,
          [](HeadlessHost& h) {
              Downs(h, 2);

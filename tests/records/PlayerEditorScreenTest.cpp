@@ -102,6 +102,60 @@ TEST_F(PlayerEditorScreen, ShowsTheFramesLabelsAndEveryValueForm) {
     }
 }
 
+void Downs(HeadlessHost& h, int n) {
+    for (int i = 0; i < n; ++i) h.AddExtended(kScanDown);
+}
+
+TEST_F(PlayerEditorScreen, AHandleWithoutCodesStandsInTheStripsColours) {
+    Start();
+    PlayerRecord pete = Ann();
+    pete.SetText(F::Handle, "Plain Pete");
+    pete.SetNumber(F::MarriedTo, 1);
+    WritePlayers({pete, Ann()});
+    RunUntilScriptEnds();
+    EXPECT_EQ(Text(18, 2, 10), "Plain Pete");
+    for (int x = 18; x <= 27; ++x) EXPECT_EQ(host_->AttrAt(x, 2), 0x07) << x;
+    // A spouse starts in the values' colours.
+    EXPECT_EQ(Text(56, 11, 3), "Ann");
+    EXPECT_EQ(host_->AttrAt(56, 11), 0x3B);
+}
+
+// The input's room follows the upper bound's text: the value in 15 on 1,
+// the free cells as 0xB1 in 7 on 1, then the blanks it cleared in 11 on 3.
+TEST_F(PlayerEditorScreen, ANumberInputHasTheRoomOfItsUpperBound) {
+    const struct {
+        const char* field;
+        int downs;
+        bool right;
+        int x, y;
+        const char* cells;
+    } cases[] = {
+        {"Hit Points, HP Max 50", 2, false, 18, 4, "3\xB1 "},
+        {"HP Max", 3, false, 18, 5, "50\xB1\xB1\xB1 "},
+        {"Bank Gold", 9, false, 18, 11, "-1500\xB1\xB1\xB1\xB1\xB1 "},
+        {"Gems", 2, true, 56, 4, "7\xB1\xB1\xB1\xB1 "},
+        {"Experience", 3, true, 56, 5, "1\xB1\xB1\xB1\xB1\xB1\xB1\xB1\xB1\xB1 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        Start();
+        PlayerRecord bob = Bob();
+        bob.SetNumber(F::Gems, 7);
+        bob.SetNumber(F::Experience, 1);
+        WritePlayers({bob, Ann()});
+        Downs(*host_, c.downs);
+        if (c.right) host_->AddExtended(kScanRight);
+        host_->AddKeys("\r");
+        RunUntilScriptEnds();
+        const std::string cells = c.cells;
+        EXPECT_EQ(Text(c.x, c.y, cells.size()), cells);
+        const size_t digits = cells.find('\xB1');
+        EXPECT_EQ(host_->AttrAt(c.x, c.y), 0x1F);
+        EXPECT_EQ(host_->AttrAt(c.x + static_cast<int>(digits), c.y), 0x17);
+        EXPECT_EQ(host_->AttrAt(c.x + static_cast<int>(cells.size()) - 1, c.y), 0x3B);
+    }
+}
+
 PlayerRecord WithGold(PlayerRecord r, int32_t gold) {
     r.SetNumber(F::PocketGold, gold);
     return r;
@@ -200,10 +254,6 @@ struct EditCase {
     bool annShown = false;
 };
 
-void Downs(HeadlessHost& h, int n) {
-    for (int i = 0; i < n; ++i) h.AddExtended(kScanDown);
-}
-
 TEST_F(PlayerEditorScreen, KeysEditTheRecordAndLeavingSavesIt) {
     const EditCase cases[] = {
         {"nothing but the Real Name in capitals", [](HeadlessHost&) {}, [](PlayerRecord&, PlayerRecord&) {}},
@@ -215,12 +265,20 @@ TEST_F(PlayerEditorScreen, KeysEditTheRecordAndLeavingSavesIt) {
              h.AddKeys("\r999\r");
          },
          [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::HitPoints, 50); }},
-        {"a negative bound typed in full",
+        {"HP Max takes five characters, a minus sign among them",
          [](HeadlessHost& h) {
              Downs(h, 3);
              h.AddKeys("\r-32000\r");
          },
-         [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::HpMax, -32000); }},
+         [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::HpMax, -3200); }},
+        {"a control character typed into a number is refused",
+         [](HeadlessHost& h) {
+             Downs(h, 2);
+             h.AddKeys(
+                 "\r\x15"
+                 "7\r");
+         },
+         [](PlayerRecord& b, PlayerRecord&) { b.SetNumber(F::HitPoints, 7); }},
         {"bank gold outside 32 bits is 0",
          [](HeadlessHost& h) {
              Downs(h, 9);

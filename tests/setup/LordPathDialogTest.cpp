@@ -30,6 +30,9 @@ TEST(LordPathDialog, StoresTheNormalisedEntry) {
         {"67 without room for the backslash, said, then Esc", "C:\\LORD\\", long66 + "x\r \x1b", "C:\\LORD\\", 1},
         {"67, said, then shortened as typed", "C:\\LORD\\", long66 + "x\r " + std::string("\0O\b\r", 4), upper66 + "\\",
          1},
+        {"67, said, then Backspace at once", "C:\\LORD\\", long66 + "x\r \b\r", upper66 + "\\", 1},
+        {"67, said, then typing goes on behind the text", "C:\\LORD\\", long66 + "x\r \b\by\r",
+         upper66.substr(0, 65) + "Y\\", 1},
         {"an old path without room stays as it is", "c:\\" + std::string(64, 'p'), "\x1b",
          "c:\\" + std::string(64, 'p'), 0},
     };

@@ -22,11 +22,17 @@ TEST(NameSearch, ANameHoldsTheTextWithoutRegardToCaseOrColourCodes) {
         {"Raven`", "n`", true},        // a back-quote at the end
         {"Raven", "", false},          // nothing to find
         {"`^Dark", "dark", true},      // black is a code too
+        {"\x80"
+         "elik0019",
+         "\x87"
+         "elik",
+         true},  // code page 437's capitals fold too
+        {"Dr\x84"
+         "cula",
+         "DR\x8E", true},  //
         {"\x8E"
          "bel",
-         "\x84"
-         "bel",
-         false}  // only A to Z fold
+         "abel", false}  // an accent counts
     };
     for (const auto& c : cases) EXPECT_EQ(NameContains(c.name, c.wanted), c.holds) << c.name << " / " << c.wanted;
 }

@@ -37,6 +37,20 @@ TEST(RecordTable, SortRules) {
             << c.name;
 }
 
+TEST(RecordTable, AccentedHandlesSortBesideTheirBaseLetterNotAfterZ) {
+    const std::vector<TableRow> rows = {
+        Row(1, "Zed", 0),
+        Row(2, "`4\x90lan", 0),
+        Row(3,
+            "\x80"
+            "elik",
+            0),
+        Row(4, "Bob", 0),
+        Row(5, "Dave", 0),
+    };
+    EXPECT_EQ(SortedRows(rows, 1, false, false), (std::vector<int>{3, 2, 4, 1, 0}));
+}
+
 TEST(RecordTable, AHeadingsLetterSortsAndAgainTurnsTheOrderRound) {
     TableView view(5, 3);
     view.list.Select(4);

@@ -200,16 +200,20 @@ void TerminalHost::UseAnswers() {
     traits_.repeatCharacter = answers.Repeats();
     traits_.repeatAnyGlyph = answers.RepeatsAnyGlyph();
     writer_.SetRepeat(traits_.repeatCharacter, traits_.repeatAnyGlyph);
-    if (traits_.askPaletteSlots) palette_.Invalidate();  // held back until now
     if (std::optional<SlotColours> slots = answers.Slots()) {
         const ColourDepth depth = traits_.depth;
         TakeSlots(*slots);
-        // The colours were drawn for another depth: every cell again.
+        // The colours were drawn for another depth.
         if (traits_.depth != depth) {
             writer_ = FrameWriter(traits_);
             writer_.SetTerminalSize(columns_, terminalRows_);
-            writer_.Invalidate();
         }
+    }
+    // The slots were held back until now, and xterm shows a slot's new
+    // colour only in cells drawn after it changed: every cell again.
+    if (traits_.askPaletteSlots) {
+        palette_.Invalidate();
+        writer_.Invalidate();
     }
     if (modes_.kittyKeyboard || modes_.answeredSlots) TerminalSignals::Arm(out_, ModesOff(modes_), in_, &original_);
     Write(InputModesOn(modes_));

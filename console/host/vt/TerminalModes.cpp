@@ -69,8 +69,9 @@ std::string ModesOff(const ModeSet& modes) {
     } else if (modes.modifyOtherKeys) {
         out += kModifyOtherKeysOff;
     }
-    out += kAltScreenOff;
-    // Without an alternate screen the last frame would stay behind.
-    if (modes.linuxConsole) out += "\x1b[2J\x1b[H";
-    return out;
+    // Where no alternate screen is given back (the Linux console, GNU screen
+    // with altscreen off) the last frame would stay behind; elsewhere only
+    // the alternate screen is cleared.
+    out += "\x1b[H\x1b[2J";
+    return out + kAltScreenOff;
 }

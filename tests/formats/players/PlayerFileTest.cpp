@@ -126,15 +126,21 @@ TEST_F(PlayerFileOnDisk, SaveReplacesTheFileAndKeepsItsPermissions) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
-TEST_F(PlayerFileOnDisk, NameListSkipsDeletedAndStopsAtItsSize) {
+TEST_F(PlayerFileOnDisk, NameListSkipsDeletedAndHoldsEveryLivePlayer) {
     std::vector<PlayerRecord> records = {PatternPlayer("`%Bob"), PatternPlayer("X"), PatternPlayer("x")};
     Write(FileOf(records));
     NameList list = LoadNameList(Path());
     EXPECT_TRUE(list.present);
     EXPECT_EQ(list.names, (std::vector<std::string>{"`%Bob", "x"}));
 
-    Write(FileOf(std::vector<PlayerRecord>(kNameListEntries + 3, PatternPlayer("Ann"))));
-    EXPECT_EQ(LoadNameList(Path()).names.size(), static_cast<size_t>(kNameListEntries));
+    // A game far past 250 players, the last of them after a deleted record.
+    records.assign(4781, PatternPlayer("Ann"));
+    records.push_back(PatternPlayer("X"));
+    records.push_back(PatternPlayer("Zoe"));
+    Write(FileOf(records));
+    list = LoadNameList(Path());
+    ASSERT_EQ(list.names.size(), 4782u);
+    EXPECT_EQ(list.names.back(), "Zoe");
 }
 
 }  // namespace

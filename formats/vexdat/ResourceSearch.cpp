@@ -1,21 +1,8 @@
-#include "shell/ResourceSearch.h"
-
-#include <climits>
-#include <unistd.h>
+#include "formats/vexdat/ResourceSearch.h"
 
 #include "files/FileTools.h"
+#include "files/ProgramNames.h"
 #include "formats/vexdat/ResourceImageData.h"
-
-namespace {
-
-std::string ProgramFolder() {
-    char path[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0) return {};
-    return DirectoryOf(std::string(path, static_cast<size_t>(n)));
-}
-
-}  // namespace
 
 std::vector<std::string> ResourceFolders(const std::string& editorFolder) {
     const std::string program = ProgramFolder();
