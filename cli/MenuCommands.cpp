@@ -111,9 +111,9 @@ std::string DrawnBody(const std::string& art, const MenuOptions& options, const 
     std::vector<std::string> losses;
     if (state.LinesDropped) losses.emplace_back("it goes on below line 100, where the canvas ends, and is cut there");
     const LoadBackProblems problems = ProblemsLoadingBack(canvas, format, last);
-    if (problems.Any())
-        losses.push_back(std::to_string(problems.Lines.size()) + " of its lines (the first is line " +
-                         std::to_string(problems.Lines.front()) + ") will not load back as drawn");
+    for (const std::string& cells : DescribedProblems(problems))
+        losses.push_back(cells + (format == SaveFormat::ColourCodes ? " will not load back as drawn (--ansi keeps them)"
+                                                                    : " will not load back as drawn"));
     if (found.index.SectionsBehindEnd > 0)
         losses.push_back(std::string(MenuFileName(found.entry)) + " has sections behind a Ctrl-Z, which the save " +
                          "removes");

@@ -176,6 +176,7 @@ private:
         session_.history.Clear();
         session_.mark.mode = BlockMark::Mode::None;
         session_.iceColours = false;
+        session_.nineDotCells.reset();
     }
 
     const DrawerFonts& fonts_;
