@@ -124,12 +124,12 @@ TEST(ArtTransferScreen, ExportsThePictureOfTheChosenLines) {
 TEST(ArtTransferScreen, PreviewPlaysTheSectionInLordsViewUntilAKey) {
     ArtEditorHost drawer(kTxtFile);
     Picture played, back;
-    drawer.Keys("a-v 'l '4");
+    drawer.Keys("a-v 'l 'u");
     drawer.Snap(played);
     drawer.Keys("enter");
     drawer.Snap(back);
-    // At 2400 bytes a second a key stops it before the end.
-    drawer.Keys("a-v 'a '1 'x");
+    // At 2400 bits a second a key stops it before the end.
+    drawer.Keys("a-v 'a '3 'x");
     drawer.Run();
     EXPECT_EQ(TextIn(played, 1, 1, 11), "Hello World");
     EXPECT_EQ(AttributeIn(played, 1, 1), 0x04);
