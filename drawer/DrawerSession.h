@@ -37,7 +37,6 @@ EditorCommand ActOnSessionKey(DrawerSession& session, PcKey key);
 template <typename Action>
 void AsOneStep(DrawerSession& session, Action action) {
     const MenuCanvas before = session.canvas;
-    const CursorPlace where = session.Place();
     action();
-    session.history.Record(before, session.canvas, where);
+    session.history.Record(before, session.canvas, session.Place());
 }

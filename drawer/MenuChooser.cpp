@@ -34,15 +34,19 @@ struct Chooser {
     static int RowOf(int index) { return index / kColumns; }
     // From the first entry back to the last, and from the last on to the first.
     void Step(int by) { highlight = (highlight + by + Count()) % Count(); }
-    // Whole rows up or down, stopping at the first and last entries.
+    // Whole rows up or down in the same column, stopping at its first and
+    // last entries; a row down from a column that ends goes to the last entry.
     void StepRows(int rows) {
         const int target = highlight + rows * kColumns;
+        const int lowestInColumn = highlight + (Count() - 1 - highlight) / kColumns * kColumns;
         if (target < 0)
             highlight %= kColumns;
-        else if (target >= Count())
-            highlight = RowOf(Count() - 1) > RowOf(highlight) ? Count() - 1 : highlight;
-        else
+        else if (target < Count())
             highlight = target;
+        else if (lowestInColumn > highlight)
+            highlight = lowestInColumn;
+        else if (RowOf(Count() - 1) > RowOf(highlight))
+            highlight = Count() - 1;
     }
     // The next entry whose name starts with the letter, in any case.
     void JumpTo(char letter) {

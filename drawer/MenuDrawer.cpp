@@ -173,7 +173,7 @@ private:
         menu_ = {std::move(*chosen), std::move(load.file), loader_.LinesDropped, std::nullopt};
         saved_ = canvas;
         // Undo goes back as far as the loaded section, never across a load.
-        session_.history.Clear();
+        session_.history.Clear(session_.Place());
         session_.mark.mode = BlockMark::Mode::None;
         session_.iceColours = false;
         session_.nineDotCells.reset();
