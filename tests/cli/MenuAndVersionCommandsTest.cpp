@@ -77,6 +77,28 @@ TEST_F(MenuCommands, CodesRefuseWhatTheyCannotHoldUnlessForced) {
     EXPECT_EQ(Run({"menus", "import", "BANK", "bank.ans", "--ansi"}).code, 0) << "ANSI holds them all";
 }
 
+// The masters' speeches are sections as the menus are, named up to 13 characters.
+TEST_F(MenuCommands, TrainTxtIsListedExportedAndImportedAsTheMenuFilesAre) {
+    const std::string train = "@#LEVEL1MALE\r\n`2Hi\r\n@#LEVEL10FEMALE\r\n`0Ten\r\n@#\r\n";
+    WriteText(Lord("TRAINTXT.DAT"), train);
+    const CommandResult listed = Run({"menus", "list", "--format", "csv"});
+    EXPECT_NE(listed.out.find("TRAINTXT.DAT,LEVEL10FEMALE,1,"), std::string::npos) << listed.out;
+    ASSERT_EQ(Run({"menus", "export", "level10female", "ten.txt"}).code, 0);
+    EXPECT_EQ(Text(dir.Read("ten.txt")), "`0Ten");
+    WriteText("ten.txt", "`9Eleven");
+    const CommandResult imported = Run({"menus", "import", "LEVEL10FEMALE", "ten.txt", "--in", "traintxt.dat"});
+    ASSERT_EQ(imported.code, 0) << imported.err;
+    EXPECT_EQ(imported.out, "TRAINTXT.DAT: LEVEL10FEMALE replaced\n");
+    EXPECT_EQ(Text(dir.Read(Lord("TRAINTXT.DAT"))),
+              "@#LEVEL1MALE\r\n`2Hi\r\n@#LEVEL10FEMALE\r\n`9Eleven\r\n"
+              "@#\x1A"
+              "Edited Using Vexillum 1.6\r\n");
+    EXPECT_EQ(Text(dir.Read(Lord("LORDTXT.DAT"))), kMenus);
+    const CommandResult missing = Run({"menus", "export", "NOSUCH"});
+    EXPECT_NE(missing.err.find("no section NOSUCH in LORDTXT.DAT, LORDEXT.DAT or TRAINTXT.DAT"), std::string::npos)
+        << missing.err;
+}
+
 TEST(MenuBodies, WhatCannotBeASectionAsItIs) {
     EXPECT_EQ(WhyNotAsHeld("`4Hi\r\n`@#red hash\r\n"), "");
     EXPECT_NE(WhyNotAsHeld("Hi\r\n@#NEXT\r\n"), "");
