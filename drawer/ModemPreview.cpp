@@ -40,9 +40,9 @@ void Status(std::string_view text) {
 
 // "34.8 s" under a minute, "4 min 38 s" from there.
 std::string Duration(int64_t tenths) {
-    if (tenths < 600) return NumberText(static_cast<int32_t>(tenths / 10)) + "." + NumberText(tenths % 10) + " s";
+    if (tenths < 600) return GroupedNumber(tenths / 10) + "." + GroupedNumber(tenths % 10) + " s";
     const int64_t seconds = (tenths + 5) / 10;
-    return NumberText(static_cast<int32_t>(seconds / 60)) + " min " + NumberText(seconds % 60) + " s";
+    return GroupedNumber(seconds / 60) + " min " + GroupedNumber(seconds % 60) + " s";
 }
 
 std::string Progress(int bitsPerSecond, size_t fed, size_t total) {
