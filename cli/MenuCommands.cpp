@@ -126,10 +126,12 @@ std::string DrawnBody(const std::string& art, const MenuOptions& options, const 
     if (found.index.SectionsBehindEnd > 0)
         losses.push_back(std::string(MenuFileName(found.entry)) + " has sections behind a Ctrl-Z, which the save " +
                          "removes");
-    for (const std::string& loss : losses) {
-        if (!options.force) throw CommandError(options.name + ": " + loss + "; --force saves all the same");
-        std::cerr << "VEX: " << options.name << ": " << loss << "\n";
+    if (!options.force && !losses.empty()) {
+        std::string all;
+        for (const std::string& loss : losses) all += loss + "; ";
+        throw CommandError(options.name + ": " + all + "--force saves all the same");
     }
+    for (const std::string& loss : losses) std::cerr << "VEX: " << options.name << ": " << loss << "\n";
     return SectionBody(format, canvas, last);
 }
 

@@ -63,7 +63,9 @@ TEST_F(MenuCommands, CodesRefuseWhatTheyCannotHoldUnlessForced) {
     const CommandResult refused = Run({"menus", "import", "BANK", "bank.ans", "--in", "LORDTXT.DAT", "--codes"});
     EXPECT_NE(refused.code, 0);
     EXPECT_NE(refused.err.find("BANK: 6 cells on a background other than black, lines 1 and 3 will not load back as "
-                               "drawn (--ansi keeps them); --force saves all the same"),
+                               "drawn (--ansi keeps them); 1 cell blinking, line 2 will not load back as drawn "
+                               "(--ansi keeps them); 2 cells in black text (it has no code), line 3 will not load "
+                               "back as drawn (--ansi keeps them); --force saves all the same"),
               std::string::npos)
         << refused.err;
     EXPECT_EQ(Text(dir.Read(Lord("LORDTXT.DAT"))), kMenus);
