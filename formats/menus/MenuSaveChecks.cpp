@@ -42,7 +42,7 @@ constexpr const char* kLossTexts[kCellLossKinds] = {
 
 constexpr size_t kDescribedWidth = 72;
 
-std::string Cells(int count) { return std::to_string(count) + (count == 1 ? " cell" : " cells"); }
+std::string CellCount(int count) { return std::to_string(count) + (count == 1 ? " cell" : " cells"); }
 
 }  // namespace
 
@@ -110,7 +110,7 @@ std::vector<std::string> DescribedProblems(const LoadBackProblems& problems) {
         const std::vector<int> where = problems.LinesWith(loss);
         if (where.empty()) continue;
         const std::string what =
-            Cells(problems.Cells(loss)) + " " + kLossTexts[kind] + ", line" + (where.size() > 1 ? "s " : " ");
+            CellCount(problems.Cells(loss)) + " " + kLossTexts[kind] + ", line" + (where.size() > 1 ? "s " : " ");
         // Room for the box's widest line with " and 100 more" behind the runs.
         const size_t used = what.size() + 13;
         lines.push_back(what + LineRanges(where, used < kDescribedWidth ? kDescribedWidth - used : 0));
