@@ -48,7 +48,7 @@ std::string GeneratedMenuFile(size_t size) {
 struct MenuDirectory {
     explicit MenuDirectory(size_t size) : text(GeneratedMenuFile(size)) {
         dir.Write("LORDTXT.DAT", {text.begin(), text.end()});
-        files = {dir / "LORDTXT.DAT", dir / "LORDEXT.DAT"};
+        files = {dir / "LORDTXT.DAT", dir / "LORDEXT.DAT", dir / "TRAINTXT.DAT"};
         MenuFileCache cache;
         entries = ReadMenuList(cache, files);
     }

@@ -20,7 +20,7 @@ constexpr size_t kArtLimit = 16 << 20;
 struct MenuOptions {
     std::string name;
     std::string file;
-    std::string in;  // LORDTXT.DAT or LORDEXT.DAT; both, that order, when empty
+    std::string in;  // one of the menu files; all, in the chooser's order, when empty
     int occurrence = 1;
     bool ansi = false;
     bool codes = false;
@@ -36,8 +36,17 @@ struct FoundSection {
 };
 
 std::vector<MenuSource> Sources(const MenuOptions& options) {
-    if (options.in.empty()) return {MenuSource::Txt, MenuSource::Ext};
-    return {FieldKey(options.in) == FieldKey(kMenuExtFileName) ? MenuSource::Ext : MenuSource::Txt};
+    std::vector<MenuSource> sources;
+    for (const MenuFileKind& kind : kMenuFiles)
+        if (options.in.empty() || MenuSourceNamed(options.in) == kind.Source) sources.push_back(kind.Source);
+    return sources;
+}
+
+std::string AllMenuFileNames() {
+    std::string names;
+    for (size_t i = 0; i < std::size(kMenuFiles); ++i)
+        names += (i == 0 ? "" : i + 1 == std::size(kMenuFiles) ? " or " : ", ") + std::string(kMenuFiles[i].Name);
+    return names;
 }
 
 FoundSection Find(const MenuFilePaths& files, const MenuOptions& options, bool mayBeNew) {
@@ -57,7 +66,7 @@ FoundSection Find(const MenuFilePaths& files, const MenuOptions& options, bool m
         options.occurrence > 1 ? " (the " + std::to_string(options.occurrence) + ". of that name)" : "";
     if (!mayBeNew || options.in.empty() || options.occurrence > 1)
         throw CommandError("no section " + options.name + which + " in " +
-                           (options.in.empty() ? std::string("LORDTXT.DAT or LORDEXT.DAT") : options.in) +
+                           (options.in.empty() ? AllMenuFileNames() : options.in) +
                            (mayBeNew ? "; a new section needs --in FILE" : ""));
     FoundSection added;
     added.entry = {options.name, Sources(options).front(), 0};
@@ -71,10 +80,10 @@ FoundSection Find(const MenuFilePaths& files, const MenuOptions& options, bool m
 int List(const MenuOptions& options) {
     const MenuFilePaths files = LordMenuFiles();
     std::vector<std::vector<Json>> rows;
-    for (const MenuSource source : {MenuSource::Txt, MenuSource::Ext}) {
-        if (!FileTools::Exists(files.Of(source))) continue;
-        const std::vector<uint8_t> file = ReadWholeFile(files.Of(source), kMenuFileLimit);
-        const char* name = source == MenuSource::Ext ? kMenuExtFileName : kMenuTxtFileName;
+    for (const MenuFileKind& kind : kMenuFiles) {
+        if (!FileTools::Exists(files.Of(kind.Source))) continue;
+        const std::vector<uint8_t> file = ReadWholeFile(files.Of(kind.Source), kMenuFileLimit);
+        const char* name = kind.Name;
         for (const MenuSection& section : IndexMenuFile(AsText(file)).Sections)
             rows.push_back({name, std::string(section.Name), section.Occurrence + 1, section.End - section.Body});
     }
@@ -111,16 +120,18 @@ std::string DrawnBody(const std::string& art, const MenuOptions& options, const 
     std::vector<std::string> losses;
     if (state.LinesDropped) losses.emplace_back("it goes on below line 100, where the canvas ends, and is cut there");
     const LoadBackProblems problems = ProblemsLoadingBack(canvas, format, last);
-    if (problems.Any())
-        losses.push_back(std::to_string(problems.Lines.size()) + " of its lines (the first is line " +
-                         std::to_string(problems.Lines.front()) + ") will not load back as drawn");
+    for (const std::string& cells : DescribedProblems(problems))
+        losses.push_back(cells + (format == SaveFormat::ColourCodes ? " will not load back as drawn (--ansi keeps them)"
+                                                                    : " will not load back as drawn"));
     if (found.index.SectionsBehindEnd > 0)
         losses.push_back(std::string(MenuFileName(found.entry)) + " has sections behind a Ctrl-Z, which the save " +
                          "removes");
-    for (const std::string& loss : losses) {
-        if (!options.force) throw CommandError(options.name + ": " + loss + "; --force saves all the same");
-        std::cerr << "VEX: " << options.name << ": " << loss << "\n";
+    if (!options.force && !losses.empty()) {
+        std::string all;
+        for (const std::string& loss : losses) all += loss + "; ";
+        throw CommandError(options.name + ": " + all + "--force saves all the same");
     }
+    for (const std::string& loss : losses) std::cerr << "VEX: " << options.name << ": " << loss << "\n";
     return SectionBody(format, canvas, last);
 }
 
@@ -168,8 +179,8 @@ int Import(const StateFolder& state, const MenuOptions& options) {
 }
 
 void AddWhich(CLI::App* command, MenuOptions& options) {
-    command->add_option("--in", options.in, "LORDTXT.DAT or LORDEXT.DAT (both, in that order, when not given)")
-        ->check(CLI::IsMember({kMenuTxtFileName, kMenuExtFileName}, CLI::ignore_case));
+    command->add_option("--in", options.in, AllMenuFileNames() + " (all, in that order, when not given)")
+        ->check(CLI::IsMember({kMenuTxtFileName, kMenuExtFileName, kMenuTrainFileName}, CLI::ignore_case));
     command
         ->add_option("--occurrence", options.occurrence,
                      "which section of that name, from 1 (LORD's files "
@@ -200,11 +211,10 @@ std::string WhyNotAsHeld(std::string_view body) {
 
 void AddMenuCommands(CLI::App& app, CommandRun& run) {
     auto options = std::make_shared<MenuOptions>();
-    CLI::App* menus =
-        app.add_subcommand("menus", "List, export and import the sections of LORDTXT.DAT and LORDEXT.DAT");
+    CLI::App* menus = app.add_subcommand("menus", "List, export and import the sections of " + AllMenuFileNames());
     menus->require_subcommand(1);
 
-    CLI::App* list = menus->add_subcommand("list", "Every section of both files, in file order");
+    CLI::App* list = menus->add_subcommand("list", "Every section of every file, in file order");
     list->add_option("--format", options->file, "table (the default), csv or json")
         ->check(CLI::IsMember({"table", "csv", "json"}));
     WhenChosen(list, run, [options](const ProgramFolders&) { return List(*options); });

@@ -20,6 +20,14 @@ bool KeyWaiting() {
     return Console::Keys().HasKey();
 }
 
+bool KeyArrivesWithin(int timeoutMs) {
+    Console::ScreenOperation();
+    Console::CheckBreak();
+    if (Console::Keys().HasKey()) return true;
+    Console::Pump(timeoutMs);
+    return Console::Keys().HasKey();
+}
+
 uint8_t NextKey() {
     Console::ScreenOperation();
     Console::CheckBreak();

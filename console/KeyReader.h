@@ -4,6 +4,9 @@
 
 // Whether a key is there; when none is, after the next input arrives.
 bool KeyWaiting();
+// The same, waiting at most timeoutMs for input: for screens that go on
+// with their own work meanwhile.
+bool KeyArrivesWithin(int timeoutMs);
 uint8_t NextKey();
 
 // One whole key: a character code, or (extended) the code after the 0, so

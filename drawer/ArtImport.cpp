@@ -17,6 +17,9 @@ ImportedArt ImportArt(std::string_view file, int screenRows) {
     if (split.Sauce && split.Sauce->DataType == kCharacterData) {
         if (split.Sauce->Width > 0) art.Width = split.Sauce->Width;
         art.IceColours = (split.Sauce->Flags & kSauceIceColours) != 0;
+        const uint8_t spacing = split.Sauce->Flags & kSauceLetterSpacing;
+        if (spacing == kSauceEightDotCells || spacing == kSauceNineDotCells)
+            art.NineDotCells = spacing == kSauceNineDotCells;
     }
     LoaderState loader;
     loader.ScreenRows = screenRows;

@@ -3,6 +3,7 @@
 // shows as LORD would show it as a section. Its SAUCE record is read and
 // left out; a width other than 80 is honoured, and what lies past column
 // 80 is cut off.
+#include <optional>
 #include <string_view>
 
 #include "formats/menus/MenuCanvas.h"
@@ -12,7 +13,9 @@ struct ImportedArt {
     int Width = 80;           // as its SAUCE record gives it
     bool Clipped = false;     // something lay beyond column 80
     bool IceColours = false;  // its blink bit means a bright background
-    int Lines = 0;            // the last line that holds anything
+    // Its letter spacing, 9-dot (true) or 8-dot cells; none when it says none.
+    std::optional<bool> NineDotCells;
+    int Lines = 0;  // the last line that holds anything
 };
 
 ImportedArt ImportArt(std::string_view file, int screenRows);

@@ -16,6 +16,7 @@
 #include "drawer/ArtImport.h"
 #include "drawer/BottomQuestion.h"
 #include "drawer/SauceMemory.h"
+#include "drawer/SaveDialog.h"
 #include "files/FileIo.h"
 #include "files/FileReplace.h"
 #include "formats/menus/MenuFileText.h"
@@ -71,6 +72,7 @@ void ImportArtDialog(DrawerSession& session, int screenRows) {
             PlaceArt(session.canvas, art, session.state.EditColumn, session.state.EditLine());
     });
     session.iceColours = art.IceColours || (where == 'C' && session.iceColours);
+    if (art.NineDotCells || where == 'L') session.nineDotCells = art.NineDotCells;
     if (art.Clipped)
         Tell(screenRows, "It is " + NumberText(art.Width) + " columns wide: columns 81 on are cut off. Press A Key");
 }
@@ -82,6 +84,8 @@ void ExportArtDialog(const StateFolder& state, const DrawerSession& session, std
     const std::string used = NumberText(LastLineHoldingAnything(session.canvas));
     const int lastLine =
         std::clamp(NumberValue(AskText(screenRows, "Export From Line 1 To Line: ", used, 3)), 1, kCanvasLines);
+    // The drawer's own import reads a back-quote or a control as the loader does.
+    if (kind == 'A' && !FormatThatMaySave(session.canvas, SaveFormat::Ansi, lastLine)) return;
     const std::string ending = kind == 'A' ? ".ANS" : ".PNG";
     const std::string suggested = (menuName.empty() ? std::string("CANVAS") : UpperText(menuName)) + ending;
     std::optional<std::string> path =
@@ -95,7 +99,7 @@ void ExportArtDialog(const StateFolder& state, const DrawerSession& session, std
     const bool ice = session.iceColours && UsesBlinkBit(session.canvas, lastLine);
     std::vector<uint8_t> bytes;
     if (kind == 'A') {
-        const ArtLook look{ice, Console::Vga().nineDotCells};
+        const ArtLook look{ice, session.nineDotCells.value_or(Console::Vga().nineDotCells)};
         const std::string file = AnsiArtFile(session.canvas, lastLine, SauceToSign(state, screenRows), look, Today());
         bytes.assign(file.begin(), file.end());
     } else {

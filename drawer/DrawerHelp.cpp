@@ -46,6 +46,7 @@ constexpr HelpLine kArtKeyLines[] = {
     {5, 20, "`!Z, Y     `%: Undo, Redo"},
     {3, 21, "`%Shift:"},
     {5, 22, "`!\x18,\x19,\x1B,\x1A  `%: Mark A Block"},
+    {3, 23, "`7A save is not undone: the history stays after it."},
     {40, 12, "`%Alt, Art Editor:"},
     {42, 13, "`!M         `%: Mark Block, Fix, Unmark"},
     {42, 14, "`!K, T, P   `%: Copy, Cut, Paste Block"},

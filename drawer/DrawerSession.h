@@ -1,6 +1,8 @@
 #pragma once
 // Everything one run of the drawer keeps beside the canvas: the editor's
 // state, the undo history, the marked block and the copied one.
+#include <optional>
+
 #include "drawer/BlockMark.h"
 #include "drawer/CanvasBlock.h"
 #include "drawer/DrawingKeys.h"
@@ -16,6 +18,8 @@ struct DrawerSession {
     CanvasBlock clipboard;     // kept from section to section
     bool fillPending = false;  // the next key says the character to fill with
     bool iceColours = false;   // imported art whose blink bit is a bright background
+    // The letter spacing imported art's SAUCE gave, kept for its export.
+    std::optional<bool> nineDotCells;
 
     CursorPlace Place() const { return {state.EditColumn, state.EditRow, state.ViewTop}; }
     void MoveTo(const CursorPlace& where) {
@@ -33,7 +37,6 @@ EditorCommand ActOnSessionKey(DrawerSession& session, PcKey key);
 template <typename Action>
 void AsOneStep(DrawerSession& session, Action action) {
     const MenuCanvas before = session.canvas;
-    const CursorPlace where = session.Place();
     action();
-    session.history.Record(before, session.canvas, where);
+    session.history.Record(before, session.canvas, session.Place());
 }

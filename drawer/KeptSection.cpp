@@ -36,12 +36,6 @@ std::optional<MenuCanvas> CanvasFrom(const std::vector<uint8_t>& bytes) {
     return canvas;
 }
 
-std::optional<MenuSource> SourceOf(const std::string& file) {
-    if (file == kMenuTxtFileName) return MenuSource::Txt;
-    if (file == kMenuExtFileName) return MenuSource::Ext;
-    return std::nullopt;
-}
-
 }  // namespace
 
 void SectionEditsHolder::Follow(const LoadedMenu& menu, const MenuCanvas& canvas, const MenuCanvas& saved) {
@@ -63,13 +57,13 @@ void SectionEditsHolder::Follow(const LoadedMenu& menu, const MenuCanvas& canvas
 }
 
 KeptEditsOffer KeptSectionOffer(const UnsavedEdits& edits) {
-    const MenuEntry entry{edits.part, SourceOf(edits.file).value_or(MenuSource::Txt), edits.place};
+    const MenuEntry entry{edits.part, MenuSourceNamed(edits.file).value_or(MenuSource::Txt), edits.place};
     return {"Edits of " + ShownEntryName(entry, kNameShown) + " in " + edits.file + " that were not saved",
             "were kept when the program was ended.", "Save them, as Alt-S in the drawer does", "Discard them"};
 }
 
 bool ApplyKeptSectionEdits(const StateFolder& state, const UnsavedEdits& edits) {
-    const std::optional<MenuSource> source = SourceOf(edits.file);
+    const std::optional<MenuSource> source = MenuSourceNamed(edits.file);
     const std::optional<MenuCanvas> canvas = CanvasFrom(edits.mine);
     if (!source || !canvas || edits.part.empty()) {
         ProblemBox("The edits kept for " + edits.file + " are damaged:", "they cannot be saved.");

@@ -14,7 +14,20 @@ constexpr int kColumns = 4;
 constexpr int kColumnStart[kColumns] = {3, 22, 41, 60};
 // A name is cut to its column, one blank short of the next.
 constexpr int kNameWidth = 18;
-constexpr int kFrameColour = 13, kTxtColour = 15, kExtColour = 14, kBackground = 5;
+constexpr int kFrameColour = 13, kBackground = 5;
+
+// Each file's entries in a colour of their own.
+int ColourOf(MenuSource source) {
+    switch (source) {
+        case MenuSource::Ext:
+            return 14;
+        case MenuSource::Train:
+            return 11;
+        case MenuSource::Txt:
+            break;
+    }
+    return 15;
+}
 
 // The highlighted entry in full on the frame's bottom row: its whole name,
 // and its file.
@@ -34,15 +47,19 @@ struct Chooser {
     static int RowOf(int index) { return index / kColumns; }
     // From the first entry back to the last, and from the last on to the first.
     void Step(int by) { highlight = (highlight + by + Count()) % Count(); }
-    // Whole rows up or down, stopping at the first and last entries.
+    // Whole rows up or down in the same column, stopping at its first and
+    // last entries; a row down from a column that ends goes to the last entry.
     void StepRows(int rows) {
         const int target = highlight + rows * kColumns;
+        const int lowestInColumn = highlight + (Count() - 1 - highlight) / kColumns * kColumns;
         if (target < 0)
             highlight %= kColumns;
-        else if (target >= Count())
-            highlight = RowOf(Count() - 1) > RowOf(highlight) ? Count() - 1 : highlight;
-        else
+        else if (target < Count())
             highlight = target;
+        else if (lowestInColumn > highlight)
+            highlight = lowestInColumn;
+        else if (RowOf(Count() - 1) > RowOf(highlight))
+            highlight = Count() - 1;
     }
     // The next entry whose name starts with the letter, in any case.
     void JumpTo(char letter) {
@@ -68,7 +85,7 @@ struct Chooser {
         const int y = 2 + RowOf(index) - topRow;
         const MenuEntry& entry = entries[static_cast<size_t>(index)];
         const std::string name = ShownEntryName(entry, kNameWidth);
-        Screen::SetColors(entry.EntrySource == MenuSource::Ext ? kExtColour : kTxtColour, kBackground);
+        Screen::SetColors(ColourOf(entry.EntrySource), kBackground);
         Screen::WriteAt(x, y, name + RepeatChar(kNameWidth - static_cast<int>(name.size()), ' '));
         if (index == highlight) {
             Screen::SetColors(15, 7);
@@ -92,7 +109,7 @@ struct Chooser {
         Screen::SetColors(kFrameColour, kBackground);
         Screen::WriteAt(2, screenRows, RepeatChar(78, '\xCD'));
         const MenuEntry& entry = entries[static_cast<size_t>(highlight)];
-        Screen::SetColors(entry.EntrySource == MenuSource::Ext ? kExtColour : kTxtColour, kBackground);
+        Screen::SetColors(ColourOf(entry.EntrySource), kBackground);
         Screen::WriteAt(3, screenRows, Described(entry));
     }
 

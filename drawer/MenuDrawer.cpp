@@ -166,16 +166,19 @@ private:
         session_.state.EditColumn = 1;
         session_.state.EditRow = 1;
         if (!chosen) return;
-        // LORDTXT.DAT was checked on the way in; LORDEXT.DAT only now.
-        if (chosen->EntrySource == MenuSource::Ext && !SaveableOrExplain(files_.Ext, kMenuExtFileName)) return;
+        // LORDTXT.DAT was checked on the way in; the others only now.
+        if (chosen->EntrySource != MenuSource::Txt &&
+            !SaveableOrExplain(files_.Of(chosen->EntrySource), MenuFileName(*chosen)))
+            return;
         loader_.ScreenRows = screenRows;
         MenuLoad load = LoadMenu(canvas, loader_, cache_, files_, *chosen);
         menu_ = {std::move(*chosen), std::move(load.file), loader_.LinesDropped, std::nullopt};
         saved_ = canvas;
         // Undo goes back as far as the loaded section, never across a load.
-        session_.history.Clear();
+        session_.history.Clear(session_.Place());
         session_.mark.mode = BlockMark::Mode::None;
         session_.iceColours = false;
+        session_.nineDotCells.reset();
     }
 
     const DrawerFonts& fonts_;

@@ -8,7 +8,6 @@
 #include "console/KeyReader.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
-#include "drawer/ArtImport.h"
 #include "drawer/BottomQuestion.h"
 #include "formats/menus/MenuLoader.h"
 #include "formats/menus/MenuSaveChecks.h"
@@ -20,6 +19,8 @@ namespace {
 // LORD draws its screens in 24 lines; the loader's cursor-down stops there.
 constexpr int kViewLines = 24;
 constexpr int kStatusRow = kViewLines + 1;
+// The view is drawn at least this often while bytes come in.
+constexpr int kFrameMs = 20;
 
 // The view follows the line being drawn, as a caller's screen scrolls.
 void ShowView(const MenuCanvas& canvas, const LoaderState& loader) {
@@ -37,9 +38,31 @@ void Status(std::string_view text) {
     Screen::WriteAt(1, kStatusRow, shown + RepeatChar(79 - static_cast<int>(shown.size()), ' '));
 }
 
+// "34.8 s" under a minute, "4 min 38 s" from there.
+std::string Duration(int64_t tenths) {
+    if (tenths < 600) return GroupedNumber(tenths / 10) + "." + GroupedNumber(tenths % 10) + " s";
+    const int64_t seconds = (tenths + 5) / 10;
+    return GroupedNumber(seconds / 60) + " min " + GroupedNumber(seconds % 60) + " s";
+}
+
+std::string Progress(int bitsPerSecond, size_t fed, size_t total) {
+    const int perSecond = bitsPerSecond / kBitsPerCharacter;
+    const auto tenths = static_cast<int64_t>((total * 10 + perSecond - 1) / perSecond);
+    return " " + GroupedNumber(bitsPerSecond) + " bits a second, " + Duration(tenths) + ": " +
+           GroupedNumber(static_cast<int64_t>(fed)) + " of " + GroupedNumber(static_cast<int64_t>(total)) +
+           " bytes; any key stops";
+}
+
 }  // namespace
 
-void PlayPreview(std::string_view body, int bytesPerSecond) {
+PreviewClock SteadyPreviewClock() {
+    const auto start = std::chrono::steady_clock::now();
+    return [start] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    };
+}
+
+void PlayPreview(std::string_view body, int bitsPerSecond, const PreviewClock& elapsed) {
     Screen::ShowCursor(false);
     Screen::SetColor(7);
     ClearTextWindow();
@@ -47,21 +70,23 @@ void PlayPreview(std::string_view body, int bytesPerSecond) {
     LoaderState loader;
     loader.ScreenRows = kViewLines;
     StartLoad(loader);
-    Status(bytesPerSecond == 0 ? std::string(" Unlimited speed: any key stops")
-                               : " " + NumberText(bytesPerSecond) + " bytes a second: any key stops");
-    const auto start = std::chrono::steady_clock::now();
+    const int64_t perSecond = bitsPerSecond / kBitsPerCharacter;
     size_t fed = 0;
     while (fed < body.size()) {
         size_t due = body.size();
-        if (bytesPerSecond > 0) {
-            const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-            due = std::min(body.size(), static_cast<size_t>(elapsed.count() * bytesPerSecond));
+        int64_t now = 0;
+        if (perSecond > 0) {
+            now = elapsed();
+            due = std::min(body.size(), static_cast<size_t>(now * perSecond / 1000));
         }
         LoadBody(shown, loader, body.substr(fed, due - fed));
         fed = due;
         if (fed == body.size()) break;
         ShowView(shown, loader);
-        if (KeyWaiting()) {
+        Status(Progress(bitsPerSecond, fed, body.size()));
+        // Until the next byte is due, and never longer than a frame.
+        const int64_t nextDue = (static_cast<int64_t>(fed + 1) * 1000 + perSecond - 1) / perSecond;
+        if (KeyArrivesWithin(static_cast<int>(std::clamp<int64_t>(nextDue - now, 1, kFrameMs)))) {
             ReadPcKey();
             return;
         }
@@ -75,9 +100,17 @@ void PlayPreview(std::string_view body, int bytesPerSecond) {
 void PreviewDialog(const MenuCanvas& canvas, int screenRows) {
     const char format = AskLetter(screenRows, "Preview With (L)ORD Colour Codes, Or In (A)NSI: ", "LA");
     if (format == 0) return;
-    const char speed = AskLetter(screenRows, "Bytes A Second: (1) 2400, (2) 9600, (3) 38400, (4) Unlimited: ", "1234");
+    // Enter is unlimited, the letter first.
+    std::string letters = "U";
+    std::string question = "Modem Speed:";
+    for (size_t i = 0; i < std::size(kModemSpeeds); ++i) {
+        letters += static_cast<char>('1' + i);
+        question += " " + std::string(1, letters.back()) + "=" + NumberText(kModemSpeeds[i]);
+    }
+    question += " U=Unlimited: ";
+    const char speed = AskLetter(screenRows, question, letters);
     if (speed == 0) return;
     const int lastLine = LastLineHoldingAnything(canvas);
     const std::string body = format == 'L' ? ColourCodeBody(canvas, lastLine) : AnsiBody(canvas, lastLine);
-    PlayPreview(body, kPreviewSpeeds[speed - '1']);
+    PlayPreview(body, speed == 'U' ? 0 : kModemSpeeds[speed - '1'], SteadyPreviewClock());
 }

@@ -12,6 +12,7 @@ inline constexpr size_t kSauceSize = 128;
 inline constexpr uint8_t kSauceIceColours = 0x01;     // TFlags bit 0
 inline constexpr uint8_t kSauceEightDotCells = 0x02;  // TFlags bits 1-2: 01
 inline constexpr uint8_t kSauceNineDotCells = 0x04;   // TFlags bits 1-2: 10
+inline constexpr uint8_t kSauceLetterSpacing = 0x06;  // TFlags bits 1-2
 
 struct SauceRecord {
     std::string Title, Author, Group;  // at most 35, 20 and 20 characters

@@ -77,27 +77,6 @@ bool MayLeaveOutLines(const MenuCanvas& canvas, int lastLine) {
                       "Save to line " + std::to_string(std::max(lastLine, 0)) + " all the same");
 }
 
-std::string LineList(const std::vector<int>& lines) {
-    constexpr size_t kShown = 8;
-    std::string text = "Line" + std::string(lines.size() > 1 ? "s " : " ");
-    for (size_t i = 0; i < lines.size() && i < kShown; ++i) {
-        if (i > 0) text += i + 1 == lines.size() ? " and " : ", ";
-        text += std::to_string(lines[i]);
-    }
-    if (lines.size() > kShown) text += " and " + std::to_string(lines.size() - kShown) + " more";
-    return text + " will not load back as drawn:";
-}
-
-bool MaySaveWhatWillNotLoadBack(const MenuCanvas& canvas, SaveFormat format, int lastLine) {
-    const LoadBackProblems problems = ProblemsLoadingBack(canvas, format, lastLine);
-    if (!problems.Any()) return true;
-    std::vector<std::string> lines = {LineList(problems.Lines)};
-    if (problems.Backquote) lines.push_back("a back-quote turns into a colour code, or is dropped;");
-    if (problems.ControlCharacter) lines.push_back("a line feed, return, backspace or escape moves the text;");
-    if (problems.Column80) lines.push_back("colour codes leave out column 80.");
-    return BackOrSave("Not As Drawn", lines, "Save it all the same");
-}
-
 bool MayDropSectionsBehindEndMark(const MenuEntry& entry, const MenuFileIndex& index) {
     if (index.SectionsBehindEnd == 0) return true;
     return KeepOrCut("End Of File Mark",
@@ -140,11 +119,12 @@ SaveOutcome AskAndWrite(const StateFolder& state, const MenuFilePaths& files, Lo
                         const MenuCanvas& canvas, int screenRows) {
     const MenuEntry& entry = menu.Entry;
     if (!MayCutBelowCanvas(menu)) return SaveOutcome::BackToTool;
-    const std::optional<SaveFormat> format = AskFormat(screenRows);
-    if (!format) return SaveOutcome::BackToTool;
+    const std::optional<SaveFormat> asked = AskFormat(screenRows);
+    if (!asked) return SaveOutcome::BackToTool;
     const int lastLine = AskLastLine(screenRows, LastLineHoldingAnything(canvas));
-    if (!MayLeaveOutLines(canvas, lastLine) || !MaySaveWhatWillNotLoadBack(canvas, *format, lastLine))
-        return SaveOutcome::BackToTool;
+    if (!MayLeaveOutLines(canvas, lastLine)) return SaveOutcome::BackToTool;
+    const std::optional<SaveFormat> format = FormatThatMaySave(canvas, *asked, lastLine);
+    if (!format) return SaveOutcome::BackToTool;
     SaveOutcome outcome = SaveOutcome::BackToTool;
     // A save that fails keeps the drawing: the sysop may try again or go back to it.
     const bool done = SaveOrLeave(
@@ -154,6 +134,24 @@ SaveOutcome AskAndWrite(const StateFolder& state, const MenuFilePaths& files, Lo
 }
 
 }  // namespace
+
+std::optional<SaveFormat> FormatThatMaySave(const MenuCanvas& canvas, SaveFormat format, int lastLine) {
+    const LoadBackProblems problems = ProblemsLoadingBack(canvas, format, lastLine);
+    if (!problems.Any()) return format;
+    std::vector<std::string> lines = {"These cells will not load back as drawn:"};
+    for (std::string& line : DescribedProblems(problems)) lines.push_back(std::move(line));
+    std::vector<BoxAnswer> answers = {{'B', "Back to the drawing, nothing saved"}};
+    if (format == SaveFormat::ColourCodes) answers.push_back({'A', "Save it in ANSI, which keeps every colour"});
+    answers.push_back({kGoOn, "Save it all the same"});
+    switch (AskInBox("Not As Drawn", lines, answers, 'B', 'B')) {
+        case kGoOn:
+            return format;
+        case 'A':
+            return FormatThatMaySave(canvas, SaveFormat::Ansi, lastLine);
+        default:
+            return std::nullopt;
+    }
+}
 
 SaveOutcome SaveMenu(const StateFolder& state, const MenuFilePaths& files, LoadedMenu& menu, const MenuCanvas& canvas,
                      int screenRows) {

@@ -25,6 +25,12 @@ struct LoadedMenu {
     }
 };
 
+// Says what a save of lines 1 to lastLine in the format would not load
+// back as drawn, and asks; the format to save in (the ANSI save may be
+// offered instead of colour codes), or nothing for back to the drawing.
+// The format itself when nothing would be lost.
+std::optional<SaveFormat> FormatThatMaySave(const MenuCanvas& canvas, SaveFormat format, int lastLine);
+
 // Saved when the file was written; menu.Read then holds what was written.
 // Only when the section itself changed on disk since it was read is the
 // sysop asked first: KeptTheirs when the sysop keeps the file as it is,

@@ -1,10 +1,11 @@
 #include "drawer/SectionEdits.h"
 
 #include <algorithm>
+#include <string>
 
-std::optional<std::string> WhyNotANewName(std::string_view file, std::string_view name) {
+std::optional<std::string> WhyNotANewName(std::string_view file, std::string_view name, size_t maxLength) {
     if (name.empty()) return "is empty";
-    if (name.size() > kSectionNameMax) return "has more than 8 characters";
+    if (name.size() > maxLength) return "has more than " + std::to_string(maxLength) + " characters";
     if (std::ranges::any_of(name, [](char ch) { return static_cast<uint8_t>(ch) <= ' ' || ch == 0x7F; }))
         return "holds a blank or a control character";
     const MenuFileIndex index = IndexMenuFile(file);

@@ -7,13 +7,15 @@
 
 #include "formats/menus/MenuFileText.h"
 
-// The longest name the chooser and the loader take whole.
+// The longest name LORD's menu files take.
 inline constexpr size_t kSectionNameMax = kEntryNameMax;
 
 // Why name cannot head a new section of file, in words that follow "The
-// name ..."; nothing when it can. A name is 1 to 8 characters without
-// blanks or control characters, and no section of the file has it (in any case).
-std::optional<std::string> WhyNotANewName(std::string_view file, std::string_view name);
+// name ..."; nothing when it can. A name is 1 to maxLength characters
+// without blanks or control characters, and no section of the file has it
+// (in any case).
+std::optional<std::string> WhyNotANewName(std::string_view file, std::string_view name,
+                                          size_t maxLength = kSectionNameMax);
 // The file with the section's header naming newName instead.
 std::string RenamedSection(std::string_view file, const MenuSection& section, std::string_view newName);
 // The file without the section's header and body.

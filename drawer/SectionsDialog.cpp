@@ -16,16 +16,18 @@ namespace {
 
 // A name typed in capitals, as LORD asks for its menus; nothing when it was
 // left empty or refused (the refusal is said).
+// The longest name is the file's own.
 std::optional<std::string> AskNewName(int screenRows, std::string_view question, std::string_view file,
-                                      const MenuSection* renamed = nullptr) {
+                                      MenuSource source, const MenuSection* renamed = nullptr) {
+    const size_t longest = MenuFileOf(source).NameMax;
     const std::string name =
-        UpperText(AskText(screenRows, question, renamed ? std::string(renamed->Name) : "", kSectionNameMax));
+        UpperText(AskText(screenRows, question, renamed ? std::string(renamed->Name) : "", static_cast<int>(longest)));
     if (name.empty()) return std::nullopt;
     const MenuFileIndex index = IndexMenuFile(file);
     const MenuSection* holder = FindSection(index, name);
     // A section may take its own name in other letters.
     if (renamed != nullptr && holder != nullptr && holder->Header == renamed->Header) return name;
-    if (const std::optional<std::string> why = WhyNotANewName(file, name)) {
+    if (const std::optional<std::string> why = WhyNotANewName(file, name, longest)) {
         Tell(screenRows, "The name " + name + " " + *why + ". Press A Key");
         return std::nullopt;
     }
@@ -34,14 +36,16 @@ std::optional<std::string> AskNewName(int screenRows, std::string_view question,
 
 bool MakeSection(const StateFolder& state, const MenuFilePaths& files, LoadedMenu& current, const MenuCanvas& canvas,
                  int screenRows) {
-    const char which = AskLetter(screenRows, "New Section In (T) LORDTXT.DAT, Or In (E) LORDEXT.DAT: ", "TE");
+    const char which =
+        AskLetter(screenRows, "New Section In (T) LORDTXT.DAT, (E) LORDEXT.DAT Or (M) TRAINTXT.DAT: ", "TEM");
     if (which == 0) return false;
     LoadedMenu made;
-    made.Entry.EntrySource = which == 'E' ? MenuSource::Ext : MenuSource::Txt;
+    made.Entry.EntrySource = which == 'E' ? MenuSource::Ext : which == 'M' ? MenuSource::Train : MenuSource::Txt;
     const std::string& path = files.Of(made.Entry.EntrySource);
     if (!SaveableOrExplain(path, MenuFileName(made.Entry))) return false;
     made.Read = std::make_shared<const MenuFileSnapshot>(ReadMenuFile(files, made.Entry));
-    const std::optional<std::string> name = AskNewName(screenRows, "The New Section's Name: ", made.Read->Text());
+    const std::optional<std::string> name =
+        AskNewName(screenRows, "The New Section's Name: ", made.Read->Text(), made.Entry.EntrySource);
     if (!name) return false;
     made.Entry.Name = *name;
     // The canvas becomes the new section's body, through the save's own questions.
@@ -100,7 +104,8 @@ void RenameSection(const StateFolder& state, MenuFileCache& cache, const MenuFil
     const MenuEntry* chosen = &picked->entry;
     const std::vector<uint8_t>& file = picked->file;
     const MenuSection* section = picked->section;
-    const std::optional<std::string> name = AskNewName(screenRows, "Its New Name: ", AsText(file), section);
+    const std::optional<std::string> name =
+        AskNewName(screenRows, "Its New Name: ", AsText(file), chosen->EntrySource, section);
     if (!name) return;
     if (!WriteChanged(state, files, *chosen, file, RenamedSection(AsText(file), *section, *name), current)) return;
     if (current.Entry == *chosen) current.Entry.Name = *name;

@@ -8,10 +8,11 @@ CanvasCell& Cell(MenuCanvas& canvas, uint16_t index) {
 
 }  // namespace
 
-void UndoHistory::Clear() {
+void UndoHistory::Clear(const CursorPlace& where) {
     done_.clear();
     undone_.clear();
     cells_ = 0;
+    settled_ = where;
 }
 
 void UndoHistory::Forget(std::deque<Step>& steps, bool oldest) {
@@ -24,7 +25,7 @@ void UndoHistory::Forget(std::deque<Step>& steps, bool oldest) {
 }
 
 void UndoHistory::Record(const MenuCanvas& before, const MenuCanvas& after, const CursorPlace& where) {
-    Step step{{}, where};
+    Step step{{}, settled_, where};
     for (int line = 1; line <= kCanvasLines; ++line) {
         for (int column = 1; column <= kCanvasColumns; ++column) {
             const CanvasCell& was = before.At(column, line);
@@ -36,6 +37,7 @@ void UndoHistory::Record(const MenuCanvas& before, const MenuCanvas& after, cons
     if (step.changes.empty()) return;
     while (!undone_.empty()) Forget(undone_, false);
     cells_ += step.changes.size();
+    settled_ = where;
     done_.push_back(std::move(step));
     while (done_.size() > 1 && (done_.size() > kStepLimit || cells_ > kChangedCellLimit)) Forget(done_, true);
 }
@@ -44,7 +46,7 @@ bool UndoHistory::Undo(MenuCanvas& canvas, CursorPlace& where) {
     if (done_.empty()) return false;
     Step& step = done_.back();
     for (const CellChange& change : step.changes) Cell(canvas, change.index) = change.before;
-    where = step.where;
+    where = settled_ = step.before;
     undone_.push_back(std::move(step));
     done_.pop_back();
     return true;
@@ -54,7 +56,7 @@ bool UndoHistory::Redo(MenuCanvas& canvas, CursorPlace& where) {
     if (undone_.empty()) return false;
     Step& step = undone_.back();
     for (const CellChange& change : step.changes) Cell(canvas, change.index) = change.after;
-    where = step.where;
+    where = settled_ = step.after;
     done_.push_back(std::move(step));
     undone_.pop_back();
     return true;

@@ -50,18 +50,12 @@ void Draw(FuzzedDataProvider& in, MenuCanvas& canvas) {
     }
 }
 
-// Where the save says nothing, the saved lines come back as drawn: every
-// cell in ANSI, characters and foregrounds of columns 1 to 79 in colour codes.
-bool LoadsBackAsDrawn(const MenuCanvas& drawn, const MenuCanvas& back, SaveFormat format, int lastLine) {
+// Where the save says nothing, every cell of the saved lines comes back as
+// drawn, in either format.
+bool LoadsBackAsDrawn(const MenuCanvas& drawn, const MenuCanvas& back, int lastLine) {
     for (int line = 1; line <= ClampedLastLine(lastLine); ++line)
-        for (int column = 1; column <= kCanvasColumns; ++column) {
-            const CanvasCell want = drawn.At(column, line), got = back.At(column, line);
-            if (format == SaveFormat::Ansi && got != want) return false;
-            if (format == SaveFormat::ColourCodes && column < kCanvasColumns &&
-                (got.Character != want.Character ||
-                 ((want.Attribute & 0x0F) != 0 && got.Attribute != (want.Attribute & 0x0F))))
-                return false;
-        }
+        for (int column = 1; column <= kCanvasColumns; ++column)
+            if (back.At(column, line) != drawn.At(column, line)) return false;
     return true;
 }
 
@@ -109,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Loaded back = Load(rewritten, entry.Name, entry.Occurrence, screenRows);
     FuzzCheck(back.found, kTarget, "the saved section is not found");
     if (!ProblemsLoadingBack(loaded.canvas, format, lastLine).Any())
-        FuzzCheck(LoadsBackAsDrawn(loaded.canvas, back.canvas, format, lastLine), kTarget,
+        FuzzCheck(LoadsBackAsDrawn(loaded.canvas, back.canvas, lastLine), kTarget,
                   "the saved section does not load back as drawn");
     return 0;
 }

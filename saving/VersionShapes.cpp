@@ -28,7 +28,7 @@ std::optional<std::string> ConfigFault(const std::vector<uint8_t>& bytes) {
 std::optional<std::string> VersionShapeFault(std::string_view file, const std::vector<uint8_t>& bytes) {
     if (file == kPlayerFileName) return ShapeFault(kPlayerFormat, bytes.size());
     if (file == kEnemyFileName) return ShapeFault(kEnemyFormat, bytes.size());
-    if (file == kMenuTxtFileName || file == kMenuExtFileName) return MenuFault(bytes);
+    if (MenuSourceNamed(file)) return MenuFault(bytes);
     if (file == kConfigFileName) return ConfigFault(bytes);
     return "is a version of no file VEX saves";
 }

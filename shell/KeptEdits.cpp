@@ -44,6 +44,7 @@ void OfferKeptEditsAtStart(const StateFolder& state) {
         RecordFileKept(kEnemyLayout),
         {kMenuTxtFileName, KeptSectionOffer, ApplyKeptSectionEdits},
         {kMenuExtFileName, KeptSectionOffer, ApplyKeptSectionEdits},
+        {kMenuTrainFileName, KeptSectionOffer, ApplyKeptSectionEdits},
         {kKeptMessageName, KeptMessageOffer, ApplyKeptMessageIn},
     };
     for (const KeptFile& k : kept) {

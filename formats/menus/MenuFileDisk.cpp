@@ -66,13 +66,40 @@ SharedMenuFile MenuFileCache::Read(const std::string& path) {
     return entry.file;
 }
 
-MenuFilePaths LordMenuFiles() { return {LordFile(kMenuTxtFileName), LordFile(kMenuExtFileName)}; }
+const MenuFileKind& MenuFileOf(MenuSource source) {
+    for (const MenuFileKind& kind : kMenuFiles)
+        if (kind.Source == source) return kind;
+    return kMenuFiles[0];
+}
+
+std::optional<MenuSource> MenuSourceNamed(std::string_view fileName) {
+    for (const MenuFileKind& kind : kMenuFiles)
+        if (SameName(fileName, kind.Name)) return kind.Source;
+    return std::nullopt;
+}
+
+const std::string& MenuFilePaths::Of(MenuSource source) const {
+    switch (source) {
+        case MenuSource::Ext:
+            return Ext;
+        case MenuSource::Train:
+            return Train;
+        case MenuSource::Txt:
+            break;
+    }
+    return Txt;
+}
+
+MenuFilePaths LordMenuFiles() {
+    return {LordFile(kMenuTxtFileName), LordFile(kMenuExtFileName), LordFile(kMenuTrainFileName)};
+}
 
 std::vector<MenuEntry> ReadMenuList(MenuFileCache& cache, const MenuFilePaths& files) {
     if (!FileTools::Exists(files.Txt)) return {};
-    std::vector<MenuEntry> list = MenuEntriesOf(cache.Read(files.Txt)->Index(), MenuSource::Txt);
-    for (MenuEntry& entry : MenuEntriesOf(cache.Read(files.Ext)->Index(), MenuSource::Ext))
-        list.push_back(std::move(entry));
+    std::vector<MenuEntry> list;
+    for (const MenuFileKind& kind : kMenuFiles)
+        for (MenuEntry& entry : MenuEntriesOf(cache.Read(files.Of(kind.Source))->Index(), kind.Source))
+            list.push_back(std::move(entry));
     return list;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// LORD's menu files in the LORD directory, read and replaced whole; their
+// LORD's menu files in the LORD directory (and TRAINTXT.DAT, whose masters'
+// speeches are sections of the same kind), read and replaced whole; their
 // text rules are in MenuFileText.h.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,17 +18,36 @@
 
 inline constexpr const char* kMenuTxtFileName = "LORDTXT.DAT";
 inline constexpr const char* kMenuExtFileName = "LORDEXT.DAT";
+inline constexpr const char* kMenuTrainFileName = "TRAINTXT.DAT";
+
+// The files in the chooser's order, and the longest name a new section
+// of each may take: LORD's menus take 8 characters, the speeches are
+// named up to LEVEL10FEMALE.
+struct MenuFileKind {
+    MenuSource Source;
+    const char* Name;
+    size_t NameMax;
+};
+inline constexpr MenuFileKind kMenuFiles[] = {
+    {MenuSource::Txt, kMenuTxtFileName, kEntryNameMax},
+    {MenuSource::Ext, kMenuExtFileName, kEntryNameMax},
+    {MenuSource::Train, kMenuTrainFileName, 13},
+};
+const MenuFileKind& MenuFileOf(MenuSource source);
+// The file of that name, in any case.
+std::optional<MenuSource> MenuSourceNamed(std::string_view fileName);
 // LORD's own menu files are a few hundred kilobytes: a file beyond this is
 // refused before it is read, and a save never writes one.
 inline constexpr size_t kMenuFileLimit = 32 << 20;
 
-// Host paths of the two files.
+// Host paths of the files.
 struct MenuFilePaths {
     std::string Txt;
     std::string Ext;
-    const std::string& Of(MenuSource source) const { return source == MenuSource::Ext ? Ext : Txt; }
+    std::string Train;
+    const std::string& Of(MenuSource source) const;
 };
-// The two files in the configured LORD directory.
+// The files in the configured LORD directory.
 MenuFilePaths LordMenuFiles();
 
 // A menu file as read, with its index into those very bytes. Shared, never
@@ -60,12 +81,10 @@ private:
 };
 
 // The chooser's list; empty when LORDTXT.DAT is missing. A missing
-// LORDEXT.DAT adds nothing.
+// LORDEXT.DAT or TRAINTXT.DAT adds nothing.
 std::vector<MenuEntry> ReadMenuList(MenuFileCache& cache, const MenuFilePaths& files);
 // The name of the entry's file as the sysop knows it.
-inline const char* MenuFileName(const MenuEntry& entry) {
-    return entry.EntrySource == MenuSource::Ext ? kMenuExtFileName : kMenuTxtFileName;
-}
+inline const char* MenuFileName(const MenuEntry& entry) { return MenuFileOf(entry.EntrySource).Name; }
 // The entry's file as it is now, read from the disk once; empty when it is missing.
 std::vector<uint8_t> ReadMenuFile(const MenuFilePaths& files, const MenuEntry& entry);
 

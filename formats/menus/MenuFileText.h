@@ -21,7 +21,8 @@ inline constexpr std::string_view kTrailerLine =
 // The chooser shows at most this many characters of a name.
 inline constexpr size_t kEntryNameMax = 8;
 
-enum class MenuSource : uint8_t { Txt = 0, Ext = 1 };
+// LORDTXT.DAT, LORDEXT.DAT, and TRAINTXT.DAT, the masters' speeches.
+enum class MenuSource : uint8_t { Txt = 0, Ext = 1, Train = 2 };
 
 struct MenuEntry {
     std::string Name;  // the header's whole name as spelled, used to load and save

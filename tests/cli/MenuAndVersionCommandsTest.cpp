@@ -56,6 +56,51 @@ TEST_F(MenuCommands, ArtIsDrawnAsLordWouldAndItsSauceLeftOut) {
     EXPECT_EQ(body.find("SAUCE"), std::string::npos);
 }
 
+// Colour codes hold a foreground only: art on a background is refused
+// unless forced, naming the lines, as the drawer's save box does.
+TEST_F(MenuCommands, CodesRefuseWhatTheyCannotHoldUnlessForced) {
+    WriteText("bank.ans", "\x1B[1;37;45mBANK\r\n\x1B[0;5;31mX\r\n\x1B[0;30;45m  \r\n");
+    const CommandResult refused = Run({"menus", "import", "BANK", "bank.ans", "--in", "LORDTXT.DAT", "--codes"});
+    EXPECT_NE(refused.code, 0);
+    EXPECT_NE(refused.err.find("BANK: 6 cells on a background other than black, lines 1 and 3 will not load back as "
+                               "drawn (--ansi keeps them); 1 cell blinking, line 2 will not load back as drawn "
+                               "(--ansi keeps them); 2 cells in black text (it has no code), line 3 will not load "
+                               "back as drawn (--ansi keeps them); --force saves all the same"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(Text(dir.Read(Lord("LORDTXT.DAT"))), kMenus);
+
+    const CommandResult forced =
+        Run({"menus", "import", "BANK", "bank.ans", "--in", "LORDTXT.DAT", "--codes", "--force"});
+    ASSERT_EQ(forced.code, 0) << forced.err;
+    for (const char* said : {"6 cells on a background other than black, lines 1 and 3", "1 cell blinking, line 2",
+                             "2 cells in black text (it has no code), line 3"})
+        EXPECT_NE(forced.err.find(said), std::string::npos) << said << "\n" << forced.err;
+    EXPECT_EQ(Run({"menus", "import", "BANK", "bank.ans", "--ansi"}).code, 0) << "ANSI holds them all";
+}
+
+// The masters' speeches are sections as the menus are, named up to 13 characters.
+TEST_F(MenuCommands, TrainTxtIsListedExportedAndImportedAsTheMenuFilesAre) {
+    const std::string train = "@#LEVEL1MALE\r\n`2Hi\r\n@#LEVEL10FEMALE\r\n`0Ten\r\n@#\r\n";
+    WriteText(Lord("TRAINTXT.DAT"), train);
+    const CommandResult listed = Run({"menus", "list", "--format", "csv"});
+    EXPECT_NE(listed.out.find("TRAINTXT.DAT,LEVEL10FEMALE,1,"), std::string::npos) << listed.out;
+    ASSERT_EQ(Run({"menus", "export", "level10female", "ten.txt"}).code, 0);
+    EXPECT_EQ(Text(dir.Read("ten.txt")), "`0Ten");
+    WriteText("ten.txt", "`9Eleven");
+    const CommandResult imported = Run({"menus", "import", "LEVEL10FEMALE", "ten.txt", "--in", "traintxt.dat"});
+    ASSERT_EQ(imported.code, 0) << imported.err;
+    EXPECT_EQ(imported.out, "TRAINTXT.DAT: LEVEL10FEMALE replaced\n");
+    EXPECT_EQ(Text(dir.Read(Lord("TRAINTXT.DAT"))),
+              "@#LEVEL1MALE\r\n`2Hi\r\n@#LEVEL10FEMALE\r\n`9Eleven\r\n"
+              "@#\x1A"
+              "Edited Using Vexillum 1.6\r\n");
+    EXPECT_EQ(Text(dir.Read(Lord("LORDTXT.DAT"))), kMenus);
+    const CommandResult missing = Run({"menus", "export", "NOSUCH"});
+    EXPECT_NE(missing.err.find("no section NOSUCH in LORDTXT.DAT, LORDEXT.DAT or TRAINTXT.DAT"), std::string::npos)
+        << missing.err;
+}
+
 TEST(MenuBodies, WhatCannotBeASectionAsItIs) {
     EXPECT_EQ(WhyNotAsHeld("`4Hi\r\n`@#red hash\r\n"), "");
     EXPECT_NE(WhyNotAsHeld("Hi\r\n@#NEXT\r\n"), "");

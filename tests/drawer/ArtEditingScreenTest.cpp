@@ -105,7 +105,31 @@ TEST(ArtEditingScreen, ScriptsChangeTheCanvasAndUndoGoesBackToTheLoadedSection) 
         const auto canvasRows = [](const Picture& p) { return Picture(p.begin(), p.begin() + 24); };
         EXPECT_EQ(canvasRows(undone), canvasRows(loaded)) << "undo goes back to the loaded section";
         EXPECT_EQ(canvasRows(redone), canvasRows(after)) << "redo goes forth to where the script ended";
+        if (canvasRows(after) != canvasRows(loaded)) {
+            EXPECT_EQ(TextIn(undone, 1, 25, 11), TextIn(loaded, 1, 25, 11)) << "the cursor as the load left it";
+        }
     }
+}
+
+// The cursor goes with each step: back to where the step before left it,
+// forth to where the step itself left it; moves alone are no steps.
+TEST(ArtEditingScreen, UndoAndRedoPutTheCursorWhereEachStepFoundAndLeftIt) {
+    ArtEditorHost drawer(kTxtFile);
+    Picture typed, undoneOnce, undoneAll, redoneOnce, redoneAll;
+    drawer.Keys("rt rt rt 'a 'b dn dn");  // 'a at column 4, 'b at 5, then two lines down
+    drawer.Snap(typed);
+    const std::vector<std::pair<Picture*, std::string>> steps = {
+        {&undoneOnce, "c-z"}, {&undoneAll, "c-z"}, {&redoneOnce, "c-y"}, {&redoneAll, "c-y"}};
+    for (const auto& [picture, key] : steps) {
+        drawer.Keys(key);
+        drawer.Snap(*picture);
+    }
+    drawer.Run();
+    EXPECT_EQ(TextIn(typed, 1, 25, 11), " (  6,  3) ");
+    EXPECT_EQ(TextIn(undoneOnce, 1, 25, 11), " (  5,  1) ") << "where the 'a left it";
+    EXPECT_EQ(TextIn(undoneAll, 1, 25, 11), " (  1,  1) ") << "where the load left it";
+    EXPECT_EQ(TextIn(redoneOnce, 1, 25, 11), " (  5,  1) ");
+    EXPECT_EQ(TextIn(redoneAll, 1, 25, 11), " (  6,  1) ") << "where the 'b left it";
 }
 
 TEST(ArtEditingScreen, MarkedCellsShowInvertedAndTheLoadIsNotUndone) {

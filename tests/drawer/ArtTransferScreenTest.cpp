@@ -77,6 +77,42 @@ TEST(ArtTransferScreen, ExportsAsAnsiAskingTheNamesOnceAndNeverWritesOverWithout
     EXPECT_EQ(file.substr(body.size() + 1 + 42, 2), "Me");
 }
 
+// A typed back-quote is read as a colour code when the art comes back in:
+// said before anything is written, and B writes nothing.
+TEST(ArtTransferScreen, AnExportSaysWhatWouldNotComeBackAsDrawn) {
+    ArtEditorHost drawer(kTxtFile);
+    drawer.Keys("'` a-w 'a enter");
+    Picture asked;
+    drawer.Snap(asked);
+    drawer.Keys("'b");
+    std::vector<std::string> afterBack;
+    drawer.Host().AddAction([&] { afterBack = drawer.Directory().Names(); });
+    drawer.Keys("a-w 'a enter 's enter 'T enter enter enter enter");
+    drawer.Run();
+    EXPECT_NE(TextIn(asked, 1, 9, 80).find("Not As Drawn"), std::string::npos) << TextIn(asked, 1, 9, 80);
+    EXPECT_NE(TextIn(asked, 1, 11, 80).find("1 cell holding a back-quote (read as a code), line 1"), std::string::npos);
+    EXPECT_EQ(TextIn(asked, 1, 14, 80).find("Save it in ANSI"), std::string::npos) << "it is ANSI already";
+    EXPECT_EQ(afterBack, (std::vector<std::string>{"LORDTXT.DAT"}));
+    EXPECT_EQ(drawer.File("MAIN.ANS").substr(0, 2), "`\x1B") << "S writes it all the same";
+}
+
+// Art that came in saying 8-dot cells goes out saying so, whatever the
+// drawer's own cells are.
+TEST(ArtTransferScreen, AnExportKeepsTheLetterSpacingTheImportedSauceGave) {
+    std::string record = "SAUCE00" + std::string(83, ' ') + std::string(4, '\0') + "\x01\x01";
+    record += std::string("\x50\x00\x01\x00", 4) + std::string(4, '\0') + std::string("\x00\x02", 2);
+    record += std::string(22, '\0');
+    ArtEditorHost drawer(kTxtFile);
+    drawer.Directory().Write("EIGHT.ANS", Bytes("\x1B[0;36mEight\r\n\x1A" + record));
+    drawer.Keys("a-g enter 'l");
+    drawer.Keys("a-w 'a enter enter 'T enter enter enter enter");
+    drawer.Run();
+    const std::string file = drawer.File("MAIN.ANS");
+    ASSERT_GE(file.size(), 128u);
+    EXPECT_EQ(file.substr(file.size() - 128, 7), "SAUCE00");
+    EXPECT_EQ(file[file.size() - 128 + 105] & 0x06, 0x02) << "TFlags: 8-dot letter spacing";
+}
+
 // A file of the export's name there already: Enter (or Esc) at the
 // write-over question is No. The file stays byte for byte and no SAUCE
 // names are asked.
@@ -124,12 +160,12 @@ TEST(ArtTransferScreen, ExportsThePictureOfTheChosenLines) {
 TEST(ArtTransferScreen, PreviewPlaysTheSectionInLordsViewUntilAKey) {
     ArtEditorHost drawer(kTxtFile);
     Picture played, back;
-    drawer.Keys("a-v 'l '4");
+    drawer.Keys("a-v 'l 'u");
     drawer.Snap(played);
     drawer.Keys("enter");
     drawer.Snap(back);
-    // At 2400 bytes a second a key stops it before the end.
-    drawer.Keys("a-v 'a '1 'x");
+    // At 2400 bits a second a key stops it before the end.
+    drawer.Keys("a-v 'a '3 'x");
     drawer.Run();
     EXPECT_EQ(TextIn(played, 1, 1, 11), "Hello World");
     EXPECT_EQ(AttributeIn(played, 1, 1), 0x04);

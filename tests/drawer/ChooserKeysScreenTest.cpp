@@ -42,8 +42,10 @@ TEST_F(ChooserKeys, MoveByRowsPagesAndToEitherEnd) {
         {{Ext(kScanUp)}, "MENU1"},  // the first row goes no higher
         {{Ext(kScanEnd)}, "MENU42"},
         {{Ext(kScanEnd), Ext(kScanHome)}, "MENU1"},
-        {{Ext(kScanRight), Ext(kScanPgDn)}, "MENU42"},  // 11 rows: a page of 23 goes to the last
-        {{Ext(kScanEnd), Ext(kScanPgUp)}, "MENU2"},     // and back to the top row, same column
+        {{Ext(kScanRight), Ext(kScanPgDn)}, "MENU42"},  // 11 rows: a page of 23 goes to the last row
+        {{Ext(kScanPgDn)}, "MENU41"},                   // in the same column
+        {{Ext(kScanRight), Ext(kScanRight), Ext(kScanRight), Ext(kScanPgDn)}, "MENU40"},  // the fourth ends higher
+        {{Ext(kScanEnd), Ext(kScanPgUp)}, "MENU2"},  // and back to the top row, same column
         {{Ext(kScanRight), Ext(kScanRight), Ext(kScanRight), Ext(kScanDown), Ext(kScanDown), Ext(kScanDown),
           Ext(kScanDown), Ext(kScanDown), Ext(kScanDown), Ext(kScanDown), Ext(kScanDown), Ext(kScanDown),
           Ext(kScanDown)},

@@ -197,6 +197,7 @@ TEST_F(MenuDrawerScreen, HelpShowsInTheEditorsFontAndGivesTheCanvasBack) {
     EXPECT_EQ(host_->AttrAt(5, 19), 0x3B);
     EXPECT_EQ(Text(41, 10, 31), "Insert    : Toggle INS/OVR Mode");
     EXPECT_EQ(Text(28, 24, 23), "Press Any Key To Return");
+    EXPECT_EQ(Text(3, 23, 49), "A save is not undone: the history stays after it.");
     EXPECT_EQ(host_->AttrAt(1, 4), 0x3B);
     EXPECT_EQ(host_->CharAt(1, 4), 0xDA);
 

@@ -125,14 +125,41 @@ TEST_F(SaveGuards, CharactersThatWouldNotLoadBackAreNamedFirst) {
     Keys({Ext(kScanAltL), Ch(13), Ch('`'), Ch('4'), Ext(kScanDown), Ch(10), kSave, Ch('l'), Ch(13)});
     RunUntilScriptEnds();
     EXPECT_NE(BoxTitle().find("Not As Drawn"), std::string::npos) << BoxTitle();
-    EXPECT_NE(host_->RowText(10).find("Lines 1 and 2 will not load back as drawn:"), std::string::npos)
+    EXPECT_NE(host_->RowText(10).find("These cells will not load back as drawn:"), std::string::npos)
         << host_->RowText(10);
-    EXPECT_NE(host_->RowText(11).find("a back-quote turns into a colour code"), std::string::npos);
+    EXPECT_NE(host_->RowText(11).find("1 cell holding a back-quote (read as a code), line 1"), std::string::npos)
+        << host_->RowText(11);
+    EXPECT_NE(host_->RowText(12).find("1 cell holding LF, CR, BS, Esc or Ctrl-Z, line 2"), std::string::npos)
+        << host_->RowText(12);
 
     EXPECT_EQ(Run(file, {Ch('`'), Ch('4'), kSave, Ch('l'), Ch(13), Ch(13)}, kAltXUnsaved), file);
     // In ANSI both stay as typed, in light grey: "`4" and the rest of "plain".
     const std::string ansi = "@#MAIN\r\n\x1B[40m\x1B[2J\x1B[0;37;40m`4ain" + std::string(75, ' ') + "\r\n" + kTrailer;
     EXPECT_EQ(Run(file, {Ch('`'), Ch('4'), kSave, Ch('a'), Ch(13), Ch('s')}), ansi);
+}
+
+// Saved with the defaults (colour codes, every line), art on a background
+// is not flattened without a word: the box offers the ANSI save.
+TEST_F(SaveGuards, ColoursTheCodesCannotHoldAreNamedAndTheAnsiSaveOffered) {
+    const std::string file = "@#BANK\r\n\x1B[1;37;45mBANK\x1B[5;33;40m!\r\n@#\r\n";
+    Start();
+    WriteTxt(file);
+    Keys({Ext(kScanAltL), Ch(13), kSave, Ch(13), Ch(13)});
+    RunUntilScriptEnds();
+    EXPECT_NE(BoxTitle().find("Not As Drawn"), std::string::npos) << BoxTitle();
+    EXPECT_NE(host_->RowText(11).find("4 cells on a background other than black, line 1"), std::string::npos)
+        << host_->RowText(11);
+    EXPECT_NE(host_->RowText(12).find("1 cell blinking, line 1"), std::string::npos) << host_->RowText(12);
+    EXPECT_NE(host_->RowText(15).find("A  Save it in ANSI"), std::string::npos) << host_->RowText(15);
+
+    const std::string ansi = "@#BANK\r\n\x1B[40m\x1B[2J\x1B[0;1;37;45mBANK\x1B[0;5;1;33;40m!\x1B[0;37;40m" +
+                             std::string(75, ' ') + "\r\n" + kTrailer;
+    const std::string codes = SavedSection("@#BANK", "`.`%BANK`$!`7" + std::string(74, ' ') + "\r\n") + kTrailer;
+    const struct {
+        uint8_t answer;
+        std::string saved;
+    } cases[] = {{13, file}, {27, file}, {'b', file}, {'a', ansi}, {'A', ansi}, {'s', codes}};
+    for (const auto& c : cases) EXPECT_EQ(Run(file, {kSave, Ch(13), Ch(13), Ch(c.answer)}), c.saved) << int(c.answer);
 }
 
 TEST_F(SaveGuards, SectionsBehindAStrayEndOfFileMarkAreKeptUnlessTheSysopSaysRemove) {

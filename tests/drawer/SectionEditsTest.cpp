@@ -30,6 +30,10 @@ TEST(SectionEdits, ANewNameIsShortPrintableAndNotTaken) {
         EXPECT_EQ(WhyNotANewName(kFile, c.name).has_value(), c.refused);
     }
     EXPECT_EQ(WhyNotANewName(kFile, "second"), "is taken by a section of the file") << "names match in any case";
+    // The masters' speeches are named up to 13 characters.
+    EXPECT_EQ(WhyNotANewName(kFile, "LEVEL10FEMALE", 13), std::nullopt);
+    EXPECT_EQ(WhyNotANewName(kFile, "LEVEL10FEMALES", 13), "has more than 13 characters");
+    EXPECT_EQ(WhyNotANewName(kFile, "NINECHARS"), "has more than 8 characters");
 }
 
 TEST(SectionEdits, RenameAndDeleteKeepEveryOtherByte) {

@@ -37,6 +37,33 @@ TEST(SectionsScreen, ANewSectionTakesTheCanvasAndANameInUseIsRefused) {
     EXPECT_EQ(drawer.Text(20, 25, 9), " NEW OVR ") << "the canvas is NEW now";
 }
 
+// TRAINTXT.DAT comes third in the chooser, in light cyan; its sections load,
+// save and take new names of up to 13 characters as the menus do theirs.
+TEST(SectionsScreen, TheMastersSpeechesAreSectionsOfAThirdFile) {
+    const std::string train = "@#LEVEL1MALE\r\n`2Hi\r\n@#LEVEL10FEMALE\r\n`0Ten\r\n@#\r\n";
+    ArtEditorHost drawer(kTxtFile);
+    drawer.Directory().Write("TRAINTXT.DAT", std::vector<uint8_t>(train.begin(), train.end()));
+    Picture chooser, loaded;
+    drawer.Keys("a-l rt rt rt");
+    drawer.Snap(chooser);
+    drawer.Keys("enter");
+    drawer.Snap(loaded);
+    drawer.Keys("'X a-s enter enter");
+    drawer.Keys("a-n 'n 'm 'l 'e 'v 'e 'l '1 '2 'f 'e 'm 'a 'l 'e enter enter enter");
+    drawer.Run();
+    EXPECT_EQ(TextIn(chooser, 41, 2, 18), "LEVEL1MALE        ");
+    EXPECT_EQ(AttributeIn(chooser, 41, 2), 0x5B);
+    EXPECT_EQ(TextIn(chooser, 60, 2, 13), "LEVEL10FEMALE");
+    EXPECT_EQ(TextIn(chooser, 3, 25, 31), " LEVEL10FEMALE in TRAINTXT.DAT ");
+    EXPECT_EQ(TextIn(loaded, 1, 1, 3), "Ten");
+    EXPECT_EQ(AttributeIn(loaded, 1, 1), 0x0A);
+    const std::string saved = drawer.File("TRAINTXT.DAT");
+    EXPECT_EQ(saved.substr(0, 37), "@#LEVEL1MALE\r\n`2Hi\r\n@#LEVEL10FEMALE\r\n");
+    EXPECT_EQ(Section(saved, "LEVEL10FEMALE").At(1, 1), (CanvasCell{'X', 0x07})) << "typed in the drawing colour";
+    EXPECT_EQ(Section(saved, "LEVEL12FEMALE"), Section(saved, "LEVEL10FEMALE"));
+    EXPECT_EQ(drawer.File("LORDTXT.DAT"), kTxtFile);
+}
+
 TEST(SectionsScreen, RenameChangesTheHeaderOnlyAndTheMenuOnTheCanvasFollows) {
     ArtEditorHost drawer(kTxtFile);
     drawer.Keys("a-n 'r rt enter 't 'w 'o enter");

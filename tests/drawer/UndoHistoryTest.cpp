@@ -39,18 +39,43 @@ TEST(UndoHistory, KeepsItsBoundsByForgettingTheOldestSteps) {
     EXPECT_FALSE(history.Redo(canvas, where));
 }
 
-TEST(UndoHistory, AStepPutsTheCursorBackWhereTheChangeWasMade) {
+// Undo goes back to where the step before left the cursor (the load for
+// the first), redo to where the step itself left it.
+TEST(UndoHistory, EachStepPutsBackTheCursorFromBeforeAndAfterIt) {
     UndoHistory history;
-    MenuCanvas canvas, after;
-    after.At(5, 30).Character = 'x';
-    history.Record(canvas, canvas, {1, 1, 1});
+    MenuCanvas canvas;
+    history.Clear({3, 2, 1});  // the cursor after the load
+    history.Record(canvas, canvas, {9, 9, 9});
     EXPECT_EQ(history.UndoSteps(), 0u) << "no change, no step";
-    history.Record(canvas, after, {5, 7, 24});
-    CursorPlace where{80, 24, 77};
-    ASSERT_TRUE(history.Undo(after, where));
-    EXPECT_EQ(after, canvas);
-    EXPECT_EQ(where, (CursorPlace{5, 7, 24}));
-    EXPECT_FALSE(history.Undo(after, where));
+    const CursorPlace after[] = {{6, 7, 24}, {20, 1, 1}, {80, 24, 77}};
+    MenuCanvas states[4] = {canvas, canvas, canvas, canvas};
+    for (int i = 0; i < 3; ++i) {
+        states[i + 1] = states[i];
+        states[i + 1].At(5 + i, 30).Character = 'x';
+        history.Record(states[i], states[i + 1], after[i]);
+    }
+    canvas = states[3];
+    const CursorPlace undone[] = {{20, 1, 1}, {6, 7, 24}, {3, 2, 1}};
+    for (int i = 0; i < 3; ++i) {
+        CursorPlace where{1, 1, 1};
+        ASSERT_TRUE(history.Undo(canvas, where));
+        EXPECT_EQ(canvas, states[2 - i]);
+        EXPECT_EQ(where, undone[i]) << "undo " << i + 1;
+    }
+    CursorPlace where;
+    EXPECT_FALSE(history.Undo(canvas, where));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(history.Redo(canvas, where));
+        EXPECT_EQ(canvas, states[i + 1]);
+        EXPECT_EQ(where, after[i]) << "redo " << i + 1;
+    }
+    // Undone once more, a new step starts from where the undo left the cursor.
+    ASSERT_TRUE(history.Undo(canvas, where));
+    MenuCanvas other = canvas;
+    other.At(1, 1).Character = 'y';
+    history.Record(canvas, other, {2, 2, 2});
+    ASSERT_TRUE(history.Undo(other, where));
+    EXPECT_EQ(where, (CursorPlace{20, 1, 1}));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ TEST_F(Demo, WritesEachFileOnceAndKeepsEdits) {
     EXPECT_FALSE(Read(Lord("LORDTXT.DAT")).empty());
     EXPECT_FALSE(Read(Lord("LORDEXT.DAT")).empty());
     EXPECT_FALSE(Read(Lord("mail0.dat")).empty());
+    const std::vector<uint8_t> train = Read(Lord("TRAINTXT.DAT"));
+    EXPECT_EQ(std::string(train.begin(), train.end()).substr(0, 14), "@#LEVEL1MALE\r\n");
 
     std::vector<uint8_t> edited = Read(Lord("PLAYER.DAT"));
     edited[1] = 'Z';

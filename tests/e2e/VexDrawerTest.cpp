@@ -63,6 +63,9 @@ TEST_F(VexDrawer, DrawsOnASectionAndSavesItAsColourCodesThenAsAnsi) {
     EXPECT_TRUE(run.Screen().Cell(4, 1).blink) << "bit 7 blinks in the drawer";
     EXPECT_FALSE(run.Screen().Cell(3, 1).blink);
     SaveAs(run, "l", "2");
+    // Colour codes hold no blink bit: said, then saved all the same.
+    ASSERT_TRUE(run.WaitForText("1 cell blinking, line 1")) << run.Screen().Text();
+    Press(run, "s");
 
     const std::string line1 = "`.`7Hi\xDA`7B`7" + std::string(75, ' ') + "\r\n";
     const std::string line2 = "`.`7" + std::string(79, ' ') + "\r\n";

@@ -8,5 +8,7 @@ std::vector<uint8_t> DemoPlayerFile();
 std::vector<uint8_t> DemoEnemyFile();
 std::vector<uint8_t> DemoLordTxt();
 std::vector<uint8_t> DemoLordExt();
+// TRAINTXT.DAT: a few masters' speeches.
+std::vector<uint8_t> DemoTrainTxt();
 // mail0.dat: the first player's mail file.
 std::vector<uint8_t> DemoMailFile();

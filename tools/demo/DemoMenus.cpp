@@ -97,3 +97,20 @@ std::vector<uint8_t> DemoLordExt() {
         U"@#",
     });
 }
+
+std::vector<uint8_t> DemoTrainTxt() {
+    return MenuFile({
+        U"@#LEVEL1MALE",
+        U"`2  \"`0So you would be a warrior, lad? `2Show me your stance.\"",
+        U"`2  \"`0Keep your shield up and your boots dry.`2\"",
+        U"@#LEVEL1FEMALE",
+        U"`2  \"`0So you would be a warrior, lass? `2Show me your stance.\"",
+        U"`2  \"`0Keep your shield up and your boots dry.`2\"",
+        U"@#LEVEL2MALE",
+        U"`2  \"`0The river taught me patience. `2It will teach you too.\"",
+        U"@#LEVEL10FEMALE",
+        U"\x1b[1;35m  The old master lowers her staff.",
+        U"\x1b[0;37m  \"Few come this far. Fewer leave standing.\"",
+        U"@#",
+    });
+}

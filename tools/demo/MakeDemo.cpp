@@ -40,6 +40,7 @@ int MakeDemo(const fs::path& dir) {
     WriteWhenMissing(state, dir / "LORD" / "LENEMY.DAT", "LORD/LENEMY.DAT", DemoEnemyFile);
     WriteWhenMissing(state, dir / "LORD" / "LORDTXT.DAT", "LORD/LORDTXT.DAT", DemoLordTxt);
     WriteWhenMissing(state, dir / "LORD" / "LORDEXT.DAT", "LORD/LORDEXT.DAT", DemoLordExt);
+    WriteWhenMissing(state, dir / "LORD" / "TRAINTXT.DAT", "LORD/TRAINTXT.DAT", DemoTrainTxt);
     WriteWhenMissing(state, dir / "LORD" / "mail0.dat", "LORD/mail0.dat", DemoMailFile);
     return 0;
 }

@@ -114,7 +114,7 @@ TEST(MenuRewrite, ALastLineWithoutLineEndGetsOneAndTheSavedSectionLoadsBack) {
 
 class MenuFilesOnDisk : public testing::Test {
 protected:
-    MenuFilePaths Files() const { return {dir_ / "LORDTXT.DAT", dir_ / "LORDEXT.DAT"}; }
+    MenuFilePaths Files() const { return {dir_ / "LORDTXT.DAT", dir_ / "LORDEXT.DAT", dir_ / "TRAINTXT.DAT"}; }
     void Write(const std::string& name, const std::string& text) const {
         dir_.Write(name, std::vector<uint8_t>(text.begin(), text.end()));
     }
@@ -154,6 +154,43 @@ TEST_F(MenuFilesOnDisk, AnExtEntryIsWrittenBackIntoItsOwnFileUnderItsOwnName) {
     struct stat st {};
     stat((dir_ / "lordext.dat").c_str(), &st);
     EXPECT_EQ(st.st_mode & 07777, 0604u);
+}
+
+// The masters' speeches come third, named up to 13 characters, and are
+// loaded from and saved into their own file.
+TEST_F(MenuFilesOnDisk, TrainTxtSectionsComeLastAndGoBackIntoTheirOwnFile) {
+    const std::string train = "@#LEVEL1MALE\r\n`2\"Hi.\"\r\n@#LEVEL10FEMALE\r\n`0Ten\r\n@#\r\n";
+    Write("LORDTXT.DAT", "@#MAIN\r\nm\r\n");
+    Write("LORDEXT.DAT", "@#NEWS\r\nn\r\n");
+    Write("traintxt.dat", train);
+    const std::vector<MenuEntry> list = ReadMenuList(cache_, Files());
+    ASSERT_EQ(list, (std::vector<MenuEntry>{{"MAIN", MenuSource::Txt},
+                                            {"NEWS", MenuSource::Ext},
+                                            {"LEVEL1MALE", MenuSource::Train},
+                                            {"LEVEL10FEMALE", MenuSource::Train}}));
+    EXPECT_STREQ(MenuFileName(list[3]), "TRAINTXT.DAT");
+    MenuCanvas canvas;
+    LoaderState state;
+    ASSERT_TRUE(LoadMenu(canvas, state, cache_, Files(), list[3]).found);
+    EXPECT_EQ(canvas.At(1, 1), (CanvasCell{'T', 0x0A}));
+
+    Save(list[3], SaveFormat::Ansi, 1);
+    EXPECT_EQ(Read("traintxt.dat"),
+              "@#LEVEL1MALE\r\n`2\"Hi.\"\r\n" + Section("@#LEVEL10FEMALE", SaveFormat::Ansi, 1) + kTrailer);
+    EXPECT_EQ(Read("LORDTXT.DAT"), "@#MAIN\r\nm\r\n");
+    EXPECT_EQ(Read("LORDEXT.DAT"), "@#NEWS\r\nn\r\n");
+}
+
+TEST(MenuFiles, AreKnownByTheirNamesInAnyCase) {
+    const struct {
+        const char* name;
+        std::optional<MenuSource> source;
+    } cases[] = {{"LORDTXT.DAT", MenuSource::Txt},
+                 {"lordext.dat", MenuSource::Ext},
+                 {"TrainTxt.Dat", MenuSource::Train},
+                 {"TRAINERS.DAT", std::nullopt},
+                 {"", std::nullopt}};
+    for (const auto& c : cases) EXPECT_EQ(MenuSourceNamed(c.name), c.source) << c.name;
 }
 
 TEST_F(MenuFilesOnDisk, MissingFilesGiveNoListOrOnlyTheFirstFile) {
