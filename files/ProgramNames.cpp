@@ -14,7 +14,7 @@ std::string ProgramFolder() {
 
 std::string ProgramName(std::string_view built) {
     const std::string folder = ProgramFolder();
-    const std::string installed = "vex-" + std::string(built);
+    std::string installed = "vex-" + std::string(built);
     if (!folder.empty() && access((folder + "/" + installed).c_str(), X_OK) == 0) return installed;
     return std::string(built);
 }

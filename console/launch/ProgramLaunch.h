@@ -13,5 +13,5 @@ inline constexpr ProgramOption kWindowOption{"--window", "show the screen in a g
 inline constexpr ProgramOption kCp437Option{"--cp437", "send the PC's characters as CP437 bytes"};
 
 // The body is given the editor's folder, entered, and its state folder.
-int LaunchProgram(const ProgramUsage& usage, int argc, char** argv,
+int LaunchProgram(const ProgramUsage& built, int argc, char** argv,
                   const std::function<int(const ProgramFolders&)>& body);

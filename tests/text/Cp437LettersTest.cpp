@@ -37,8 +37,7 @@ TEST(Cp437Letters, AccentedLettersSortBesideTheirBaseLetter) {
         "Zed",
         "\x86ngstr\x94m",  // ångström
         "Carl",
-        "\x80"
-        "elik",  // Çelik
+        std::string("\x80") + "elik",  // Çelik
         "Emma",
         "\x90lan",  // Élan
         "Elan",
@@ -51,19 +50,9 @@ TEST(Cp437Letters, AccentedLettersSortBesideTheirBaseLetter) {
     std::stable_sort(names.begin(), names.end(),
                      [](const std::string& a, const std::string& b) { return Cp437SortKey(a) < Cp437SortKey(b); });
     const std::vector<std::string> sorted = {
-        "abe",
-        "\x86ngstr\x94m",
-        "Carl",
-        "\x80"
-        "elik",
-        "Duke",
-        "d\x81rer",
-        "Elan",
-        "\x90lan",
-        "Emma",
-        "\xA5o\xA4o",
-        "Nora",
-        "Zed",
+        "abe",  "\x86ngstr\x94m", "Carl", std::string("\x80") + "elik",
+        "Duke", "d\x81rer",       "Elan", "\x90lan",
+        "Emma", "\xA5o\xA4o",     "Nora", "Zed",
     };
     EXPECT_EQ(names, sorted);
     EXPECT_LT(Cp437SortKey("Ann"), Cp437SortKey("Anna"));
