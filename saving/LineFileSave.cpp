@@ -25,7 +25,6 @@ SaveJob LineFileSaveJob(const LineFileType& type, const std::string& path, const
 
 std::optional<std::string> LineFileShapeFault(const LineFileType& type, const std::vector<uint8_t>& bytes) {
     if (bytes.size() > kLineFileLimit) return "is larger than any " + std::string(type.fileName) + " VEX reads";
-    if (EditFault(type, ReadLineFile(type, bytes)))
-        return "has no count of lines as its second line";
+    if (EditFault(type, ReadLineFile(type, bytes))) return "has no count of lines as its second line";
     return std::nullopt;
 }

@@ -61,9 +61,7 @@ bool Overlap(const Change& a, const Change& b) {
 }
 
 // Of two changes that do not overlap: an insertion before the stretch that starts where it goes.
-bool Before(const Change& a, const Change& b) {
-    return a.first < b.first || (a.first == b.first && a.first == a.last);
-}
+bool Before(const Change& a, const Change& b) { return a.first < b.first || (a.first == b.first && a.first == a.last); }
 
 template <class T>
 std::optional<T> MergedValue(const T& read, const T& mine, const T& now) {
