@@ -98,7 +98,9 @@ std::vector<uint8_t> LineFileBytes(const LineFile& file) {
     if (file.comment) lines.push_back(*file.comment);
     if (file.count) {
         FileLine count = *file.count;
-        if (CountIn(count) != file.lines.size()) count.text = std::to_string(file.lines.size());
+        // One that holds no number is the file's as it stands: its lines are not edited.
+        if (const std::optional<size_t> said = CountIn(count); said && *said != file.lines.size())
+            count.text = std::to_string(file.lines.size());
         lines.push_back(count);
     }
     lines.insert(lines.end(), file.lines.begin(), file.lines.end());
