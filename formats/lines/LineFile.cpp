@@ -104,8 +104,9 @@ std::vector<uint8_t> LineFileBytes(const LineFile& file) {
         lines.push_back(count);
     }
     lines.insert(lines.end(), file.lines.begin(), file.lines.end());
-    for (size_t i = 0; i + 1 < lines.size(); ++i)
-        if (lines[i].end.empty()) lines[i].end = end;
+    // Only a last line that holds something can do without an end: an empty one would be no line.
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].end.empty() && (i + 1 < lines.size() || lines[i].text.empty())) lines[i].end = end;
     return JoinedLines(lines);
 }
 

@@ -44,8 +44,8 @@ std::vector<FileLine> SplitLines(std::string_view bytes);
 // Never fails: what a file lacks is left out (see EditFault).
 LineFile ReadLineFile(const LineFileType& type, const std::vector<uint8_t>& bytes);
 // The count line says how many lines follow (written anew only when it
-// holds another number); a line without an end that is no longer last gets
-// the file's line end.
+// holds another number); a line without an end that is no longer last, or
+// is left empty, gets the file's line end.
 std::vector<uint8_t> LineFileBytes(const LineFile& file);
 std::vector<uint8_t> JoinedLines(const std::vector<FileLine>& lines);
 

@@ -117,6 +117,9 @@ TEST(LineFile, ALineWithoutAnEndThatIsNoLongerLastTakesTheFilesEnd) {
     LineFile looks = ReadLineFile(Type("MLOOKS"), Bytes("a\r\nb\r\nc"));
     std::swap(looks.lines[1], looks.lines[2]);
     EXPECT_EQ(Text(LineFileBytes(looks)), "a\r\nc\r\nb\r\n");
+    LineFile emptied = ReadLineFile(Type("BADSAY"), Bytes("c\n1\nlast"));
+    emptied.lines[0].text.clear();
+    EXPECT_EQ(Text(LineFileBytes(emptied)), "c\n1\n\n") << "an empty last line without an end would be none";
     EXPECT_EQ(FileLineEnd(ReadLineFile(Type("MLOOKS"), Bytes("one line"))), "\r\n") << "none: CR LF";
     EXPECT_EQ(FileLineEnd(ReadLineFile(Type("MLOOKS"), Bytes("a\nb\nc\r\n"))), "\n");
 }
