@@ -24,30 +24,30 @@ bool HoldsControl(const std::string& text) {
 
 }  // namespace
 
-Findings CheckLineFile(std::string_view name, const std::vector<uint8_t>& bytes) {
+Findings CheckLineFile(std::string_view name, const std::vector<uint8_t>& file) {
     const LineFileType* type = LineFileTypeNamed(name);
     if (!type) return {};
     const std::string where(type->fileName);
-    const LineFile file = ReadLineFile(*type, bytes);
-    if (const std::optional<std::string> fault = EditFault(*type, file)) return {{true, *fault}};
+    const LineFile lines = ReadLineFile(*type, file);
+    if (const std::optional<std::string> fault = EditFault(*type, lines)) return {{true, *fault}};
     Findings findings;
-    if (file.count && CountIn(*file.count) != file.lines.size())
-        findings.push_back({true, where + ": its count line says " + file.count->text + ", but " +
-                                      std::to_string(file.lines.size()) + " lines follow it"});
+    if (lines.count && CountIn(*lines.count) != lines.lines.size())
+        findings.push_back({true, where + ": its count line says " + lines.count->text + ", but " +
+                                      std::to_string(lines.lines.size()) + " lines follow it"});
     // Line numbers as the list and the command line give them: the lines after the count.
     std::vector<size_t> empty;
     std::vector<size_t> long_;
     std::vector<size_t> control;
     std::set<std::string> ends;
-    for (size_t i = 0; i < file.lines.size(); ++i) {
-        const FileLine& line = file.lines[i];
+    for (size_t i = 0; i < lines.lines.size(); ++i) {
+        const FileLine& line = lines.lines[i];
         if (line.text.empty()) empty.push_back(i + 1);
         if (line.text.size() > kLineMax) long_.push_back(i + 1);
         if (HoldsControl(line.text)) control.push_back(i + 1);
     }
-    for (const std::optional<FileLine>& line : {file.comment, file.count})
+    for (const std::optional<FileLine>& line : {lines.comment, lines.count})
         if (line && !line->end.empty()) ends.insert(line->end);
-    for (const FileLine& line : file.lines)
+    for (const FileLine& line : lines.lines)
         if (!line.end.empty()) ends.insert(line.end);
     if (!empty.empty()) findings.push_back({false, where + ": " + Which(empty, "empty")});
     if (!long_.empty())
@@ -55,7 +55,7 @@ Findings CheckLineFile(std::string_view name, const std::vector<uint8_t>& bytes)
     if (!control.empty())
         findings.push_back({false, where + ": " + Which(control, "odd") + " holding control characters"});
     if (ends.size() > 1) findings.push_back({false, where + ": its lines end in more than one way (CR LF, LF, CR)"});
-    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
+    if (!file.empty() && file.back() != '\n' && file.back() != '\r')
         findings.push_back({false, where + ": its last line has no line end"});
     return findings;
 }

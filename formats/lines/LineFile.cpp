@@ -46,8 +46,7 @@ std::vector<FileLine> SplitLines(std::string_view bytes) {
 }
 
 LineFile ReadLineFile(const LineFileType& type, const std::vector<uint8_t>& bytes) {
-    std::vector<FileLine> lines =
-        SplitLines({reinterpret_cast<const char*>(bytes.data()), bytes.size()});  // NOLINT: bytes as characters
+    std::vector<FileLine> lines = SplitLines({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     LineFile file;
     auto first = lines.begin();
     if (type.counted && first != lines.end()) file.comment = *first++;
