@@ -106,6 +106,10 @@ std::vector<uint8_t> LineFileBytes(const LineFile& file) {
     // Only a last line that holds something can do without an end: an empty one would be no line.
     for (size_t i = 0; i < lines.size(); ++i)
         if (lines[i].end.empty() && (i + 1 < lines.size() || lines[i].text.empty())) lines[i].end = end;
+    // A lone CR before an empty line that ends in LF would read back as one CR LF: the two lines would be one.
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i].end == "\r" && lines[i + 1].text.empty() && lines[i + 1].end.starts_with('\n'))
+            lines[i].end = "\r\n";
     return JoinedLines(lines);
 }
 

@@ -120,6 +120,9 @@ TEST(LineFile, ALineWithoutAnEndThatIsNoLongerLastTakesTheFilesEnd) {
     LineFile emptied = ReadLineFile(Type("BADSAY"), Bytes("c\n1\nlast"));
     emptied.lines[0].text.clear();
     EXPECT_EQ(Text(LineFileBytes(emptied)), "c\n1\n\n") << "an empty last line without an end would be none";
+    LineFile lone = ReadLineFile(Type("FLOOKS"), Bytes("a\rb\n"));
+    lone.lines[1].text.clear();
+    EXPECT_EQ(Text(LineFileBytes(lone)), "a\r\n\n") << "a\\r\\n would be one line";
     EXPECT_EQ(FileLineEnd(ReadLineFile(Type("MLOOKS"), Bytes("one line"))), "\r\n") << "none: CR LF";
     EXPECT_EQ(FileLineEnd(ReadLineFile(Type("MLOOKS"), Bytes("a\nb\nc\r\n"))), "\n");
 }
