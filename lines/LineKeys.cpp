@@ -30,7 +30,7 @@ std::vector<std::string> LineKeysBox() {
         "Enter                   Edit the line",
         "Ins                     Insert a line below it",
         "Del                     Delete the line",
-        "Ctrl-\x18\x19 or F5 F6       Move the line up, down",
+        "Ctrl-\x18\x19 (^\x18\x19) or F5 F6  Move the line up, down",
         "F3                      Find a line by its text",
         "Esc                     Save and leave",
         "",

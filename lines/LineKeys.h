@@ -21,4 +21,4 @@ LineCommand ActOnLineKey(ScrollList& list, PcKey key);
 // The lines of the keys box, and the line of keys at the foot of the list.
 std::vector<std::string> LineKeysBox();
 inline constexpr std::string_view kLineKeysHelp =
-    "Enter Edit  Ins Insert  Del Delete  Ctrl-\x18\x19 Move  F3 Find  F1 Keys  Esc Leave";
+    "Enter: Edit  Ins: Add  Del: Delete  ^\x18\x19: Move  F3: Find  F1: Keys  Esc: Save";

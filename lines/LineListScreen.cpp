@@ -124,18 +124,18 @@ bool EditSelected() {
     return true;
 }
 
+// The list after lines came or went: the window stays where it was as far as it can.
 void ResizeList(int selection) {
+    const int first = screen.list.first;
     screen.list = ScrollList(Count(), Screen::Rows() - kRowsBelow - 2);
+    screen.list.first = std::clamp(first, 1, std::max(1, Count() - screen.list.visible + 1));
     screen.list.Select(selection);
 }
 
 void Insert() {
     const int at = Count() == 0 ? 0 : screen.list.selection;
     Lines().insert(Lines().begin() + at, FileLine{"", FileLineEnd(screen.file)});
-    const int first = screen.list.first;
     ResizeList(at + 1);
-    screen.list.first = std::max(first, screen.list.first);
-    screen.list.Select(at + 1);
     Draw();
     PageShow();
     // Left empty, the new line is no line.

@@ -68,7 +68,8 @@ TEST_F(LineListScreenTest, ShowsTheLinesAsTheGameShowsThemAt25And50Rows) {
         EXPECT_EQ(Text(3, rows - 5, 10), " Line 2 of");
         EXPECT_EQ(Text(3, rows - 4, 11), "Not again, ");
         EXPECT_EQ(Text(3, rows - 3, 10), "  Mirabel.");
-        EXPECT_EQ(Text(3, rows - 1, 10), "Enter Edit");
+        EXPECT_EQ(Text(3, rows - 1, 76),
+                  "Enter: Edit  Ins: Add  Del: Delete  ^\x18\x19: Move  F3: Find  F1: Keys  Esc: Save");
         EXPECT_EQ(Text(80, rows, 1), "\xD9");
     }
 }
