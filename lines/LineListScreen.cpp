@@ -38,6 +38,8 @@ constexpr int kRowsBelow = kShownRows + 2;
 constexpr int kLineRoom = 255;
 constexpr int kFindRoom = 30;
 constexpr char kMarker = '\x10';
+// The free cells of the field, on its blue.
+constexpr int kFieldFill = 3;
 
 // Everything the screen keeps from Init to Done.
 struct LineListState {
@@ -103,11 +105,11 @@ void Draw() {
     const int rule = rows - kRowsBelow;
     Screen::SetColors(11, 3);
     PageWrite(2, rule, RepeatChar(78, '\xC4'));
-    const std::string count =
-        Count() == 0 ? "" : " Line " + NumberText(screen.list.selection) + " of " + NumberText(Count());
-    PageWrite(3, rule,
-              count + " as the game shows it (`e " + std::string(kFirstSampleName) + ", `g " +
-                  std::string(kSecondSampleName) + ") ");
+    if (Count() > 0)
+        PageWrite(3, rule,
+                  " Line " + NumberText(screen.list.selection) + " of " + NumberText(Count()) +
+                      " as the game shows it (`e " + std::string(kFirstSampleName) + ", `g " +
+                      std::string(kSecondSampleName) + ") ");
     DrawShown(rule + 1);
     Screen::SetColors(7, 3);
     PageWrite(3, rows - 1, kLineKeysHelp);
@@ -115,13 +117,10 @@ void Draw() {
 
 int ListRow() { return screen.list.WindowRow() + 1; }
 
-// The selected line's text edited in place; false after Esc.
-bool EditSelected() {
-    const std::string old = Selected().text;
-    const std::string edited = EditText(TextColumn(), ListRow(), old, kLineRoom, kLastColumn - TextColumn() + 1, 3);
-    if (edited == old) return false;
-    Selected().text = edited;
-    return true;
+// The selected line's text edited in place (as it was after Esc).
+void EditSelected() {
+    Selected().text =
+        EditText(TextColumn(), ListRow(), Selected().text, kLineRoom, kLastColumn - TextColumn() + 1, kFieldFill);
 }
 
 // The list after lines came or went: the window stays where it was as far as it can.
@@ -138,8 +137,9 @@ void Insert() {
     ResizeList(at + 1);
     Draw();
     PageShow();
+    EditSelected();
     // Left empty, the new line is no line.
-    if (!EditSelected() && Selected().text.empty()) {
+    if (Selected().text.empty()) {
         Lines().erase(Lines().begin() + at);
         ResizeList(at);
     }

@@ -226,6 +226,18 @@ TEST_F(LineListScreenTest, AFileThatCannotBeEditedIsNotOpenedAndNotWritten) {
     EXPECT_EQ(Say(), Replaced(kSay, "\"Ow, `e!,\" `g cries.", "New"));
 }
 
+TEST_F(LineListScreenTest, AFileWithNoLinesTakesItsFirst) {
+    Start();
+    WriteSay("** none yet **\n0");
+    host_->AddExtended(kScanDel);
+    host_->AddExtended(kScanCtrlUp);
+    host_->AddKeys("\r");
+    host_->AddExtended(kScanIns);
+    host_->AddKeys("First\r\x1b");
+    EXPECT_NO_THROW(Run());
+    EXPECT_EQ(Say(), "** none yet **\n1\nFirst\n") << "the count line takes the file's end";
+}
+
 TEST_F(LineListScreenTest, AReadOnlyFileIsNotOpenedForEdits) {
     Start();
     WriteSay(kSay);
