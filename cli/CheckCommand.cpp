@@ -14,6 +14,7 @@
 #include "files/LordDirectory.h"
 #include "formats/config/ConfigRecord.h"
 #include "formats/enemies/EnemyFile.h"
+#include "formats/lines/LineFile.h"
 #include "formats/menus/MenuFileDisk.h"
 #include "formats/players/PlayerFile.h"
 #include "formats/vexdat/ResourceImageData.h"
@@ -91,6 +92,10 @@ Findings CheckAll(const ProgramFolders& folders) {
             LordFile(name), name, kMenuFileLimit,
             std::string_view(name) == kMenuTxtFileName ? IfMissing::Damage : IfMissing::Note,
             [name](const std::vector<uint8_t>& file) { return CheckMenuFile(name, file); }, findings);
+    for (const LineFileType& type : LineFileTypes())
+        CheckFile(
+            LordFile(type.fileName), std::string(type.fileName), kLineFileLimit, IfMissing::Note,
+            [&type](const std::vector<uint8_t>& file) { return CheckLineFile(type.fileName, file); }, findings);
     return findings;
 }
 

@@ -6,6 +6,7 @@
 #include "cli/CheckCommand.h"
 #include "cli/CommandError.h"
 #include "cli/CommandSetup.h"
+#include "cli/LineCommands.h"
 #include "cli/MailCommand.h"
 #include "cli/MenuCommands.h"
 #include "cli/RecordCommands.h"
@@ -17,7 +18,8 @@
 
 namespace {
 
-constexpr std::string_view kCommands[] = {"players", "monsters", "menus", "mail", "check", "versions", "restore"};
+constexpr std::string_view kCommands[] = {"players", "monsters", "menus",    "lines",
+                                          "mail",    "check",    "versions", "restore"};
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
@@ -52,6 +54,7 @@ int RunCommandLine(int argc, char** argv) {
     AddRecordCommands(app, PlayerKind(), "players", run);
     AddRecordCommands(app, MonsterKind(), "monsters", run);
     AddMenuCommands(app, run);
+    AddLineCommands(app, run);
     AddMailCommand(app, run);
     AddVersionCommands(app, run);
     AddCheckCommand(app, run);

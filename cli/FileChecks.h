@@ -21,3 +21,5 @@ Findings CheckPlayers(const std::vector<uint8_t>& file, int& livePlayers);
 Findings CheckMailFiles(const std::vector<std::string>& names, int livePlayers);
 Findings CheckEnemies(const std::vector<uint8_t>& file);
 Findings CheckMenuFile(std::string_view name, const std::vector<uint8_t>& file);
+// NORMSAY.DAT and the other files of lines; nothing for another name.
+Findings CheckLineFile(std::string_view name, const std::vector<uint8_t>& file);

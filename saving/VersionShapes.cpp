@@ -3,11 +3,13 @@
 #include "formats/config/ConfigRecord.h"
 #include "formats/enemies/EnemyFile.h"
 #include "formats/enemies/EnemyFormat.h"
+#include "formats/lines/LineFile.h"
 #include "formats/menus/MenuFileDisk.h"
 #include "formats/menus/MenuFileText.h"
 #include "formats/players/PlayerFile.h"
 #include "formats/players/PlayerFormat.h"
 #include "formats/records/RecordFormat.h"
+#include "saving/LineFileSave.h"
 
 namespace {
 
@@ -30,5 +32,7 @@ std::optional<std::string> VersionShapeFault(std::string_view file, const std::v
     if (file == kEnemyFileName) return ShapeFault(kEnemyFormat, bytes.size());
     if (MenuSourceNamed(file)) return MenuFault(bytes);
     if (file == kConfigFileName) return ConfigFault(bytes);
+    if (const LineFileType* type = LineFileTypeNamed(file); type && file == type->fileName)
+        return LineFileShapeFault(*type, bytes);
     return "is a version of no file VEX saves";
 }

@@ -2,10 +2,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "console/Screen.h"
 #include "drawer/KeptSection.h"
+#include "formats/lines/LineFile.h"
 #include "formats/menus/MenuFileDisk.h"
+#include "lines/LineListSave.h"
 #include "mailer/KeptMessage.h"
 #include "records/EnemyLayout.h"
 #include "records/PlayerLayout.h"
@@ -39,7 +42,7 @@ bool ApplyKeptMessageIn(const StateFolder&, const UnsavedEdits& edits) { return 
 }  // namespace
 
 void OfferKeptEditsAtStart(const StateFolder& state) {
-    const KeptFile kept[] = {
+    std::vector<KeptFile> kept = {
         RecordFileKept(kPlayerLayout),
         RecordFileKept(kEnemyLayout),
         {kMenuTxtFileName, KeptSectionOffer, ApplyKeptSectionEdits},
@@ -47,6 +50,8 @@ void OfferKeptEditsAtStart(const StateFolder& state) {
         {kMenuTrainFileName, KeptSectionOffer, ApplyKeptSectionEdits},
         {kKeptMessageName, KeptMessageOffer, ApplyKeptMessageIn},
     };
+    for (const LineFileType& type : LineFileTypes())
+        kept.push_back({type.fileName, WholeFileOffer, ApplyKeptLineEdits});
     for (const KeptFile& k : kept) {
         const std::optional<UnsavedEdits> edits = FindRecovery(state, k.file);
         if (!edits) continue;

@@ -16,7 +16,7 @@ void Page(ScrollList& list, int step) {
 void ScrollList::Select(int entry) {
     selection = std::clamp(entry, 1, std::max(1, count));
     if (selection < first) first = selection;
-    if (selection > Last()) first = selection - visible + 1;
+    if (selection > Last()) first = std::max(1, selection - visible + 1);
 }
 
 bool MoveInList(ScrollList& list, PcKey key) {

@@ -1,3 +1,4 @@
+#include "cli/FileChecks.h"
 #include "tests/cli/CommandTest.h"
 #include "tests/support/PatternRecords.h"
 
@@ -80,3 +81,35 @@ TEST_F(CheckCommand, LengthBytesAndSpousesThatPointAtNobody) {
 }
 
 }  // namespace
+
+TEST(CheckLineFiles, ACountThatIsNotTheLinesIsDamageAndOddLinesAreNotes) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<Finding> findings;
+    } cases[] = {
+        {"NORMSAY.DAT", "** c **\r\n2\r\na\r\nb\r\n", {}},
+        {"GOODSAY.DAT",
+         "** c **\r\n3\r\na\r\nb\r\n",
+         {{true, "GOODSAY.DAT: its count line says 3, but 2 lines follow it"}}},
+        {"BADSAY.DAT", "** c **\r\n", {{true, "BADSAY.DAT has no count line (its second line)"}}},
+        {"BADSAY.DAT", "** c **\r\nx\r\n", {{true, "BADSAY.DAT: its second line, \"x\", holds no count"}}},
+        {"MLOOKS.DAT",
+         "a\r\n\r\n" + std::string(256, 'x') + "\n\x01\r\n\r\nz",
+         {{false, "MLOOKS.DAT: 2 empty lines (the first is line 2)"},
+          {false, "MLOOKS.DAT: 1 long line (line 3), above the 255 characters LORD reads"},
+          {false, "MLOOKS.DAT: 1 odd line (line 4) holding control characters"},
+          {false, "MLOOKS.DAT: its lines end in more than one way (CR LF, LF, CR)"},
+          {false, "MLOOKS.DAT: its last line has no line end"}}},
+        {"FLOOKS.DAT", std::string(255, 'y') + "\r\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const Findings found = CheckLineFile(c.name, {c.bytes.begin(), c.bytes.end()});
+        ASSERT_EQ(found.size(), c.findings.size());
+        for (size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].damage, c.findings[i].damage);
+            EXPECT_EQ(found[i].text, c.findings[i].text);
+        }
+    }
+}

@@ -93,6 +93,10 @@ TEST_F(PlantedState, EachFileHasItsShape) {
         {"VEX.CFG", 1094, 'c', "holds 1094 bytes, fewer than VEX.CFG's 1095"},
         {"LORDTXT.DAT", 0, '@', "holds no section the menu loader reads"},
         {"LORDEXT.DAT", 40, 'x', "holds no section the menu loader reads"},
+        {"NORMSAY.DAT", 12, 'n', "has no count of lines as its second line"},
+        {"MLOOKS.DAT", 0, 'm', nullptr},
+        {"FLOOKS.DAT", 40, 'f', nullptr},
+        {"FLOOKS.DAT", (1 << 20) + 1, 'f', "is larger than any FLOOKS.DAT VEX reads"},
         {"SHADOW", 236, 's', "is a version of no file VEX saves"},
     };
     for (const auto& c : cases) {
@@ -115,6 +119,9 @@ TEST_F(PlantedState, EachFileHasItsShape) {
     const std::string menu = "@#MAIN\r\nHello\r\n";
     state.Write("versions/LORDTXT.DAT.20261225-110300.123456", {menu.begin(), menu.end()});
     EXPECT_EQ(ListVersions(state.AsStateFolder(), "LORDTXT.DAT").kept.size(), 1u);
+    const std::string said = "** c **\r\n1\r\nOw!\r\n";
+    state.Write("versions/BADSAY.DAT.20261225-110300.123456", {said.begin(), said.end()});
+    EXPECT_EQ(ListVersions(state.AsStateFolder(), "BADSAY.DAT").kept.size(), 1u);
 }
 
 TEST_F(PlantedState, ALinkInPlaceOfTheVersionsFolderKeepsNothingThroughIt) {

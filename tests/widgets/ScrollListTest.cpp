@@ -47,6 +47,11 @@ TEST(ScrollList, AShortListNeverScrollsAndOtherKeysAreNotItsOwn) {
     EXPECT_FALSE(MoveInList(list, {'j', false}));
     EXPECT_FALSE(MoveInList(list, {0x3B, true}));
     EXPECT_EQ(list.selection, 3);
+    // An empty list: its window stays on the first entry, there being none to show.
+    ScrollList empty(0, 23);
+    for (uint8_t scan : {kDown, kEnd, kPgDn, kUp}) MoveInList(empty, {scan, true});
+    EXPECT_EQ(empty.first, 1);
+    EXPECT_EQ(empty.Last(), 0);
 }
 
 TEST(ScrollList, AViewScrollsWithinItsLines) {

@@ -42,6 +42,9 @@ int MakeDemo(const fs::path& dir) {
     WriteWhenMissing(state, dir / "LORD" / "LORDEXT.DAT", "LORD/LORDEXT.DAT", DemoLordExt);
     WriteWhenMissing(state, dir / "LORD" / "TRAINTXT.DAT", "LORD/TRAINTXT.DAT", DemoTrainTxt);
     WriteWhenMissing(state, dir / "LORD" / "mail0.dat", "LORD/mail0.dat", DemoMailFile);
+    for (const DemoFile& file : DemoLineFiles())
+        WriteWhenMissing(state, dir / "LORD" / file.name, "LORD/" + std::string(file.name),
+                         [&file] { return file.bytes; });
     return 0;
 }
 
