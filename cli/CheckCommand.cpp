@@ -87,11 +87,11 @@ Findings CheckAll(const ProgramFolders& folders) {
         findings.insert(findings.end(), mail.begin(), mail.end());
     }
     CheckFile(LordFile(kEnemyFileName), kEnemyFileName, kEnemyFileLimit, IfMissing::Damage, CheckEnemies, findings);
-    for (const char* name : {kMenuTxtFileName, kMenuExtFileName})
+    for (const MenuFileKind& kind : kMenuFiles)
         CheckFile(
-            LordFile(name), name, kMenuFileLimit,
-            std::string_view(name) == kMenuTxtFileName ? IfMissing::Damage : IfMissing::Note,
-            [name](const std::vector<uint8_t>& file) { return CheckMenuFile(name, file); }, findings);
+            LordFile(kind.Name), kind.Name, kMenuFileLimit,
+            kind.Source == MenuSource::Txt ? IfMissing::Damage : IfMissing::Note,
+            [&kind](const std::vector<uint8_t>& file) { return CheckMenuFile(kind.Name, file); }, findings);
     for (const LineFileType& type : LineFileTypes())
         CheckFile(
             LordFile(type.fileName), std::string(type.fileName), kLineFileLimit, IfMissing::Note,

@@ -47,6 +47,9 @@ TEST_F(CheckCommand, DamageIsNamedAndEndsWithStatusOne) {
         {"LORD/LORDTXT.DAT",
          {'@', '#', 'A', '\r', '\n', 0x1A, '\r', '\n', '@', '#', 'B', '\r', '\n'},
          "damaged: LORDTXT.DAT: sections behind a Ctrl-Z"},
+        {"LORD/TRAINTXT.DAT",
+         {'@', '#', 'L', '1', '\r', '\n', 0x1A, '@', '#', 'L', '2', '\r', '\n'},
+         "damaged: TRAINTXT.DAT: sections behind a Ctrl-Z"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.finding);
