@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "cli/FileChecks.h"
+#include "cli/RecordKind.h"
 #include "errors/RunTimeError.h"
 #include "files/FileIo.h"
 #include "files/FileTools.h"
@@ -82,6 +83,11 @@ Findings CheckAll(const ProgramFolders& folders) {
         findings.insert(findings.end(), mail.begin(), mail.end());
     }
     CheckFile(LordFile(kEnemyFileName), kEnemyFileName, kEnemyFileLimit, IfMissing::Damage, CheckEnemies, findings);
+    // Older folders may lack the shops' and the masters' files; VEX opens none of them unasked.
+    for (const RecordKind* kind : {&WeaponKind(), &ArmourKind(), &MasterKind()})
+        CheckFile(
+            LordFile(kind->fileName), kind->fileName, kind->format->fileLimit, IfMissing::Note,
+            [kind](const std::vector<uint8_t>& file) { return CheckRecordFile(*kind, file); }, findings);
     for (const char* name : {kMenuTxtFileName, kMenuExtFileName})
         CheckFile(
             LordFile(name), name, kMenuFileLimit,

@@ -8,8 +8,10 @@
 #include "formats/menus/MenuFileDisk.h"
 #include "mailer/KeptMessage.h"
 #include "records/EnemyLayout.h"
+#include "records/MasterLayout.h"
 #include "records/PlayerLayout.h"
 #include "records/RecordEditorSave.h"
+#include "records/ShopLayout.h"
 #include "saving/UnsavedEdits.h"
 #include "widgets/RecoveryBox.h"
 
@@ -42,6 +44,9 @@ void OfferKeptEditsAtStart(const StateFolder& state) {
     const KeptFile kept[] = {
         RecordFileKept(kPlayerLayout),
         RecordFileKept(kEnemyLayout),
+        RecordFileKept(kWeaponLayout),
+        RecordFileKept(kArmourLayout),
+        RecordFileKept(kMasterLayout),
         {kMenuTxtFileName, KeptSectionOffer, ApplyKeptSectionEdits},
         {kMenuExtFileName, KeptSectionOffer, ApplyKeptSectionEdits},
         {kKeptMessageName, KeptMessageOffer, ApplyKeptMessageIn},
