@@ -13,7 +13,7 @@ using P = FramePiece;
 // What the five small numbers are is our reading of the file.
 constexpr std::array kFramePieces =
     DataFrame<1>(" Masters (TRAINERS.DAT) ",
-                 {P::Text(3, 15, {3, 1}, "Strength to Gives Defence: the names are our reading of the file")});
+                 {P::Text(3, 15, {7, 1}, "Strength to Gives Defence: the names are our reading of the file")});
 
 constexpr FieldColumn kColumn = {
     .fields = 11, .firstLabel = {3, 3}, .valueColumn = 22, .valueCells = 57, .pointer = {1, 80}};
