@@ -229,6 +229,38 @@ TEST_F(MainMenuScreen, PointerPicksTheLineUnderItAndAHeldButtonStartsOneTool) {
     MainMenu::Done();
 }
 
+TEST_F(MainMenuScreen, ThePointerChoosesInTheSmallMenuAndTheMenuKeepsItsLine) {
+    auto pass = [this](int column, int row, uint8_t buttons) {
+        host_->AddPointer(column, row, buttons);
+        host_->AddPointer(column, row, buttons);
+    };
+    Start(25, 3);
+    pass(10, 6, 0);   // line 5
+    pass(10, 6, 1);   // pressed: the small menu
+    pass(30, 11, 1);  // still held, onto Armour
+    pass(30, 11, 0);
+    pass(30, 11, 1);  // pressed: no ARMOR.DAT, so its box
+    host_->AddKey('x');
+    pass(30, 11, 0);
+    host_->AddKey(27);
+    RunUntilScriptEnds();
+    EXPECT_EQ(HighlightedLine(), 5);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "lord/ARMOR.DAT"));
+    EXPECT_EQ(Console::MouseHw().Y(), 40) << "the pointer back on line 5";
+
+    // An editor chosen from below its fields starts on its first, not on the nearest.
+    Start(25, 3);
+    dir_.Write("lord/WEAPONS.DAT", std::vector<uint8_t>(15 * 264, 0));
+    pass(10, 6, 1);
+    pass(30, 10, 0);
+    pass(30, 10, 1);     // Weapons
+    host_->AddKey('z');  // a key the editor ignores: a pass of its loop, the pointer left alone
+    RunUntilScriptEnds();
+    EXPECT_EQ(Text(3, 3, 5), " Name");
+    EXPECT_EQ(host_->AttrAt(3, 3), 0x9F) << "the first field highlighted";
+    EXPECT_EQ(host_->AttrAt(3, 5), 0x1F);
+}
+
 // The drawer reads no mouse: a click inside it, on the rows of Quit or of
 // the drawer's own line, is not acted on once the menu is back.
 TEST_F(MainMenuScreen, AClickInsideTheDrawerIsNotTakenByTheMenu) {
