@@ -1,12 +1,15 @@
 #pragma once
 // Checks a file's description against its fields written down from the
 // format itself: each field's name, kind, offset and bytes in the file as
-// literals, in the editor's order.
+// literals, in the editor's order; and, given the record, each field's
+// value stored in those bytes and no other.
 #include <gtest/gtest.h>
 
 #include <span>
+#include <variant>
 
 #include "formats/records/RecordFormat.h"
+#include "tests/support/RecordLayout.h"
 
 struct FieldRow {
     const char* name;
@@ -29,5 +32,16 @@ inline void ExpectFields(const RecordFormat& format, std::span<const FieldRow> r
             EXPECT_EQ(field.number.offset, rows[i].offset);
             EXPECT_EQ(field.number.width, rows[i].bytes);
         }
+    }
+}
+
+template <class Record>
+void ExpectFieldsAndBytes(const RecordFormat& format, std::span<const FieldRow> rows) {
+    ExpectFields(format, rows);
+    for (size_t i = 0; i < rows.size() && i < format.fields.size(); ++i) {
+        const RecordField& field = format.fields[i];
+        using Field = std::variant<RecordText, RecordNumber>;
+        ExpectLayout<Record>(
+            {rows[i].name, field.IsText() ? Field(field.text) : Field(field.number), rows[i].offset, rows[i].bytes});
     }
 }

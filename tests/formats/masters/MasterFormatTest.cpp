@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/FieldRows.h"
-#include "tests/support/RecordLayout.h"
 
 namespace {
 
-namespace F = MasterFields;
 using K = FieldKind;
 
 TEST(MasterFormat, ElevenRecordsOf219BytesFiveTextsAndSixNumbers) {
@@ -27,7 +25,7 @@ TEST(MasterFormat, ElevenRecordsOf219BytesFiveTextsAndSixNumbers) {
         {"Gives Defence", K::Number, 213, 2},
         {"Experience", K::Number, 215, 4},
     };
-    ExpectFields(kMasterFormat, rows);
+    ExpectFieldsAndBytes<MasterRecord>(kMasterFormat, rows);
     for (const RecordField& field : kMasterFormat.fields) {
         if (field.kind != K::Number || field.number.width != 2) continue;
         SCOPED_TRACE(field.name);
@@ -36,23 +34,6 @@ TEST(MasterFormat, ElevenRecordsOf219BytesFiveTextsAndSixNumbers) {
     }
     EXPECT_EQ(SplitRecords(kMasterFormat, std::vector<uint8_t>(2409, 1)).records.size(), 11u);
     EXPECT_TRUE(ShapeFault(kMasterFormat, 2408).has_value());
-}
-
-TEST(MasterFormat, EachFieldsBytesStandWhereTheFileHasThem) {
-    const LayoutRow rows[] = {
-        {"Name", F::Name, 0, 31},
-        {"Weapon", F::Weapon, 31, 21},
-        {"Beaten", F::Beaten, 52, 51},
-        {"Advice 1", F::Advice1, 103, 51},
-        {"Advice 2", F::Advice2, 154, 51},
-        {"Strength", F::Strength, 205, 2},
-        {"Hit Points", F::HitPoints, 207, 2},
-        {"Gives Hit Points", F::GivesHitPoints, 209, 2},
-        {"Gives Strength", F::GivesStrength, 211, 2},
-        {"Gives Defence", F::GivesDefence, 213, 2},
-        {"Experience", F::Experience, 215, 4},
-    };
-    for (const LayoutRow& row : rows) ExpectLayout<MasterRecord>(row);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/FieldRows.h"
-#include "tests/support/RecordLayout.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ TEST(ShopFormat, FifteenRecordsOf264BytesWithANamePriceAndWhatItAdds) {
         EXPECT_EQ(format.fixedCount, 15u);
         const FieldRow rows[] = {
             {"Name", K::Text, 0, 256}, {"Price", K::Number, 256, 4}, {file.adds, K::Number, 260, 4}};
-        ExpectFields(format, rows);
+        ExpectFieldsAndBytes<ShopRecord>(format, rows);
         EXPECT_EQ(format.name.offset, 0);
         EXPECT_EQ(format.fields[0].Takes(), 20) << "the shop shows few of the 255";
         EXPECT_TRUE(format.deletedName.empty()) << "nothing is ever deleted";
@@ -33,15 +32,6 @@ TEST(ShopFormat, FifteenRecordsOf264BytesWithANamePriceAndWhatItAdds) {
         EXPECT_EQ(split.tail, std::vector<uint8_t>(2, 9));
         EXPECT_TRUE(ShapeFault(format, 3959).has_value());
     }
-}
-
-TEST(ShopFormat, EachFieldsBytesStandWhereTheFileHasThem) {
-    const LayoutRow rows[] = {
-        {"Name", ShopFields::Name, 0, 256},
-        {"Price", ShopFields::Price, 256, 4},
-        {"Strength or Defence", ShopFields::Adds, 260, 4},
-    };
-    for (const LayoutRow& row : rows) ExpectLayout<ShopRecord>(row);
 }
 
 }  // namespace
