@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "cli/FileChecks.h"
+#include "cli/RecordKind.h"
 #include "errors/RunTimeError.h"
 #include "files/FileIo.h"
 #include "files/FileTools.h"
@@ -87,6 +88,11 @@ Findings CheckAll(const ProgramFolders& folders) {
         findings.insert(findings.end(), mail.begin(), mail.end());
     }
     CheckFile(LordFile(kEnemyFileName), kEnemyFileName, kEnemyFileLimit, IfMissing::Damage, CheckEnemies, findings);
+    // Older folders may lack the shops' and the masters' files; VEX opens none of them unasked.
+    for (const RecordKind* kind : {&WeaponKind(), &ArmourKind(), &MasterKind()})
+        CheckFile(
+            LordFile(kind->fileName), kind->fileName, kind->format->fileLimit, IfMissing::Note,
+            [kind](const std::vector<uint8_t>& file) { return CheckRecordFile(*kind, file); }, findings);
     for (const MenuFileKind& kind : kMenuFiles)
         CheckFile(
             LordFile(kind.Name), kind.Name, kMenuFileLimit,

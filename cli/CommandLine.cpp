@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr std::string_view kCommands[] = {"players", "monsters", "menus",    "lines",
-                                          "mail",    "check",    "versions", "restore"};
+constexpr std::string_view kCommands[] = {"players", "monsters", "weapons", "armour",   "masters", "menus",
+                                          "lines",   "mail",     "check",   "versions", "restore"};
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
@@ -53,6 +53,8 @@ int RunCommandLine(int argc, char** argv) {
     CommandRun run;
     AddRecordCommands(app, PlayerKind(), "players", run);
     AddRecordCommands(app, MonsterKind(), "monsters", run);
+    for (const RecordKind* kind : {&WeaponKind(), &ArmourKind(), &MasterKind()})
+        AddRecordCommands(app, *kind, kind->command, run);
     AddMenuCommands(app, run);
     AddLineCommands(app, run);
     AddMailCommand(app, run);

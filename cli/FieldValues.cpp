@@ -62,11 +62,11 @@ int32_t ClampNumber(int64_t value, int32_t low, int32_t high, std::optional<std:
     return static_cast<int32_t>(kept);
 }
 
-std::string FieldText(const Json& value, RecordText field, std::optional<std::string>& note) {
+std::string FieldText(const Json& value, int takes, std::optional<std::string>& note) {
     std::string text = Cp437FromUtf8(value.get<std::string>());
-    if (text.size() > static_cast<size_t>(field.maxLength)) {
-        text.resize(static_cast<size_t>(field.maxLength));
-        note = "cut to its " + std::to_string(field.maxLength) + " characters: \"" + Utf8FromCp437(text) + "\"";
+    if (text.size() > static_cast<size_t>(takes)) {
+        text.resize(static_cast<size_t>(takes));
+        note = "cut to its " + std::to_string(takes) + " characters: \"" + Utf8FromCp437(text) + "\"";
     }
     return text;
 }

@@ -18,8 +18,8 @@ Json ParseYesNo(const Json& given);
 // The value within low..high: above high it becomes high, then below low
 // it becomes low, so low wins when the two cross. Notes when it moved.
 int32_t ClampNumber(int64_t value, int32_t low, int32_t high, std::optional<std::string>& note);
-// The UTF-8 text as CP437, cut to the field's room. Notes when it was cut.
-std::string FieldText(const Json& value, RecordText field, std::optional<std::string>& note);
+// The UTF-8 text as CP437, cut to the characters a field takes. Notes when it was cut.
+std::string FieldText(const Json& value, int takes, std::optional<std::string>& note);
 
 // A record of a format's type over the bytes of one record.
 template <typename Record>

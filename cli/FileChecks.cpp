@@ -150,9 +150,11 @@ Findings CheckMailFiles(const std::vector<std::string>& names, int livePlayers) 
     return findings;
 }
 
-Findings CheckEnemies(const std::vector<uint8_t>& file) {
+Findings CheckEnemies(const std::vector<uint8_t>& file) { return CheckRecordFile(MonsterKind(), file); }
+
+Findings CheckRecordFile(const RecordKind& kind, const std::vector<uint8_t>& file) {
     int live = 0;
-    return CheckRecords(MonsterKind(), file, live);
+    return CheckRecords(kind, file, live);
 }
 
 Findings CheckMenuFile(std::string_view name, const std::vector<uint8_t>& file) {

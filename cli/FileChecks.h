@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/RecordKind.h"
+
 struct Finding {
     bool damage = false;
     std::string text;  // "PLAYER.DAT: ..."
@@ -20,6 +22,8 @@ Findings CheckPlayers(const std::vector<uint8_t>& file, int& livePlayers);
 // The mail files' names in the LORD directory against the live players.
 Findings CheckMailFiles(const std::vector<std::string>& names, int livePlayers);
 Findings CheckEnemies(const std::vector<uint8_t>& file);
+// A file of records that no other file refers to: whole records, texts within their room.
+Findings CheckRecordFile(const RecordKind& kind, const std::vector<uint8_t>& file);
 Findings CheckMenuFile(std::string_view name, const std::vector<uint8_t>& file);
 // NORMSAY.DAT and the other files of lines; nothing for another name.
 Findings CheckLineFile(std::string_view name, const std::vector<uint8_t>& file);

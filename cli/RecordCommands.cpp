@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <string_view>
 
 #include "cli/CommandError.h"
 #include "cli/ImportMatch.h"
@@ -132,8 +133,11 @@ void AddRecordCommands(CLI::App& app, const RecordKind& kind, const std::string&
         app.add_subcommand(kind.command, "List, show, change, export and import " + what + " (" + kind.fileName + ")");
     group->require_subcommand(1);
     const std::string id = kind.format->positions ? "NAME|POSITION" : "NAME|NUMBER";
+    const std::string article =
+        std::string_view("aeiou").find(kind.what.front()) == std::string_view::npos ? "a " : "an ";
     const std::string idHelp = kind.format->positions ? "a player's Handle or position (from 0, as in list)"
-                                                      : "a monster's name or number (1 to 131)";
+                                                      : article + kind.what + "'s name or number (1 to " +
+                                                            std::to_string(kind.format->fixedCount) + ")";
 
     CLI::App* list = group->add_subcommand("list", "One line for each record");
     AddFormat(list, *options, {"table", "csv", "json"}, "table (the default), csv or json");

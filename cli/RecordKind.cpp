@@ -7,7 +7,9 @@
 #include "cli/Cp437Text.h"
 #include "cli/FieldValues.h"
 #include "formats/enemies/EnemyFormat.h"
+#include "formats/masters/MasterFormat.h"
 #include "formats/players/PlayerFormat.h"
+#include "formats/shop/ShopFormat.h"
 #include "text/ColourCodes.h"
 #include "text/TextHelpers.h"
 
@@ -28,7 +30,7 @@ CommandField TextField(const RecordKind& kind, const RecordField& field) {
             [field](const RecordBytes& b) { return Json(Utf8FromCp437(TextIn(b, field.text))); }, ParseText,
             [&kind, &format, field, name](RecordBytes& b, const Json& value) {
                 Note note;
-                std::string text = FieldText(value, field.text, note);
+                std::string text = FieldText(value, field.Takes(), note);
                 const std::string what = kind.what;
                 if (name && text == format.deletedName)
                     throw CommandError("a " + std::string(field.name) + " of " + std::string(format.deletedName) +
@@ -172,6 +174,25 @@ const RecordKind& PlayerKind() {
 const RecordKind& MonsterKind() {
     static RecordKind kind =
         KindOf(kEnemyFormat, "monsters", "monster", {"Strength", "Gold", "Experience", "Hit Points"});
+    static const RecordKind& made = WithFields(kind);
+    return made;
+}
+
+const RecordKind& WeaponKind() {
+    static RecordKind kind = KindOf(kWeaponFormat, "weapons", "weapon", {"Price", "Strength"});
+    static const RecordKind& made = WithFields(kind);
+    return made;
+}
+
+const RecordKind& ArmourKind() {
+    static RecordKind kind = KindOf(kArmourFormat, "armour", "armour", {"Price", "Defence"});
+    static const RecordKind& made = WithFields(kind);
+    return made;
+}
+
+const RecordKind& MasterKind() {
+    static RecordKind kind =
+        KindOf(kMasterFormat, "masters", "master", {"Weapon", "Strength", "Hit Points", "Experience"});
     static const RecordKind& made = WithFields(kind);
     return made;
 }

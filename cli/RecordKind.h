@@ -50,6 +50,9 @@ struct RecordKind {
 
 const RecordKind& PlayerKind();
 const RecordKind& MonsterKind();
+const RecordKind& WeaponKind();
+const RecordKind& ArmourKind();
+const RecordKind& MasterKind();
 
 // Names compared as a sysop types them: case, blanks and punctuation ignored
 // ("pocket-gold" is "Pocket Gold").

@@ -1,8 +1,10 @@
 #include "records/RecordDrawing.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "console/MarkedText.h"
 #include "console/Mouse.h"
 #include "console/Page.h"
 #include "console/PageBoxes.h"
@@ -18,6 +20,9 @@ namespace {
 
 // Behind a colour-coded value, so that every code shows.
 constexpr Colours kStrip{7, 0};
+
+// The codes of a field's text are colours only.
+std::optional<std::string> NoMarker(std::string_view, char) { return std::nullopt; }
 
 void Use(Colours colours) { Screen::SetColors(colours.fore, colours.back); }
 
@@ -81,6 +86,9 @@ void ShowValue(const RecordLayout& layout, const FieldShown& shown, const FieldP
             MoveCursor(column, place.row);
             PageWriteColouredAtCursor(text);
             break;
+        case ValueWriter::Marked:
+            PageWriteMarked(column, place.row, text, NoMarker, column + place.column->valueCells - 1);
+            break;
     }
 }
 
@@ -89,6 +97,7 @@ void ShowValue(const RecordLayout& layout, const FieldShown& shown, const FieldP
 void DrawRecordScreen(const RecordLayout& layout, const std::vector<RecordBytes>& records, const RecordBrowse& browse) {
     for (const FramePiece& piece : layout.frame) DrawPiece(piece, piece.text);
     DrawPiece(layout.position, PositionText(layout, browse));
+    if (layout.note) DrawPiece(layout.noteLine, layout.note(*layout.format, records, browse.record));
     Use(layout.labels);
     for (int field = 1; field <= FieldCount(layout); ++field) {
         const FieldPlace place = PlaceOf(layout, field);

@@ -68,7 +68,7 @@ void EditField() {
         case FieldKind::Text: {
             const std::string old = TextIn(record, field.text);
             const std::string edited =
-                EditText(column, place.row, old, field.text.maxLength, place.column->valueCells, layout.textFill);
+                EditText(column, place.row, old, field.Takes(), place.column->valueCells, layout.textFill);
             // Untouched, the length byte stays as read, even one above the maximum.
             if (edited != old) SetTextIn(record, field.text, edited);
             break;

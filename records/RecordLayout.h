@@ -90,6 +90,7 @@ enum class ValueWriter {
     Plain,            // as it stands, cut to the column's cells
     Coded,            // a colour code sets its colour on black
     CodedForeground,  // a colour code changes only the foreground
+    Marked,           // as the mail viewer draws a line: the same, never past the column's cells
 };
 
 // A field that does not look as its kind usually does, by the
@@ -156,6 +157,10 @@ struct RecordLayout {
     std::span<const FramePiece> frame;
     // Which record is shown: its text names {number} and {count}.
     FramePiece position;
+    // A line of the layout's own about the record shown, drawn where and as
+    // noteLine says; none, or an empty text: no line.
+    FramePiece noteLine{};
+    std::string (*note)(const RecordFormat& format, const std::vector<RecordBytes>& records, int record) = nullptr;
 
     // A label is a blank and the field's name, padded to labelCells with labelEnd last.
     int labelCells;

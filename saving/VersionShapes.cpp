@@ -4,11 +4,13 @@
 #include "formats/enemies/EnemyFile.h"
 #include "formats/enemies/EnemyFormat.h"
 #include "formats/lines/LineFile.h"
+#include "formats/masters/MasterFormat.h"
 #include "formats/menus/MenuFileDisk.h"
 #include "formats/menus/MenuFileText.h"
 #include "formats/players/PlayerFile.h"
 #include "formats/players/PlayerFormat.h"
 #include "formats/records/RecordFormat.h"
+#include "formats/shop/ShopFormat.h"
 #include "saving/LineFileSave.h"
 
 namespace {
@@ -29,7 +31,8 @@ std::optional<std::string> ConfigFault(const std::vector<uint8_t>& bytes) {
 
 std::optional<std::string> VersionShapeFault(std::string_view file, const std::vector<uint8_t>& bytes) {
     if (file == kPlayerFileName) return ShapeFault(kPlayerFormat, bytes.size());
-    if (file == kEnemyFileName) return ShapeFault(kEnemyFormat, bytes.size());
+    for (const RecordFormat* format : {&kEnemyFormat, &kWeaponFormat, &kArmourFormat, &kMasterFormat})
+        if (file == format->fileName) return ShapeFault(*format, bytes.size());
     if (MenuSourceNamed(file)) return MenuFault(bytes);
     if (file == kConfigFileName) return ConfigFault(bytes);
     if (const LineFileType* type = LineFileTypeNamed(file); type && file == type->fileName)

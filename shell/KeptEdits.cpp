@@ -11,8 +11,10 @@
 #include "lines/LineListSave.h"
 #include "mailer/KeptMessage.h"
 #include "records/EnemyLayout.h"
+#include "records/MasterLayout.h"
 #include "records/PlayerLayout.h"
 #include "records/RecordEditorSave.h"
+#include "records/ShopLayout.h"
 #include "saving/UnsavedEdits.h"
 #include "widgets/RecoveryBox.h"
 
@@ -45,6 +47,9 @@ void OfferKeptEditsAtStart(const StateFolder& state) {
     std::vector<KeptFile> kept = {
         RecordFileKept(kPlayerLayout),
         RecordFileKept(kEnemyLayout),
+        RecordFileKept(kWeaponLayout),
+        RecordFileKept(kArmourLayout),
+        RecordFileKept(kMasterLayout),
         {kMenuTxtFileName, KeptSectionOffer, ApplyKeptSectionEdits},
         {kMenuExtFileName, KeptSectionOffer, ApplyKeptSectionEdits},
         {kMenuTrainFileName, KeptSectionOffer, ApplyKeptSectionEdits},

@@ -19,14 +19,16 @@
 #include "records/PlayerLayout.h"
 #include "records/RecordEditor.h"
 #include "shell/Configuration.h"
+#include "shell/MoreEditors.h"
+#include "shell/ToolProtocol.h"
 #include "text/NumberText.h"
 
 namespace {
 
 constexpr int kLineWidth = 78;  // visible characters: the bar spans columns 2 to 79
 
-// Where the pointer may go while the menu is shown: the five lines.
-constexpr int kAreaLeft = 2, kAreaTop = 2, kAreaRight = 79, kAreaBottom = 6;
+// Where the pointer may go while the menu is shown: the six lines.
+constexpr int kAreaLeft = 2, kAreaTop = 2, kAreaRight = 79, kAreaBottom = 7;
 
 void PointerOnTheLines() {
     if (MousePresent) Mouse::SetArea(kAreaLeft, kAreaTop, kAreaRight, kAreaBottom);
@@ -34,16 +36,6 @@ void PointerOnTheLines() {
 
 // The drawer shows menus as LORD players see them: the user's own display.
 enum class ToolDisplay { Editor, User };
-
-// The tool protocol, the tool made with the state folder and made (the record
-// editor with a file's screen). The drawer has no Done of its own.
-template <class Tool, const auto&... made>
-void Open(const StateFolder& state) {
-    Tool tool(state, made...);
-    tool.Init();
-    tool.Run();
-    if constexpr (requires { tool.Done(); }) tool.Done();
-}
 
 // The drawer draws in VEX.DAT's standard font and shows its help in the
 // editor's own.
@@ -65,13 +57,14 @@ struct MenuLine {
     ToolDisplay display;
 };
 
-constexpr std::array<MenuLine, 5> kLines = {{
+constexpr std::array<MenuLine, 6> kLines = {{
     {" `%E`7dit `%LORD P`7layers `%S`7tatistics", (Open<RecordEditor, kPlayerLayout>), ToolDisplay::Editor},
     {" `%E`7dit `%LORD E`7nemy `!& `%M`7onster `%S`7ettings", (Open<RecordEditor, kEnemyLayout>), ToolDisplay::Editor},
     {" `%LORDTXT`7.`%DAT `!& `%LORDEXT`7.`%DAT M`7enu`!/`%A`7nsi `%E`7ditor "
      "`!(`%LORDEXT`7.`%DAT `7is for `%LORD`!3`7.`!5`!+)",
      Open<DrawerTool>, ToolDisplay::User},
     {" `%LORD M`7ailer", Open<Mailer>, ToolDisplay::Editor},
+    {" `%M`7ore `%LORD D`7ata `%E`7ditors", OpenMoreEditors, ToolDisplay::Editor},
     {" `%Q`7uit `%V`7exillum `%V`!1`7.`!60", nullptr, ToolDisplay::Editor},
 }};
 constexpr int kLineCount = static_cast<int>(kLines.size());
@@ -171,13 +164,13 @@ void CheckMouse() {
 
 void Draw() {
     Screen::SetColors(9, 1);
-    Screen::Box(1, 1, 80, 7, 6);
+    Screen::Box(1, 1, 80, kLineCount + 2, 6);
     Screen::SetColors(8, 7);
-    Screen::Box(1, 8, 80, 10, 6);
+    Screen::Box(1, kLineCount + 3, 80, kLineCount + 5, 6);
     Screen::SetColors(9, 1);
-    Screen::Box(1, 11, 80, menu.rows, 6);
+    Screen::Box(1, kLineCount + 6, 80, menu.rows, 6);
     for (int line = 1; line <= kLineCount; ++line) WriteLine(line, 15, 1);
-    SetTextWindow(3, 12, 78, menu.rows - 1);
+    SetTextWindow(3, kLineCount + 7, 78, menu.rows - 1);
     MoveCursor(1, 1);
     for (const std::string& credit : Credits()) WriteColoured(credit);
     SetTextWindow(1, 1, 80, menu.rows);

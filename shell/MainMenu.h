@@ -1,5 +1,5 @@
 #pragma once
-// The editor's home screen: five lines, four tools and Quit.
+// The editor's home screen: six lines, five tools and Quit.
 #include <string>
 
 #include "files/StateFolder.h"

@@ -41,8 +41,12 @@ struct RecordField {
     std::span<const std::string_view> names{};
     // Kept in capitals: showing the record puts it so, which is no edit.
     bool capitals = false;
+    // A Text's characters an edit takes at most, where the game shows fewer
+    // than its room (a weapon's name in the shop); 0: its room.
+    int takes = 0;
 
     bool IsText() const { return kind == FieldKind::Text; }
+    int Takes() const { return takes > 0 ? takes : text.maxLength; }
     bool HasHighFrom() const { return highFrom.width > 0; }
 };
 

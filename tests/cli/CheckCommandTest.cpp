@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "cli/FileChecks.h"
 #include "tests/cli/CommandTest.h"
 #include "tests/support/PatternRecords.h"
@@ -18,6 +20,9 @@ protected:
     CheckCommand() {
         dir.Write(Lord("PLAYER.DAT"), FileOf({SoundPlayer("Bob"), SoundPlayer("X"), SoundPlayer("Ann")}));
         dir.Write(Lord("LENEMY.DAT"), FileOf(PatternEnemies()));
+        dir.Write(Lord("WEAPONS.DAT"), FileOf(PatternShop()));
+        dir.Write(Lord("ARMOR.DAT"), FileOf(PatternShop(), {0x1A}));
+        dir.Write(Lord("TRAINERS.DAT"), FileOf(PatternMasters()));
         WriteText(Lord("LORDTXT.DAT"),
                   "@#MAIN\r\nHello\r\n@#\x1A"
                   "Edited\r\n");
@@ -31,7 +36,11 @@ TEST_F(CheckCommand, SoundFilesPassAndLordsOwnOdditiesAreNotes) {
     EXPECT_EQ(result.code, 0) << result.out;
     EXPECT_NE(result.out.find("note: LORDEXT.DAT: 2 sections named DUP"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("note: LORDEXT.DAT: line 2 holds 300 characters"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("note: ARMOR.DAT: 1 byte behind the 15 armours, kept as they are"), std::string::npos)
+        << result.out;
     EXPECT_EQ(result.out.find("damaged"), std::string::npos) << result.out;
+    std::filesystem::remove(dir.File(Lord("WEAPONS.DAT")));
+    EXPECT_NE(Run({"check"}).out.find("note: WEAPONS.DAT: missing"), std::string::npos);
 }
 
 TEST_F(CheckCommand, DamageIsNamedAndEndsWithStatusOne) {
@@ -43,6 +52,8 @@ TEST_F(CheckCommand, DamageIsNamedAndEndsWithStatusOne) {
         {"LORD/PLAYER.DAT", std::vector<uint8_t>(500, 0), "damaged: PLAYER.DAT: 500 bytes, not a whole number"},
         {"LORD/PLAYER.DAT", FileOf({SoundPlayer("Bob")}), "damaged: mail1.dat: mail for position 1, where there"},
         {"LORD/LENEMY.DAT", std::vector<uint8_t>(31308, 0), "damaged: LENEMY.DAT: 31308 bytes, fewer than"},
+        {"LORD/WEAPONS.DAT", std::vector<uint8_t>(3959, 0), "damaged: WEAPONS.DAT: 3959 bytes, fewer than the 15"},
+        {"LORD/TRAINERS.DAT", std::vector<uint8_t>(2408, 0), "damaged: TRAINERS.DAT: 2408 bytes, fewer than the 11"},
         {"VEX.CFG", std::vector<uint8_t>(137, 0), "damaged: VEX.CFG: 137 bytes, the old layout"},
         {"LORD/LORDTXT.DAT",
          {'@', '#', 'A', '\r', '\n', 0x1A, '\r', '\n', '@', '#', 'B', '\r', '\n'},
@@ -73,12 +84,16 @@ TEST_F(CheckCommand, LengthBytesAndSpousesThatPointAtNobody) {
     std::vector<EnemyRecord> monsters = PatternEnemies();
     monsters[4].bytes[138] = 101;  // Death holds 100
     dir.Write(Lord("LENEMY.DAT"), FileOf(monsters));
+    std::vector<MasterRecord> masters = PatternMasters();
+    masters[2].bytes[103] = 51;  // Advice 1 holds 50
+    dir.Write(Lord("TRAINERS.DAT"), FileOf(masters));
     const CommandResult result = Run({"check"});
     EXPECT_EQ(result.code, 1);
     for (const std::string finding :
          {"PLAYER.DAT record 1 (Bob): Real Name has the length byte 51, above its 50 characters",
           "PLAYER.DAT record 1 (Bob): Married To 2, a position where there is no player",
-          "LENEMY.DAT monster 5 (Monster 5): Death has the length byte 101, above its 100"})
+          "LENEMY.DAT monster 5 (Monster 5): Death has the length byte 101, above its 100",
+          "TRAINERS.DAT master 3 (Master 3): Advice 1 has the length byte 51, above its 50 characters"})
         EXPECT_NE(result.out.find(finding), std::string::npos) << finding << "\n" << result.out;
     EXPECT_EQ(result.out.find("(Ann): Married"), std::string::npos);
 }

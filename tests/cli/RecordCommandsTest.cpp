@@ -32,8 +32,25 @@ protected:
     RecordCommands() {
         dir.Write(Lord("PLAYER.DAT"), FileOf(NoisyPlayers()));
         dir.Write(Lord("LENEMY.DAT"), FileOf(PatternEnemies(), {0xDE, 0xAD, 0x00, 0xBE}));
+        dir.Write(Lord("WEAPONS.DAT"), FileOf(PatternShop(), {0x1A}));
+        dir.Write(Lord("ARMOR.DAT"), FileOf(PatternShop()));
+        dir.Write(Lord("TRAINERS.DAT"), FileOf(PatternMasters(), {0, 0}));
     }
 };
+
+// The bytes of file from at on are bytes, and no other byte differs from was.
+void ExpectOnlyChanged(const std::vector<uint8_t>& after, const std::vector<uint8_t>& was, size_t at,
+                       const std::vector<uint8_t>& bytes) {
+    ASSERT_EQ(after.size(), was.size());
+    EXPECT_EQ(std::vector<uint8_t>(after.begin() + static_cast<std::ptrdiff_t>(at),
+                                   after.begin() + static_cast<std::ptrdiff_t>(at + bytes.size())),
+              bytes);
+    for (size_t i = 0; i < was.size(); ++i) {
+        if (i < at || i >= at + bytes.size()) {
+            ASSERT_EQ(after[i], was[i]) << "byte " << i;
+        }
+    }
+}
 
 // A command reads nothing a killed save left torn: the rewrite is finished first, as the editor does.
 TEST_F(RecordCommands, AnInterruptedRewriteIsFinishedBeforeTheCommandReads) {
@@ -59,7 +76,10 @@ TEST_F(RecordCommands, AnInterruptedRewriteIsFinishedBeforeTheCommandReads) {
 TEST_F(RecordCommands, ExportThenImportLeavesEveryByte) {
     const std::vector<uint8_t> players = dir.Read(Lord("PLAYER.DAT"));
     const std::vector<uint8_t> monsters = dir.Read(Lord("LENEMY.DAT"));
-    for (const std::string command : {"players", "monsters"}) {
+    const std::vector<uint8_t> weapons = dir.Read(Lord("WEAPONS.DAT"));
+    const std::vector<uint8_t> armour = dir.Read(Lord("ARMOR.DAT"));
+    const std::vector<uint8_t> masters = dir.Read(Lord("TRAINERS.DAT"));
+    for (const std::string command : {"players", "monsters", "weapons", "armour", "masters"}) {
         for (const std::string format : {"json", "csv"}) {
             SCOPED_TRACE(command + " " + format);
             const CommandResult exported = Run({command, "export", "--format", format, "export.txt"});
@@ -69,6 +89,9 @@ TEST_F(RecordCommands, ExportThenImportLeavesEveryByte) {
             EXPECT_NE(imported.out.find("nothing to change"), std::string::npos) << imported.out;
             EXPECT_EQ(dir.Read(Lord("PLAYER.DAT")), players);
             EXPECT_EQ(dir.Read(Lord("LENEMY.DAT")), monsters);
+            EXPECT_EQ(dir.Read(Lord("WEAPONS.DAT")), weapons);
+            EXPECT_EQ(dir.Read(Lord("ARMOR.DAT")), armour);
+            EXPECT_EQ(dir.Read(Lord("TRAINERS.DAT")), masters);
         }
     }
 }
@@ -146,18 +169,38 @@ TEST_F(RecordCommands, SetStoresAsTheEditorWithinItsBounds) {
         dir.Write(Lord("PLAYER.DAT"), FileOf(before));
         const CommandResult set = Run({"players", "set", "1", c.assignment});
         ASSERT_EQ(set.code, 0) << set.err;
-        const std::vector<uint8_t> after = dir.Read(Lord("PLAYER.DAT"));
-        const std::vector<uint8_t> was = FileOf(before);
-        const size_t at = 2 * PlayerRecord::kSize + static_cast<size_t>(c.offset);
-        EXPECT_EQ(std::vector<uint8_t>(after.begin() + static_cast<std::ptrdiff_t>(at),
-                                       after.begin() + static_cast<std::ptrdiff_t>(at + c.bytes.size())),
-                  c.bytes);
-        // No other byte moved.
-        for (size_t i = 0; i < was.size(); ++i) {
-            if (i < at || i >= at + c.bytes.size()) {
-                ASSERT_EQ(after[i], was[i]) << "byte " << i;
-            }
-        }
+        ExpectOnlyChanged(dir.Read(Lord("PLAYER.DAT")), FileOf(before),
+                          2 * PlayerRecord::kSize + static_cast<size_t>(c.offset), c.bytes);
+    }
+}
+
+TEST_F(RecordCommands, SetOfTheShopsAndTheMastersChangesOnlyThatFieldsBytes) {
+    const struct {
+        std::string command, file, id, assignment;
+        size_t at;  // in the file
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        // Records of 264 bytes: the name at 0, the price at 256, what it adds at 260.
+        {"weapons", "WEAPONS.DAT", "1", "Price=250", 256, {0xFA, 0, 0, 0}},
+        {"weapons", "WEAPONS.DAT", "item 3", "Strength=-2", 2 * 264 + 260, {0xFE, 0xFF, 0xFF, 0xFF}},
+        {"weapons", "WEAPONS.DAT", "2", "Name=The Sword of a Hundred Names", 264, {20,  'T', 'h', 'e', ' ', 'S', 'w',
+                                                                                   'o', 'r', 'd', ' ', 'o', 'f', ' ',
+                                                                                   'a', ' ', 'H', 'u', 'n', 'd', 'r'}},
+        {"armour", "ARMOR.DAT", "15", "Defence=1000", 14 * 264 + 260, {0xE8, 0x03, 0, 0}},
+        // Records of 219 bytes: texts at 0, 31, 52, 103, 154; int16 at 205 to 213; an int32 at 215.
+        {"masters", "TRAINERS.DAT", "Master 2", "Weapon=Axe", 219 + 31, {3, 'A', 'x', 'e'}},
+        {"masters", "TRAINERS.DAT", "1", "Advice 2=`2Go", 154, {4, '`', '2', 'G', 'o'}},
+        {"masters", "TRAINERS.DAT", "3", "Gives Defence=70000", 2 * 219 + 213, {0xFF, 0x7F}},
+        {"masters", "TRAINERS.DAT", "3", "Hit Points=-40000", 2 * 219 + 207, {0x00, 0x80}},
+        {"masters", "TRAINERS.DAT", "11", "Experience=10000000", 10 * 219 + 215, {0x80, 0x96, 0x98, 0x00}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command + " " + c.assignment);
+        const std::vector<uint8_t> before = dir.Read(Lord(c.file));
+        const CommandResult set = Run({c.command, "set", c.id, c.assignment});
+        ASSERT_EQ(set.code, 0) << set.err;
+        ExpectOnlyChanged(dir.Read(Lord(c.file)), before, c.at, c.bytes);
+        dir.Write(Lord(c.file), before);
     }
 }
 
@@ -415,6 +458,8 @@ TEST_F(RecordCommands, ShortOrRaggedFilesAreRefused) {
     EXPECT_NE(Run({"players", "list"}).err.find("PLAYER.DAT holds 500 bytes, not a whole number"), std::string::npos);
     dir.Write(Lord("LENEMY.DAT"), std::vector<uint8_t>(31308, 1));
     EXPECT_NE(Run({"monsters", "list"}).err.find("fewer than its 131 records"), std::string::npos);
+    dir.Write(Lord("ARMOR.DAT"), std::vector<uint8_t>(3959, 1));
+    EXPECT_NE(Run({"armour", "list"}).err.find("fewer than its 15 records"), std::string::npos);
 }
 
 // The game writes between the command's read and its write.

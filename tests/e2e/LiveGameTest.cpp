@@ -54,6 +54,14 @@ protected:
                  const std::string menus = Text(Read(Lord("LORDTXT.DAT")));
                  EXPECT_NE(menus.find("@#WELCOME\r\n`2`c`.`7Kept`2lcome"), std::string::npos) << menus;
              }},
+            {"masters editor",
+             5,
+             "Weapons (WEAPONS.DAT)",
+             {std::string(kDownKey), std::string(kDownKey), "\r", "\r", "Kept\r"},
+             "TRAINERS.DAT.recovery",
+             "Edits of TRAINERS.DAT that were not saved",
+             {},
+             [&] { EXPECT_EQ(Text(Read(Lord("TRAINERS.DAT"))).substr(0, 5), "\x04Kept"); }},
             {"mailer",
              4,
              "Choose Player",
@@ -151,12 +159,14 @@ TEST_F(LiveGame, AHangUpKeepsTheEditsAndTheNextStartAppliesThem) {
     const auto players = Read(Lord("PLAYER.DAT"));
     const auto menus = Read(Lord("LORDTXT.DAT"));
     const auto mail = Read(Lord("mail0.dat"));
+    const auto masters = Read(Lord("TRAINERS.DAT"));
     for (const auto& c : cases) {
         for (int sig : {SIGHUP, SIGTERM}) {
             SCOPED_TRACE(std::string(c.tool) + (sig == SIGHUP ? ", SIGHUP" : ", SIGTERM"));
             Write(Lord("PLAYER.DAT"), players);
             Write(Lord("LORDTXT.DAT"), menus);
             Write(Lord("mail0.dat"), mail);
+            Write(Lord("TRAINERS.DAT"), masters);
             {
                 PtyRunner run("VEX", Options());
                 OpenTool(run, c);
@@ -167,6 +177,7 @@ TEST_F(LiveGame, AHangUpKeepsTheEditsAndTheNextStartAppliesThem) {
             EXPECT_EQ(Read(Lord("PLAYER.DAT")), players) << "never over the LORD files";
             EXPECT_EQ(Read(Lord("LORDTXT.DAT")), menus);
             EXPECT_EQ(Read(Lord("mail0.dat")), mail);
+            EXPECT_EQ(Read(Lord("TRAINERS.DAT")), masters);
             EXPECT_TRUE(fs::exists(State(c.recovery)));
             EXPECT_FALSE(fs::exists(Lord(c.recovery)));
             EXPECT_FALSE(fs::exists(dir_ / c.recovery)) << "never in the editor's folder";

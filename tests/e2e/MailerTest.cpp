@@ -17,9 +17,10 @@ protected:
         Press(run, "\r");
         ASSERT_TRUE(run.WaitForText("Choose Player")) << run.Screen().Text();
     }
-    // Back on line 4; Quit is the line below.
+    // Back on line 4; Quit is two lines below.
     void Quit(PtyRunner& run) {
         ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
+        Press(run, kDownKey);
         Press(run, kDownKey);
         Press(run, "\r");
         ExpectCleanEnd(run);

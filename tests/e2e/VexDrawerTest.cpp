@@ -89,6 +89,7 @@ TEST_F(VexDrawer, DrawsOnASectionAndSavesItAsColourCodesThenAsAnsi) {
     ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
     Press(run, kDownKey);  // from the drawer's line to Quit
     Press(run, kDownKey);
+    Press(run, kDownKey);
     Press(run, "\r");
     ExpectCleanEnd(run);
 }
@@ -115,8 +116,8 @@ TEST_F(VexDrawer, KeepsATallSectionAsItIsAndAsksBeforeLeavingChanges) {
     EXPECT_EQ(Text(Read(Lord("LORDTXT.DAT"))), file);
 
     Press(run, "X");
-    Press(run, "\x1b[<0;10;6M");  // a click where the main menu has Quit
-    Press(run, "\x1b[<0;10;6m");
+    Press(run, "\x1b[<0;10;7M");  // a click where the main menu has Quit
+    Press(run, "\x1b[<0;10;7m");
     Press(run, "\x1bx");
     ASSERT_TRUE(run.WaitForText("Unsaved Changes")) << run.Screen().Text();
     Press(run, "n");
@@ -124,7 +125,7 @@ TEST_F(VexDrawer, KeepsATallSectionAsItIsAndAsksBeforeLeavingChanges) {
     run.ReadFor(300);
     EXPECT_FALSE(run.WaitForExit(0)) << "the click was not taken for Quit";
     EXPECT_EQ(Text(Read(Lord("LORDTXT.DAT"))), file);
-    Press(run, "\x1b[<35;12;6M");  // the pointer moves on Quit, and Enter chooses it
+    Press(run, "\x1b[<35;12;7M");  // the pointer moves on Quit, and Enter chooses it
     Press(run, "\r");
     ExpectCleanEnd(run);
 }

@@ -157,7 +157,7 @@ void MailTo(PtyRunner& run, int downs) {
     Key(run, "\x1a");
     LeaveIfNotSaved(run, "VEX Mailer", PtyRunner::kEsc);  // the message stays: Esc leaves it
     if (!Gone(run, "VEX Mailer")) return;
-    QuitFromLine(run, 1);
+    QuitFromLine(run, 2);
 }
 void SendMail(PtyRunner& run) { MailTo(run, 0); }
 void SendNewMail(PtyRunner& run) { MailTo(run, 1); }
@@ -182,7 +182,7 @@ void SaveMenu(PtyRunner& run) {
     if (!Gone(run, "Save From Line")) return;
     Key(run, "\x1bx");
     if (!notSavedFile.empty()) Key(run, "n");  // leave the unsaved drawing
-    QuitFromLine(run, 2);
+    QuitFromLine(run, 3);
 }
 
 // setup: Esc on the menu bar writes VEX.CFG and ends.

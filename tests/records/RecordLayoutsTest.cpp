@@ -4,12 +4,14 @@
 
 #include "records/EnemyLayout.h"
 #include "records/FieldPlaces.h"
+#include "records/MasterLayout.h"
 #include "records/PlayerLayout.h"
+#include "records/ShopLayout.h"
 
 namespace {
 
 TEST(RecordScreens, NameOnlyTheirDescriptionsFieldsAndPlaceEachOnce) {
-    for (const RecordLayout* layout : {&kPlayerLayout, &kEnemyLayout}) {
+    for (const RecordLayout* layout : {&kPlayerLayout, &kEnemyLayout, &kWeaponLayout, &kArmourLayout, &kMasterLayout}) {
         SCOPED_TRACE(layout->format->fileName);
         int placed = 0;
         for (const FieldColumn& column : layout->columns) placed += column.fields;

@@ -47,7 +47,7 @@ protected:
     }
     int HighlightedLine() const {
         int found = 0;
-        for (int line = 1; line <= 5; ++line) {
+        for (int line = 1; line <= 6; ++line) {
             uint8_t attr = host_->AttrAt(3, line + 1);
             if (attr == kHighlight)
                 found = found ? -1 : line;
@@ -78,14 +78,16 @@ TEST_F(MainMenuScreen, SetsUpTheEditorsDisplayAndDrawsTheMenu) {
         EXPECT_EQ(Text(1, 1, 2), "\xDA\xC4");
         EXPECT_EQ(Text(2, 2, 78), " Edit LORD Players Statistics" + std::string(49, ' '));
         EXPECT_EQ(Text(2, 4, 78), " LORDTXT.DAT & LORDEXT.DAT Menu/Ansi Editor (LORDEXT.DAT is for LORD3.5+)     ");
-        EXPECT_EQ(Text(2, 6, 20), " Quit Vexillum V1.60");
+        EXPECT_EQ(Text(2, 6, 78), " More LORD Data Editors" + std::string(55, ' '));
+        EXPECT_EQ(Text(2, 7, 20), " Quit Vexillum V1.60");
+        EXPECT_EQ(Text(1, 8, 2), "\xC0\xCD") << "the frame one row taller";
         EXPECT_EQ(host_->AttrAt(3, 2), 0x7F) << "a capital of line 1, highlighted";
         EXPECT_EQ(host_->AttrAt(4, 2), 0x78) << "colour 7 on light grey reads as dark grey";
-        EXPECT_EQ(host_->AttrAt(2, 9), 0x78) << "the empty band";
-        EXPECT_EQ(Text(3, 13, 46), std::string(45, '\xC4') + " ");
-        EXPECT_EQ(Text(3, 19, 13), std::string(12, '\xC4') + " ");
-        EXPECT_EQ(Text(3, 20, 2), "  ");
-        EXPECT_EQ(Text(3, 22, 3), "   ") << "the last credit line has no line end";
+        EXPECT_EQ(host_->AttrAt(2, 10), 0x78) << "the empty band";
+        EXPECT_EQ(Text(3, 14, 46), std::string(45, '\xC4') + " ");
+        EXPECT_EQ(Text(3, 20, 13), std::string(12, '\xC4') + " ");
+        EXPECT_EQ(Text(3, 21, 2), "  ");
+        EXPECT_EQ(Text(3, 23, 3), "   ") << "the last credit line has no line end";
         EXPECT_EQ(Text(3, rows - 1, 18), "Available Memory: ");
         // The machine's figure, in bytes: thousands at least, in groups of three.
         EXPECT_TRUE(
@@ -102,9 +104,9 @@ TEST_F(MainMenuScreen, ArrowsMoveTheHighlightAroundAndOtherKeysDoNot) {
     } cases[] = {
         {{}, 1},
         {{kScanDown}, 2},
-        {{kScanUp}, 5},
+        {{kScanUp}, 6},
         {{kScanUp, kScanDown}, 1},
-        {{kScanDown, kScanDown, kScanDown, kScanDown, kScanDown}, 1},
+        {{kScanDown, kScanDown, kScanDown, kScanDown, kScanDown, kScanDown}, 1},
         {{0, kScanF1, kScanHome}, 1},  // Esc, F1, Home
     };
     for (const auto& c : cases) {
@@ -132,7 +134,7 @@ TEST_F(MainMenuScreen, ToolsReturnToTheSameScreenAndQuitGivesTheUsersDisplayBack
     host_->AddKey(13);  // Quit
     MainMenu::Init(dir_ / kConfigFileName);
     MainMenu::Run(dir_.AsStateFolder());
-    EXPECT_EQ(HighlightedLine(), 5);
+    EXPECT_EQ(HighlightedLine(), 6);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "lord/PLAYER.DAT"));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "lord/LENEMY.DAT"));
     MainMenu::Done();
@@ -142,6 +144,35 @@ TEST_F(MainMenuScreen, ToolsReturnToTheSameScreenAndQuitGivesTheUsersDisplayBack
     EXPECT_EQ(vga.font, ResourceImage().StandardFont);
     EXPECT_FALSE(vga.CursorHidden());
     EXPECT_EQ(host_->AttrAt(40, 12), 0x07);
+}
+
+TEST_F(MainMenuScreen, TheFifthLineOpensASmallMenuOfTheOtherEditors) {
+    Start(25, 0);
+    host_->AddExtended(kScanUp);
+    host_->AddExtended(kScanUp);
+    host_->AddKey(13);
+    RunUntilScriptEnds();
+    EXPECT_EQ(Text(22, 10, 38), " Weapons (WEAPONS.DAT)" + std::string(16, ' '));
+    EXPECT_EQ(Text(22, 11, 38), " Armour (ARMOR.DAT)" + std::string(19, ' '));
+    EXPECT_EQ(Text(22, 12, 38), " Masters (TRAINERS.DAT)" + std::string(15, ' '));
+    EXPECT_EQ(host_->AttrAt(23, 10), 0x7F) << "the first one highlighted";
+    EXPECT_EQ(host_->AttrAt(23, 11), 0x1F);
+
+    // Armour without its file: the box, then Esc back to the main menu and Quit below.
+    Start(25, 0);
+    host_->AddExtended(kScanUp);
+    host_->AddExtended(kScanUp);
+    host_->AddKey(13);
+    host_->AddExtended(kScanDown);
+    host_->AddKey(13);
+    host_->AddKey('x');
+    host_->AddKey(27);
+    host_->AddExtended(kScanDown);
+    host_->AddKey(13);
+    MainMenu::Init(dir_ / kConfigFileName);
+    EXPECT_NO_THROW(MainMenu::Run(dir_.AsStateFolder()));
+    EXPECT_EQ(HighlightedLine(), 6);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "lord/ARMOR.DAT"));
 }
 
 TEST_F(MainMenuScreen, TheDrawerRunsOnTheUsersDisplayWithBlinkingAndGivesTheEditorsBack) {
@@ -189,20 +220,52 @@ TEST_F(MainMenuScreen, PointerPicksTheLineUnderItAndAHeldButtonStartsOneTool) {
     host_->AddKey('x');
     host_->AddPointer(10, 2, 1);
     pass(10, 2, 1);  // still held
-    pass(10, 6, 1);  // held onto Quit: nothing yet
-    pass(10, 6, 0);
-    pass(10, 6, 1);  // pressed on Quit
+    pass(10, 7, 1);  // held onto Quit: nothing yet
+    pass(10, 7, 0);
+    pass(10, 7, 1);  // pressed on Quit
     MainMenu::Init(dir_ / kConfigFileName);
     EXPECT_NO_THROW(MainMenu::Run(dir_.AsStateFolder()));
     EXPECT_EQ(host_->ScriptLeft(), 0u);
     MainMenu::Done();
 }
 
+TEST_F(MainMenuScreen, ThePointerChoosesInTheSmallMenuAndTheMenuKeepsItsLine) {
+    auto pass = [this](int column, int row, uint8_t buttons) {
+        host_->AddPointer(column, row, buttons);
+        host_->AddPointer(column, row, buttons);
+    };
+    Start(25, 3);
+    pass(10, 6, 0);   // line 5
+    pass(10, 6, 1);   // pressed: the small menu
+    pass(30, 11, 1);  // still held, onto Armour
+    pass(30, 11, 0);
+    pass(30, 11, 1);  // pressed: no ARMOR.DAT, so its box
+    host_->AddKey('x');
+    pass(30, 11, 0);
+    host_->AddKey(27);
+    RunUntilScriptEnds();
+    EXPECT_EQ(HighlightedLine(), 5);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "lord/ARMOR.DAT"));
+    EXPECT_EQ(Console::MouseHw().Y(), 40) << "the pointer back on line 5";
+
+    // An editor chosen from below its fields starts on its first, not on the nearest.
+    Start(25, 3);
+    dir_.Write("lord/WEAPONS.DAT", std::vector<uint8_t>(15 * 264, 0));
+    pass(10, 6, 1);
+    pass(30, 10, 0);
+    pass(30, 10, 1);     // Weapons
+    host_->AddKey('z');  // a key the editor ignores: a pass of its loop, the pointer left alone
+    RunUntilScriptEnds();
+    EXPECT_EQ(Text(3, 3, 5), " Name");
+    EXPECT_EQ(host_->AttrAt(3, 3), 0x9F) << "the first field highlighted";
+    EXPECT_EQ(host_->AttrAt(3, 5), 0x1F);
+}
+
 // The drawer reads no mouse: a click inside it, on the rows of Quit or of
 // the drawer's own line, is not acted on once the menu is back.
 TEST_F(MainMenuScreen, AClickInsideTheDrawerIsNotTakenByTheMenu) {
     dir_.Write("lord/LORDTXT.DAT", {'@', '#', 'M', '\r', '\n'});
-    for (int row : {6, 4}) {
+    for (int row : {7, 4}) {
         SCOPED_TRACE(row);
         Start(25, 3);
         host_->AddExtended(kScanDown);

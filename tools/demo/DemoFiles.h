@@ -7,6 +7,9 @@
 
 std::vector<uint8_t> DemoPlayerFile();
 std::vector<uint8_t> DemoEnemyFile();
+std::vector<uint8_t> DemoWeaponFile();
+std::vector<uint8_t> DemoArmourFile();
+std::vector<uint8_t> DemoMasterFile();
 std::vector<uint8_t> DemoLordTxt();
 std::vector<uint8_t> DemoLordExt();
 // TRAINTXT.DAT: a few masters' speeches.

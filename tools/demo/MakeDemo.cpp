@@ -38,6 +38,9 @@ int MakeDemo(const fs::path& dir) {
     WriteWhenMissing(state, dir / kConfigFileName, kConfigFileName, DemoConfig);
     WriteWhenMissing(state, dir / "LORD" / "PLAYER.DAT", "LORD/PLAYER.DAT", DemoPlayerFile);
     WriteWhenMissing(state, dir / "LORD" / "LENEMY.DAT", "LORD/LENEMY.DAT", DemoEnemyFile);
+    WriteWhenMissing(state, dir / "LORD" / "WEAPONS.DAT", "LORD/WEAPONS.DAT", DemoWeaponFile);
+    WriteWhenMissing(state, dir / "LORD" / "ARMOR.DAT", "LORD/ARMOR.DAT", DemoArmourFile);
+    WriteWhenMissing(state, dir / "LORD" / "TRAINERS.DAT", "LORD/TRAINERS.DAT", DemoMasterFile);
     WriteWhenMissing(state, dir / "LORD" / "LORDTXT.DAT", "LORD/LORDTXT.DAT", DemoLordTxt);
     WriteWhenMissing(state, dir / "LORD" / "LORDEXT.DAT", "LORD/LORDEXT.DAT", DemoLordExt);
     WriteWhenMissing(state, dir / "LORD" / "TRAINTXT.DAT", "LORD/TRAINTXT.DAT", DemoTrainTxt);

@@ -43,6 +43,8 @@ const std::vector<Picture>& Pictures() {
         {"player-editor", RunEditor, {kEnter}, "Grimtooth"},
         {"monster-editor", RunEditor, {kDown, kEnter, kRight, kRight}, "Strength"},
         {"drawer", RunEditor, {kDown, kDown, kEnter, kAltL, kRight, kRight, kRight, kRight, kEnter}, "SHOWCASE"},
+        {"weapons-editor", RunEditor, {kDown, kDown, kDown, kDown, kEnter, kEnter, kRight}, "Weapon 2 of 15"},
+        {"masters-editor", RunEditor, {kDown, kDown, kDown, kDown, kEnter, kDown, kDown, kEnter}, "Master 1 of 11"},
         {"mailer",
          RunEditor,
          {kDown, kDown, kDown, kEnter, kEnter, kEnter, "`%Well fought at the inn, `0Grimtooth`%!", kEnter, kDown, kAltG,
