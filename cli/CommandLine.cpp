@@ -6,8 +6,11 @@
 #include "cli/CheckCommand.h"
 #include "cli/CommandError.h"
 #include "cli/CommandSetup.h"
+#include "cli/DiffCommand.h"
+#include "cli/MailBoxCommands.h"
 #include "cli/MailCommand.h"
 #include "cli/MenuCommands.h"
+#include "cli/MenuSectionCommands.h"
 #include "cli/RecordCommands.h"
 #include "cli/RecordKind.h"
 #include "cli/VersionCommands.h"
@@ -50,9 +53,13 @@ int RunCommandLine(int argc, char** argv) {
     app.add_option("--dir", dir, "the editor's folder, holding VEX.CFG (else VEX_DIR, else the current folder)");
     CommandRun run;
     AddRecordCommands(app, PlayerKind(), "players", run);
+    AddDiffCommand(*app.get_subcommand(PlayerKind().command), PlayerKind(), run);
     AddRecordCommands(app, MonsterKind(), "monsters", run);
+    AddDiffCommand(*app.get_subcommand(MonsterKind().command), MonsterKind(), run);
     AddMenuCommands(app, run);
+    AddMenuSectionCommands(*app.get_subcommand("menus"), run);
     AddMailCommand(app, run);
+    AddMailBoxCommands(*app.get_subcommand("mail"), run);
     AddVersionCommands(app, run);
     AddCheckCommand(app, run);
     try {

@@ -21,11 +21,6 @@ struct VersionOptions {
     bool dryRun = false;
 };
 
-// "player.dat" or "LORD/PLAYER.DAT" is the file the versions are kept as.
-std::string KeptName(const std::string& file) {
-    return UpperText(file.substr(file.find_last_of('/') == std::string::npos ? 0 : file.find_last_of('/') + 1));
-}
-
 // Newest first, so that 1 is the version the last save replaced; what is
 // not offered is said, once per thing, on the error output.
 std::vector<KeptVersion> NewestFirst(const StateFolder& state, const std::string& name) {
@@ -51,11 +46,7 @@ int Versions(const StateFolder& state, const VersionOptions& options) {
 
 int Restore(const ProgramFolders& folders, const VersionOptions& options) {
     const std::string name = KeptName(options.file);
-    const std::vector<KeptVersion> versions = NewestFirst(folders.state, name);
-    if (options.number < 1 || static_cast<size_t>(options.number) > versions.size())
-        throw CommandError("no version " + std::to_string(options.number) + " of " + name + " (VEX versions " + name +
-                           " lists " + std::to_string(versions.size()) + ")");
-    const KeptVersion& version = versions[static_cast<size_t>(options.number - 1)];
+    const KeptVersion version = NumberedVersion(folders.state, name, options.number);
     const std::string path = name == kConfigFileName ? folders.EditorFile(kConfigFileName) : LordFile(name);
     if (options.dryRun) {
         std::cout << name << ": the version kept " << version.when << " would be put back (dry run: nothing written)\n";
@@ -67,6 +58,18 @@ int Restore(const ProgramFolders& folders, const VersionOptions& options) {
 }
 
 }  // namespace
+
+std::string KeptName(const std::string& file) {
+    return UpperText(file.substr(file.find_last_of('/') == std::string::npos ? 0 : file.find_last_of('/') + 1));
+}
+
+KeptVersion NumberedVersion(const StateFolder& state, const std::string& name, int number) {
+    const std::vector<KeptVersion> versions = NewestFirst(state, name);
+    if (number < 1 || static_cast<size_t>(number) > versions.size())
+        throw CommandError("no version " + std::to_string(number) + " of " + name + " (VEX versions " + name +
+                           " lists " + std::to_string(versions.size()) + ")");
+    return versions[static_cast<size_t>(number - 1)];
+}
 
 void AddVersionCommands(CLI::App& app, CommandRun& run) {
     auto options = std::make_shared<VersionOptions>();

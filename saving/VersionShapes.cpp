@@ -1,8 +1,10 @@
 #include "saving/VersionShapes.h"
 
+#include "files/OwnFileNames.h"
 #include "formats/config/ConfigRecord.h"
 #include "formats/enemies/EnemyFile.h"
 #include "formats/enemies/EnemyFormat.h"
+#include "formats/mail/MailFile.h"
 #include "formats/menus/MenuFileDisk.h"
 #include "formats/menus/MenuFileText.h"
 #include "formats/players/PlayerFile.h"
@@ -14,6 +16,12 @@ namespace {
 std::optional<std::string> MenuFault(const std::vector<uint8_t>& bytes) {
     if (bytes.size() > kMenuFileLimit) return "is larger than any menu file VEX reads";
     if (IndexMenuFile(AsText(bytes)).Sections.empty()) return "holds no section the menu loader reads";
+    return std::nullopt;
+}
+
+// LORD's mail files are text of any shape; only their size is bounded.
+std::optional<std::string> MailFault(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() > kMailFileLimit) return "is larger than any mail file VEX reads";
     return std::nullopt;
 }
 
@@ -30,5 +38,6 @@ std::optional<std::string> VersionShapeFault(std::string_view file, const std::v
     if (file == kEnemyFileName) return ShapeFault(kEnemyFormat, bytes.size());
     if (file == kMenuTxtFileName || file == kMenuExtFileName) return MenuFault(bytes);
     if (file == kConfigFileName) return ConfigFault(bytes);
+    if (const auto name = ParseOwnFileName(file); name && name->kind == OwnFileKind::kMail) return MailFault(bytes);
     return "is a version of no file VEX saves";
 }
