@@ -170,7 +170,8 @@ MessageLines MessageOf(const std::string& text, const std::vector<std::string>& 
 
 void AddMailCommand(CLI::App& app, CommandRun& run) {
     auto options = std::make_shared<MailOptions>();
-    CLI::App* mail = app.add_subcommand("mail", "Send LORD mail to players, with gifts; show and clear what waits for them");
+    CLI::App* mail =
+        app.add_subcommand("mail", "Send LORD mail to players, with gifts; show and clear what waits for them");
     mail->require_subcommand(1);
     CLI::App* send = mail->add_subcommand(
         "send",

@@ -32,6 +32,14 @@ TEST(SectionEdits, ANewNameIsShortPrintableAndNotTaken) {
     EXPECT_EQ(WhyNotANewName(kFile, "second"), "is taken by a section of the file") << "names match in any case";
 }
 
+TEST(SectionEdits, ASectionRenamedMayTakeItsOwnNameInOtherLetters) {
+    const MenuFileIndex index = IndexMenuFile(kFile);
+    EXPECT_EQ(WhyNotANewName(kFile, "SECOND", FindSection(index, "SECOND")), std::nullopt);
+    EXPECT_EQ(WhyNotANewName(kFile, "MAIN", FindSection(index, "SECOND")), "is taken by a section of the file");
+    EXPECT_EQ(WhyNotANewName(kFile, "MAIN", FindSection(index, "MAIN", 1)), "is taken by a section of the file")
+        << "the name is the first MAIN's";
+}
+
 TEST(SectionEdits, RenameAndDeleteKeepEveryOtherByte) {
     const MenuFileIndex index = IndexMenuFile(kFile);
     const MenuSection* second = FindSection(index, "SECOND");
