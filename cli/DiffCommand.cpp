@@ -33,14 +33,15 @@ struct OtherRecord {
 // Every record of the other side, by its place in file order. whole: it
 // holds every record it had, so records the file has beyond it are new.
 struct OtherFile {
-    std::string label;  // "export", "version 2"
+    std::string label;   // "export", "version 2"
+    std::string column;  // "Export", "Version 2"
     std::map<size_t, OtherRecord> records;
     bool whole = true;
 };
 
 OtherFile FromVersion(const RecordKind& kind, const StateFolder& state, int number) {
     const KeptVersion version = NumberedVersion(state, kind.fileName, number);
-    OtherFile other{"version " + std::to_string(number), {}, true};
+    OtherFile other{"version " + std::to_string(number), "Version " + std::to_string(number), {}, true};
     const std::vector<RecordBytes> records = SplitRecords(*kind.format, ReadVersion(state, version)).records;
     for (size_t i = 0; i < records.size(); ++i) other.records[i].bytes = records[i];
     return other;
@@ -48,7 +49,7 @@ OtherFile FromVersion(const RecordKind& kind, const StateFolder& state, int numb
 
 OtherFile FromExport(const RecordKind& kind, const DiffOptions& options) {
     const std::string text = InputText(options.file, kExportLimit);
-    OtherFile other{"export", {}, true};
+    OtherFile other{"export", "Export", {}, true};
     for (const ImportEntry& entry : ImportEntries(kind, text, IsCsvExport(text, options.exportFormat))) {
         if (!entry.record || *entry.record < 1)
             throw CommandError(entry.where + ": no record number, which diff compares by; an export has one");
@@ -122,10 +123,7 @@ int Diff(const RecordKind& kind, const StateFolder& state, const DiffOptions& op
         std::cout << kind.fileName << ": no differences from the " << other.label << "\n";
         return 0;
     }
-    const std::string then = other.label;
-    PrintRows(format,
-              {"Record", kind.NameField().name, "Field", "Now", std::string(1, std::toupper(then[0])) + then.substr(1)},
-              rows, std::cout);
+    PrintRows(format, {"Record", kind.NameField().name, "Field", "Now", other.column}, rows, std::cout);
     return 0;
 }
 

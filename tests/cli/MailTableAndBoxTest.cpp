@@ -2,24 +2,11 @@
 // Ann: Ann's mail is mail1.dat.
 #include <sys/stat.h>
 
-#include "tests/cli/CommandTest.h"
-#include "tests/support/PatternRecords.h"
+#include "tests/cli/MailTest.h"
 
 namespace {
 
-constexpr std::string_view kHeader =
-    "\r\n`%The sysop used VEX's LORD mailer to send you this...\r\n"
-    "`0-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-"
-    "\r\n";
-
-std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
-
-class MailTable : public CommandTest {
-protected:
-    MailTable() {
-        dir.Write(Lord("PLAYER.DAT"), FileOf({PatternPlayer("Bob"), PatternPlayer("X"), PatternPlayer("Ann")}));
-    }
-};
+using MailTable = MailTest;
 
 TEST_F(MailTable, EachRowReachesItsPlayerAsTheMailerWritesIt) {
     WriteText("gifts.csv",
@@ -36,10 +23,11 @@ TEST_F(MailTable, EachRowReachesItsPlayerAsTheMailerWritesIt) {
               "sent to mail1.dat (Ann)\n");
     // Rows are counted as the table's, the blank one left out.
     EXPECT_NE(sent.err.find("row 5: gift g=99999999999: "), std::string::npos) << sent.err;
-    EXPECT_EQ(Text(dir.Read(Lord("mail0.dat"))), std::string(kHeader) + "`K\r\n``");
-    EXPECT_EQ(Text(dir.Read(Lord("mail1.dat"))), std::string(kHeader) + "`.`2Well fought,\r\n`.`2hero\r\n`b1000\r\n``" +
-                                                     std::string(kHeader) + "`.`2K\x84se\r\n``" + std::string(kHeader) +
-                                                     "`G2000000000\r\n``");
+    EXPECT_EQ(Text(dir.Read(Lord("mail0.dat"))), std::string(kMessageHeader) + "`K\r\n``");
+    EXPECT_EQ(Text(dir.Read(Lord("mail1.dat"))), std::string(kMessageHeader) +
+                                                     "`.`2Well fought,\r\n`.`2hero\r\n`b1000\r\n``" +
+                                                     std::string(kMessageHeader) + "`.`2K\x84se\r\n``" +
+                                                     std::string(kMessageHeader) + "`G2000000000\r\n``");
 }
 
 TEST_F(MailTable, ABadRowOrAnUnwritableMailFileSendsToNobody) {
@@ -88,7 +76,7 @@ TEST_F(MailTable, DryRunShowsEachMessageOnceAndWritesNothing) {
 }
 
 TEST_F(MailTable, ShowListsTheLinesWithGiftsAsTheViewerShowsThem) {
-    WriteText(Lord("MAIL1.DAT"), std::string(kHeader) + "`.`2`%Hello `0there\r\n`b1000\r\n`2Take `G-5 now\r\n" +
+    WriteText(Lord("MAIL1.DAT"), std::string(kMessageHeader) + "`.`2`%Hello `0there\r\n`b1000\r\n`2Take `G-5 now\r\n" +
                                      "`KK\r\n`+-3\r\n`}\r\n``\r\nby `{hand\r\n``");
     const CommandResult shown = Run({"mail", "show", "Ann", "--format", "csv"});
     ASSERT_EQ(shown.code, 0) << shown.err;
@@ -110,7 +98,7 @@ TEST_F(MailTable, ShowListsTheLinesWithGiftsAsTheViewerShowsThem) {
 }
 
 TEST_F(MailTable, ClearKeepsTheMailAsAVersionThatRestoreBringsBack) {
-    const std::string mail = std::string(kHeader) + "`.`2Hi\r\n``";
+    const std::string mail = std::string(kMessageHeader) + "`.`2Hi\r\n``";
     WriteText(Lord("mail1.dat"), mail);
     const CommandResult dry = Run({"mail", "clear", "Ann", "--dry-run"});
     EXPECT_EQ(dry.out, "mail1.dat (Ann): 147 bytes would be cleared (dry run: nothing written)\n") << dry.err;
@@ -133,7 +121,7 @@ TEST_F(MailTable, ClearKeepsTheMailAsAVersionThatRestoreBringsBack) {
 }
 
 TEST_F(MailTable, ClearRefusesAMailFileItCannotWrite) {
-    const std::string mail = std::string(kHeader) + "`.`2Hi\r\n``";
+    const std::string mail = std::string(kMessageHeader) + "`.`2Hi\r\n``";
     WriteText(Lord("mail1.dat"), mail);
     ASSERT_EQ(chmod((dir / Lord("mail1.dat")).c_str(), 0444), 0);
     const CommandResult refused = Run({"mail", "clear", "Ann"});
