@@ -68,6 +68,7 @@ TEST_F(DiffCommand, AnExportShowsTheGamesChangesFieldByField) {
 }
 
 TEST_F(DiffCommand, AVersionKeptBySetIsComparedAsItsFile) {
+    const KeepingVersions keeping;
     ASSERT_EQ(Run({"players", "set", "Ann", "Level=12"}).code, 0);
     ASSERT_EQ(Run({"monsters", "set", "Monster 2", "Name=Big Rat"}).code, 0);
     const CommandResult players = Run({"players", "diff", "--version", "1", "--format", "csv"});

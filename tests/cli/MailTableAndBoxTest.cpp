@@ -98,6 +98,7 @@ TEST_F(MailTable, ShowListsTheLinesWithGiftsAsTheViewerShowsThem) {
 }
 
 TEST_F(MailTable, ClearKeepsTheMailAsAVersionThatRestoreBringsBack) {
+    const KeepingVersions keeping;
     const std::string mail = std::string(kMessageHeader) + "`.`2Hi\r\n``";
     WriteText(Lord("mail1.dat"), mail);
     const CommandResult dry = Run({"mail", "clear", "Ann", "--dry-run"});

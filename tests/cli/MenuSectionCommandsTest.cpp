@@ -20,6 +20,7 @@ protected:
 };
 
 TEST_F(MenuSections, RenameAndDeleteChangeOnlyTheirSection) {
+    const KeepingVersions keeping;
     const struct {
         std::vector<std::string> words;
         std::string out;
@@ -74,6 +75,7 @@ TEST_F(MenuSections, RenameAndDeleteChangeOnlyTheirSection) {
 }
 
 TEST_F(MenuSections, NamesTheDrawerRefusesAreRefused) {
+    const KeepingVersions keeping;
     const struct {
         std::vector<std::string> words;
         std::string error;
