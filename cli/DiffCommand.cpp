@@ -37,19 +37,21 @@ struct OtherFile {
     std::string column;  // "Export", "Version 2"
     std::map<size_t, OtherRecord> records;
     bool whole = true;
+    std::optional<std::vector<uint8_t>> tail;  // what follows the records; an export holds none
 };
 
 OtherFile FromVersion(const RecordKind& kind, const StateFolder& state, int number) {
     const KeptVersion version = NumberedVersion(state, kind.fileName, number);
-    OtherFile other{"version " + std::to_string(number), "Version " + std::to_string(number), {}, true};
-    const std::vector<RecordBytes> records = SplitRecords(*kind.format, ReadVersion(state, version)).records;
-    for (size_t i = 0; i < records.size(); ++i) other.records[i].bytes = records[i];
+    OtherFile other{"version " + std::to_string(number), "Version " + std::to_string(number), {}, true, std::nullopt};
+    const SplitFile split = SplitRecords(*kind.format, ReadVersion(state, version));
+    for (size_t i = 0; i < split.records.size(); ++i) other.records[i].bytes = split.records[i];
+    other.tail = split.tail;
     return other;
 }
 
 OtherFile FromExport(const RecordKind& kind, const DiffOptions& options) {
     const std::string text = InputText(options.file, kExportLimit);
-    OtherFile other{"export", "Export", {}, true};
+    OtherFile other{"export", "Export", {}, true, std::nullopt};
     for (const ImportEntry& entry : ImportEntries(kind, text, IsCsvExport(text, options.exportFormat))) {
         if (!entry.record || *entry.record < 1)
             throw CommandError(entry.where + ": no record number, which diff compares by; an export has one");
@@ -118,6 +120,9 @@ int Diff(const RecordKind& kind, const StateFolder& state, const DiffOptions& op
         if (index < file.records.size()) continue;
         row(index, record.bytes ? kind.NameOf(*record.bytes) : "", "(record)", "not there", "there");
     }
+    // Shown as raw shows a record's bytes.
+    if (const std::vector<uint8_t> tail = SplitRecords(*kind.format, file.read).tail; other.tail && *other.tail != tail)
+        rows.push_back({nullptr, "", "(bytes behind the records)", HexOf(tail), HexOf(*other.tail)});
     const OutputFormat format = OutputFormatNamed(options.format);
     if (rows.empty() && format == OutputFormat::Table) {
         std::cout << kind.fileName << ": no differences from the " << other.label << "\n";

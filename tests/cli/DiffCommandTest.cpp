@@ -16,7 +16,7 @@ protected:
     DiffCommand() {
         dir.Write(Lord("PLAYER.DAT"),
                   FileOf({PatternPlayer("Bob", 1), PatternPlayer("X", 2), PatternPlayer("Ann", 3)}));
-        dir.Write(Lord("LENEMY.DAT"), FileOf(PatternEnemies()));
+        dir.Write(Lord("LENEMY.DAT"), FileOf(PatternEnemies(), {0xDE, 0xAD}));
     }
 
     // The game's own writes: Ann's gold and level, a byte behind Bob's
@@ -76,8 +76,17 @@ TEST_F(DiffCommand, AVersionKeptBySetIsComparedAsItsFile) {
     EXPECT_EQ(Lines(players.out).size(), 2u) << players.out;
     EXPECT_EQ(Lines(players.out)[0], "Record,Handle,Field,Now,Version 1");
     EXPECT_TRUE(Lines(players.out)[1].starts_with("3,Ann,Level,12,")) << players.out;
+    // What follows the 131 records of 239 bytes, 31,309 bytes on: the game's since.
+    std::vector<uint8_t> monstersNow = dir.Read(Lord("LENEMY.DAT"));
+    ASSERT_EQ(monstersNow.size(), 31309u + 2);
+    monstersNow[31309] = 0xBE;
+    monstersNow[31310] = 0xEF;
+    dir.Write(Lord("LENEMY.DAT"), monstersNow);
     const CommandResult monsters = Run({"monsters", "diff", "--version", "1", "--format", "csv"});
-    EXPECT_EQ(monsters.out, "Record,Name,Field,Now,Version 1\r\n2,Big Rat,Name,Big Rat,Monster 2\r\n") << monsters.err;
+    EXPECT_EQ(monsters.out,
+              "Record,Name,Field,Now,Version 1\r\n2,Big Rat,Name,Big Rat,Monster 2\r\n"
+              ",,(bytes behind the records),beef,dead\r\n")
+        << monsters.err;
 }
 
 // A patch of a few fields compares those only, and counts over the bytes it was made from.
