@@ -75,8 +75,9 @@ void AddVersionCommands(CLI::App& app, CommandRun& run) {
     auto options = std::make_shared<VersionOptions>();
     CLI::App* versions = app.add_subcommand(
         "versions", "List the versions kept of a file (each save keeps the one it replaces), newest first");
-    versions->add_option("FILE", options->file,
-                         "PLAYER.DAT, LENEMY.DAT, LORDTXT.DAT, LORDEXT.DAT, VEX.CFG; all when not given");
+    versions->add_option(
+        "FILE", options->file,
+        "PLAYER.DAT, LENEMY.DAT, LORDTXT.DAT, LORDEXT.DAT, VEX.CFG, a mail file (mail3.dat); all when not given");
     versions->add_option("--format", options->format, "table (the default), csv or json")
         ->check(CLI::IsMember({"table", "csv", "json"}));
     WhenChosen(versions, run, [options](const ProgramFolders& folders) { return Versions(folders.state, *options); });
