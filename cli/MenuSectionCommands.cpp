@@ -43,7 +43,7 @@ int Rename(const StateFolder& state, const SectionOptions& options) {
     // LORD finds its sections by names in capitals, as the drawer takes them.
     const std::string name = UpperText(Cp437FromUtf8(options.newName));
     const std::string_view file = AsText(found.file);
-    if (const std::optional<std::string> why = WhyNotANewName(file, name, found.section))
+    if (const std::optional<std::string> why = WhyNotARename(file, *found.section, name))
         throw CommandError("the name " + Utf8FromCp437(name) + " " + *why + "; nothing written");
     if (name == found.section->Name) {
         std::cout << MenuFileName(found.entry) << ": " << Which(found) << ": nothing to change\n";

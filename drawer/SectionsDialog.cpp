@@ -21,7 +21,8 @@ std::optional<std::string> AskNewName(int screenRows, std::string_view question,
     const std::string name =
         UpperText(AskText(screenRows, question, renamed ? std::string(renamed->Name) : "", kSectionNameMax));
     if (name.empty()) return std::nullopt;
-    if (const std::optional<std::string> why = WhyNotANewName(file, name, renamed)) {
+    if (const std::optional<std::string> why =
+            renamed != nullptr ? WhyNotARename(file, *renamed, name) : WhyNotANewName(file, name)) {
         Tell(screenRows, "The name " + name + " " + *why + ". Press A Key");
         return std::nullopt;
     }

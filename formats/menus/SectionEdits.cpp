@@ -2,16 +2,21 @@
 
 #include <algorithm>
 
-std::optional<std::string> WhyNotANewName(std::string_view file, std::string_view name, const MenuSection* renamed) {
+std::optional<std::string> WhyNotANewName(std::string_view file, std::string_view name) {
     if (name.empty()) return "is empty";
     if (name.size() > kSectionNameMax) return "has more than 8 characters";
     if (std::ranges::any_of(name, [](char ch) { return static_cast<uint8_t>(ch) <= ' ' || ch == 0x7F; }))
         return "holds a blank or a control character";
     const MenuFileIndex index = IndexMenuFile(file);
-    const MenuSection* holder = FindSection(index, name);
-    if (holder != nullptr && (renamed == nullptr || holder->Header != renamed->Header))
-        return "is taken by a section of the file";
+    if (FindSection(index, name) != nullptr) return "is taken by a section of the file";
     return std::nullopt;
+}
+
+std::optional<std::string> WhyNotARename(std::string_view file, const MenuSection& section, std::string_view name) {
+    const MenuFileIndex index = IndexMenuFile(file);
+    const MenuSection* holder = FindSection(index, name);
+    if (holder != nullptr && holder->Header == section.Header) return std::nullopt;
+    return WhyNotANewName(file, name);
 }
 
 std::string RenamedSection(std::string_view file, const MenuSection& section, std::string_view newName) {

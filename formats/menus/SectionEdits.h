@@ -10,13 +10,13 @@
 // The longest name the chooser and the loader take whole.
 inline constexpr size_t kSectionNameMax = kEntryNameMax;
 
-// Why name cannot head a new section of file, or be the new name of the
-// section renamed, in words that follow "The name ..."; nothing when it can.
-// A name is 1 to 8 characters without blanks or control characters, and no
-// other section of the file has it (in any case): a section renamed may take
-// its own name in other letters.
-std::optional<std::string> WhyNotANewName(std::string_view file, std::string_view name,
-                                          const MenuSection* renamed = nullptr);
+// Why name cannot head a new section of file, in words that follow "The
+// name ..."; nothing when it can. A name is 1 to 8 characters without
+// blanks or control characters, and no section of the file has it (in any case).
+std::optional<std::string> WhyNotANewName(std::string_view file, std::string_view name);
+// WhyNotANewName for the new name of a section of file, which may take its
+// own name in other letters.
+std::optional<std::string> WhyNotARename(std::string_view file, const MenuSection& section, std::string_view name);
 // The file with the section's header naming newName instead.
 std::string RenamedSection(std::string_view file, const MenuSection& section, std::string_view newName);
 // The file without the section's header and body.

@@ -34,10 +34,11 @@ TEST(SectionEdits, ANewNameIsShortPrintableAndNotTaken) {
 
 TEST(SectionEdits, ASectionRenamedMayTakeItsOwnNameInOtherLetters) {
     const MenuFileIndex index = IndexMenuFile(kFile);
-    EXPECT_EQ(WhyNotANewName(kFile, "SECOND", FindSection(index, "SECOND")), std::nullopt);
-    EXPECT_EQ(WhyNotANewName(kFile, "MAIN", FindSection(index, "SECOND")), "is taken by a section of the file");
-    EXPECT_EQ(WhyNotANewName(kFile, "MAIN", FindSection(index, "MAIN", 1)), "is taken by a section of the file")
+    EXPECT_EQ(WhyNotARename(kFile, *FindSection(index, "SECOND"), "SECOND"), std::nullopt);
+    EXPECT_EQ(WhyNotARename(kFile, *FindSection(index, "SECOND"), "MAIN"), "is taken by a section of the file");
+    EXPECT_EQ(WhyNotARename(kFile, *FindSection(index, "MAIN", 1), "MAIN"), "is taken by a section of the file")
         << "the name is the first MAIN's";
+    EXPECT_EQ(WhyNotARename(kFile, *FindSection(index, "SECOND"), "NINECHARS"), "has more than 8 characters");
 }
 
 TEST(SectionEdits, RenameAndDeleteKeepEveryOtherByte) {
