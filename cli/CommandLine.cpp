@@ -7,8 +7,11 @@
 #include "cli/CommandError.h"
 #include "cli/CommandSetup.h"
 #include "cli/LineCommands.h"
+#include "cli/DiffCommand.h"
+#include "cli/MailBoxCommands.h"
 #include "cli/MailCommand.h"
 #include "cli/MenuCommands.h"
+#include "cli/MenuSectionCommands.h"
 #include "cli/RecordCommands.h"
 #include "cli/RecordKind.h"
 #include "cli/VersionCommands.h"
@@ -52,12 +55,16 @@ int RunCommandLine(int argc, char** argv) {
     app.add_option("--dir", dir, "the editor's folder, holding VEX.CFG (else VEX_DIR, else the current folder)");
     CommandRun run;
     AddRecordCommands(app, PlayerKind(), "players", run);
+    AddDiffCommand(*app.get_subcommand(PlayerKind().command), PlayerKind(), run);
     AddRecordCommands(app, MonsterKind(), "monsters", run);
     for (const RecordKind* kind : {&WeaponKind(), &ArmourKind(), &MasterKind()})
         AddRecordCommands(app, *kind, kind->command, run);
+    AddDiffCommand(*app.get_subcommand(MonsterKind().command), MonsterKind(), run);
     AddMenuCommands(app, run);
+    AddMenuSectionCommands(*app.get_subcommand("menus"), run);
     AddLineCommands(app, run);
     AddMailCommand(app, run);
+    AddMailBoxCommands(*app.get_subcommand("mail"), run);
     AddVersionCommands(app, run);
     AddCheckCommand(app, run);
     try {

@@ -92,6 +92,12 @@ std::vector<ImportEntry> CsvEntries(const RecordKind& kind, std::string_view tex
 
 }  // namespace
 
+bool IsCsvExport(std::string_view text, const std::string& format) {
+    if (!format.empty()) return format == "csv";
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    return first == std::string_view::npos || (text[first] != '[' && text[first] != '{');
+}
+
 std::vector<ImportEntry> ImportEntries(const RecordKind& kind, std::string_view text, bool csv) {
     return csv ? CsvEntries(kind, text) : JsonEntries(kind, text);
 }

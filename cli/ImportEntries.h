@@ -18,6 +18,9 @@ struct ImportEntry {
     std::optional<bool> deleted;
 };
 
+// Whether the export is CSV: as format ("json", "csv") says, else told from
+// its first character.
+bool IsCsvExport(std::string_view text, const std::string& format);
 // The entries of an export, as JSON (an array of records) or CSV (a header
 // row of field names, then one row per record). CommandError naming the
 // entry and the field of the first fault.

@@ -7,6 +7,7 @@
 #include "cli/CommandError.h"
 #include "cli/Cp437Text.h"
 #include "cli/FieldValues.h"
+#include "cli/MailTable.h"
 #include "cli/RecordFile.h"
 #include "cli/RecordKind.h"
 #include "errors/RunTimeError.h"
@@ -18,10 +19,13 @@
 namespace {
 
 constexpr size_t kMessageTextLimit = 1 << 16;
+// A row for every player of a large PLAYER.DAT, each with a full message.
+constexpr size_t kMailTableLimit = 64 << 20;
 
 struct MailOptions {
     std::vector<std::string> words;  // [NAME|POSITION] [FILE|-]
     std::vector<std::string> gifts;
+    std::string table;  // --from-csv
     bool all = false;
     bool dryRun = false;
 };
@@ -63,7 +67,49 @@ void PrintMessage(const std::vector<uint8_t>& bytes) {
     }
 }
 
+// Prints each message before the lines of those it goes to.
+void Deliver(const RecordFile& players, const std::vector<Delivery>& deliveries, bool dryRun) {
+    // Every file is checked before the first is written, so a refusal sends to nobody.
+    for (const Delivery& delivery : deliveries) {
+        const std::string name = MailFileName(*players.PositionOf(delivery.player));
+        if (const auto why = WhyCannotSave(LordFile(name)))
+            throw CommandError(name + " (" + PlayerKind().NameOf(players.records[delivery.player]) + ") " + *why +
+                               "; nothing sent");
+    }
+    size_t sent = 0;
+    std::vector<uint8_t> shown;
+    for (const Delivery& delivery : deliveries) {
+        const std::string name = MailFileName(*players.PositionOf(delivery.player));
+        const std::string who = name + " (" + PlayerKind().NameOf(players.records[delivery.player]) + ")";
+        if (dryRun) {
+            const std::vector<uint8_t> bytes = MessageBytes(delivery.lines);
+            if (bytes != shown) PrintMessage(bytes);
+            shown = bytes;
+            std::cout << who << ": " << bytes.size() << " bytes would be appended (dry run: nothing written)\n";
+            continue;
+        }
+        try {
+            AppendMessage(LordFile(name), delivery.lines);
+        } catch (const RunTimeError& e) {
+            throw CommandError(std::string(e.what()) + "; sent " + std::to_string(sent) + " of " +
+                               std::to_string(deliveries.size()) + " messages, not to " + who + " and those after");
+        }
+        ++sent;
+        std::cout << "sent to " << who << "\n";
+    }
+}
+
 int Send(const MailOptions& options) {
+    if (!options.table.empty()) {
+        if (!options.words.empty() || !options.gifts.empty() || options.all)
+            throw CommandError("mail send --from-csv takes its players, gifts and texts from the table alone");
+        std::vector<std::string> notes;
+        const RecordFile players = ReadRecordFile(PlayerKind());
+        const std::vector<Delivery> deliveries = MailTable(players, InputText(options.table, kMailTableLimit), notes);
+        for (const std::string& note : notes) std::cerr << "VEX: " << note << "\n";
+        Deliver(players, deliveries, options.dryRun);
+        return 0;
+    }
     std::vector<std::string> words = options.words;
     const size_t most = options.all ? 1 : 2;
     if (!options.all && words.empty()) throw CommandError("mail send needs a player (NAME|POSITION) or --all");
@@ -77,38 +123,14 @@ int Send(const MailOptions& options) {
     for (const std::string& note : notes) std::cerr << "VEX: " << note << "\n";
 
     const RecordFile players = ReadRecordFile(PlayerKind());
-    std::vector<size_t> to;
+    std::vector<Delivery> deliveries;
     if (options.all) {
         for (size_t i = 0; i < players.records.size(); ++i)
-            if (players.PositionOf(i)) to.push_back(i);
+            if (players.PositionOf(i)) deliveries.push_back({i, lines});
     } else {
-        to.push_back(players.Find(words.front()));
+        deliveries.push_back({players.Find(words.front()), lines});
     }
-    // Every file is checked before the first is written, so a refusal sends to nobody.
-    for (const size_t i : to) {
-        const std::string name = MailFileName(*players.PositionOf(i));
-        if (const auto why = WhyCannotSave(LordFile(name)))
-            throw CommandError(name + " (" + PlayerKind().NameOf(players.records[i]) + ") " + *why + "; nothing sent");
-    }
-    const std::vector<uint8_t> bytes = MessageBytes(lines);
-    if (options.dryRun) PrintMessage(bytes);
-    size_t sent = 0;
-    for (const size_t i : to) {
-        const std::string name = MailFileName(*players.PositionOf(i));
-        const std::string who = name + " (" + PlayerKind().NameOf(players.records[i]) + ")";
-        if (options.dryRun) {
-            std::cout << who << ": " << bytes.size() << " bytes would be appended (dry run: nothing written)\n";
-            continue;
-        }
-        try {
-            AppendMessage(LordFile(name), lines);
-        } catch (const RunTimeError& e) {
-            throw CommandError(std::string(e.what()) + "; sent to " + std::to_string(sent) + " of " +
-                               std::to_string(to.size()) + " players, not to " + who + " and those after");
-        }
-        ++sent;
-        std::cout << "sent to " << who << "\n";
-    }
+    Deliver(players, deliveries, options.dryRun);
     return 0;
 }
 
@@ -148,7 +170,8 @@ MessageLines MessageOf(const std::string& text, const std::vector<std::string>& 
 
 void AddMailCommand(CLI::App& app, CommandRun& run) {
     auto options = std::make_shared<MailOptions>();
-    CLI::App* mail = app.add_subcommand("mail", "Send LORD mail to players, with gifts");
+    CLI::App* mail =
+        app.add_subcommand("mail", "Send LORD mail to players, with gifts; show and clear what waits for them");
     mail->require_subcommand(1);
     CLI::App* send = mail->add_subcommand(
         "send",
@@ -162,6 +185,9 @@ void AddMailCommand(CLI::App& app, CommandRun& run) {
                      "D defence, F forest fights, U user fights, P HP Max; H charm +1, L a lay, K a kid (no amount)")
         ->allow_extra_args(false);
     send->add_flag("--all", options->all, "send one message to every live player");
+    send->add_option("--from-csv", options->table,
+                     "a table of messages, one a row: player (Handle or position), gift code, amount, text; a "
+                     "first row player,gift,amount,text is a header (- for standard input)");
     send->add_flag("--dry-run", options->dryRun, "show the message and where it would go, and write nothing");
     WhenChosen(send, run, [options](const ProgramFolders&) { return Send(*options); });
 }

@@ -17,24 +17,6 @@ namespace {
 
 constexpr size_t kArtLimit = 16 << 20;
 
-struct MenuOptions {
-    std::string name;
-    std::string file;
-    std::string in;  // one of the menu files; all, in the chooser's order, when empty
-    int occurrence = 1;
-    bool ansi = false;
-    bool codes = false;
-    bool force = false;
-    bool dryRun = false;
-};
-
-struct FoundSection {
-    MenuEntry entry;
-    std::vector<uint8_t> file;
-    MenuFileIndex index;
-    const MenuSection* section = nullptr;  // null: not in the file (an import adds it)
-};
-
 std::vector<MenuSource> Sources(const MenuOptions& options) {
     std::vector<MenuSource> sources;
     for (const MenuFileKind& kind : kMenuFiles)
@@ -47,34 +29,6 @@ std::string AllMenuFileNames() {
     for (size_t i = 0; i < std::size(kMenuFiles); ++i)
         names += (i == 0 ? "" : i + 1 == std::size(kMenuFiles) ? " or " : ", ") + std::string(kMenuFiles[i].Name);
     return names;
-}
-
-FoundSection Find(const MenuFilePaths& files, const MenuOptions& options, bool mayBeNew) {
-    for (const MenuSource source : Sources(options)) {
-        FoundSection found;
-        found.entry = {options.name, source, options.occurrence - 1};
-        if (!FileTools::Exists(files.Of(source))) continue;
-        found.file = ReadWholeFile(files.Of(source), kMenuFileLimit);
-        found.index = IndexMenuFile(AsText(found.file));
-        found.section = FindSection(found.index, options.name, options.occurrence - 1);
-        if (found.section) {
-            found.entry.Name = std::string(found.section->Name);
-            return found;
-        }
-    }
-    const std::string which =
-        options.occurrence > 1 ? " (the " + std::to_string(options.occurrence) + ". of that name)" : "";
-    if (!mayBeNew || options.in.empty() || options.occurrence > 1)
-        throw CommandError("no section " + options.name + which + " in " +
-                           (options.in.empty() ? AllMenuFileNames() : options.in) +
-                           (mayBeNew ? "; a new section needs --in FILE" : ""));
-    FoundSection added;
-    added.entry = {options.name, Sources(options).front(), 0};
-    if (!FileTools::Exists(files.Of(added.entry.EntrySource)))
-        throw CommandError(std::string("no ") + MenuFileName(added.entry) + " in the LORD directory");
-    added.file = ReadWholeFile(files.Of(added.entry.EntrySource), kMenuFileLimit);
-    added.index = IndexMenuFile(AsText(added.file));
-    return added;
 }
 
 int List(const MenuOptions& options) {
@@ -92,7 +46,7 @@ int List(const MenuOptions& options) {
 }
 
 int Export(const StateFolder& stateFolder, const MenuOptions& options) {
-    const FoundSection found = Find(LordMenuFiles(), options, false);
+    const FoundSection found = FindMenuSection(LordMenuFiles(), options, false);
     const std::string_view file = AsText(found.file);
     if (!options.ansi && !options.codes) {
         OutputText(stateFolder, options.file, std::string(BodyAsHeld(file, *found.section)));
@@ -138,7 +92,7 @@ std::string DrawnBody(const std::string& art, const MenuOptions& options, const 
 int Import(const StateFolder& state, const MenuOptions& options) {
     const std::string art = InputText(options.file, kArtLimit);
     const MenuFilePaths files = LordMenuFiles();
-    const FoundSection found = Find(files, options, true);
+    const FoundSection found = FindMenuSection(files, options, true);
     const char* fileName = MenuFileName(found.entry);
     std::string body;
     if (options.ansi || options.codes) {
@@ -166,19 +120,53 @@ int Import(const StateFolder& state, const MenuOptions& options) {
     const SaveJob job = MenuSectionSaveJob(
         state, files.Of(found.entry.EntrySource), found.entry, read,
         std::string(SectionText(read->Text(), found.entry.Name, found.entry.Occurrence)), body, written);
-    SaveDecisions decisions = CommandDecisions(fileName, found.entry.Name + " changed on disk while it was read");
-    decisions.confirm = [&](const std::vector<uint8_t>&, const std::vector<uint8_t>& bytes) {
-        if (!MenuFileFits(bytes))
-            throw CommandError(std::string(fileName) + " would grow too large for the tools to read; nothing written");
-        return true;
-    };
-    if (SaveFile(state, job, decisions) == SaveResult::KeepsChanging)
-        throw CommandError(std::string(fileName) + " keeps changing on disk; nothing written. Try again in a moment");
+    SaveMenuFile(state, job, found.entry.Name + " changed on disk while it was read");
     std::cout << fileName << ": " << found.entry.Name << (found.section ? " replaced" : " added") << "\n";
     return 0;
 }
 
-void AddWhich(CLI::App* command, MenuOptions& options) {
+}  // namespace
+
+FoundSection FindMenuSection(const MenuFilePaths& files, const MenuOptions& options, bool mayBeNew) {
+    for (const MenuSource source : Sources(options)) {
+        FoundSection found;
+        found.entry = {options.name, source, options.occurrence - 1};
+        if (!FileTools::Exists(files.Of(source))) continue;
+        found.file = ReadWholeFile(files.Of(source), kMenuFileLimit);
+        found.index = IndexMenuFile(AsText(found.file));
+        found.section = FindSection(found.index, options.name, options.occurrence - 1);
+        if (found.section) {
+            found.entry.Name = std::string(found.section->Name);
+            return found;
+        }
+    }
+    const std::string which =
+        options.occurrence > 1 ? " (the " + std::to_string(options.occurrence) + ". of that name)" : "";
+    if (!mayBeNew || options.in.empty() || options.occurrence > 1)
+        throw CommandError("no section " + options.name + which + " in " +
+                           (options.in.empty() ? AllMenuFileNames() : options.in) +
+                           (mayBeNew ? "; a new section needs --in FILE" : ""));
+    FoundSection added;
+    added.entry = {options.name, Sources(options).front(), 0};
+    if (!FileTools::Exists(files.Of(added.entry.EntrySource)))
+        throw CommandError(std::string("no ") + MenuFileName(added.entry) + " in the LORD directory");
+    added.file = ReadWholeFile(files.Of(added.entry.EntrySource), kMenuFileLimit);
+    added.index = IndexMenuFile(AsText(added.file));
+    return added;
+}
+
+void SaveMenuFile(const StateFolder& state, const SaveJob& job, const std::string& changed) {
+    SaveDecisions decisions = CommandDecisions(job.name, changed);
+    decisions.confirm = [&job](const std::vector<uint8_t>&, const std::vector<uint8_t>& bytes) {
+        if (!MenuFileFits(bytes))
+            throw CommandError(job.name + " would grow too large for the tools to read; nothing written");
+        return true;
+    };
+    if (SaveFile(state, job, decisions) == SaveResult::KeepsChanging)
+        throw CommandError(job.name + " keeps changing on disk; nothing written. Try again in a moment");
+}
+
+void AddSectionChoice(CLI::App* command, MenuOptions& options) {
     command->add_option("--in", options.in, AllMenuFileNames() + " (all, in that order, when not given)")
         ->check(CLI::IsMember({kMenuTxtFileName, kMenuExtFileName, kMenuTrainFileName}, CLI::ignore_case));
     command
@@ -187,8 +175,6 @@ void AddWhich(CLI::App* command, MenuOptions& options) {
                      "hold some names twice)")
         ->check(CLI::PositiveNumber);
 }
-
-}  // namespace
 
 std::string_view BodyAsHeld(std::string_view file, const MenuSection& section) {
     std::string_view body = file.substr(section.Body, section.End - section.Body);
@@ -222,7 +208,7 @@ void AddMenuCommands(CLI::App& app, CommandRun& run) {
     CLI::App* exported = menus->add_subcommand("export", "A section's body, as the file holds it unless asked");
     exported->add_option("NAME", options->name, "the section's name (case ignored)")->required();
     exported->add_option("FILE", options->file, "where to write (standard output when not given)");
-    AddWhich(exported, *options);
+    AddSectionChoice(exported, *options);
     auto* ansi = exported->add_flag("--ansi", options->ansi, "drawn as LORD shows it and written as ANSI (an .ANS)");
     exported->add_flag("--codes", options->codes, "drawn and written in LORD's colour codes, as the drawer saves")
         ->excludes(ansi);
@@ -233,7 +219,7 @@ void AddMenuCommands(CLI::App& app, CommandRun& run) {
     imported->add_option("NAME", options->name, "the section's name (a new one is added to the --in file)")->required();
     imported->add_option("FILE", options->file, "the body, an .ANS or colour-code text; - for standard input")
         ->required();
-    AddWhich(imported, *options);
+    AddSectionChoice(imported, *options);
     auto* drawnAnsi = imported->add_flag("--ansi", options->ansi, "draw it as LORD would and save it as ANSI");
     imported->add_flag("--codes", options->codes, "draw it as LORD would and save it in colour codes (for .ANS art)")
         ->excludes(drawnAnsi);

@@ -109,12 +109,9 @@ int Export(const StateFolder& state, const RecordKind& kind, const Options& opti
 int Import(const StateFolder& state, const RecordKind& kind, const Options& options) {
     const std::string text = InputText(options.file, kImportLimit);
     const RecordFile file = ReadRecordFile(kind);
-    const size_t first = text.find_first_not_of(" \t\r\n");
-    const bool csv = options.format.empty() ? first == std::string::npos || (text[first] != '[' && text[first] != '{')
-                                            : options.format == "csv";
     std::vector<std::string> notes;
     const std::vector<RecordChange> changes =
-        MatchedChanges(file, ImportEntries(kind, text, csv), options.byName, notes);
+        MatchedChanges(file, ImportEntries(kind, text, IsCsvExport(text, options.format)), options.byName, notes);
     const std::vector<EditedRecord> edited = AppliedChanges(file, changes, notes, options.asExported);
     PrintNotes(notes);
     SaveRecordEdits(state, file, edited, options.dryRun, std::cout);

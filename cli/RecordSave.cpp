@@ -2,6 +2,7 @@
 
 #include "cli/CommandError.h"
 #include "cli/CommandSave.h"
+#include "cli/FieldChanges.h"
 #include "formats/records/RecordFileMerge.h"
 #include "saving/RecordFileSave.h"
 
@@ -38,15 +39,11 @@ int PrintChanges(const RecordFile& file, const std::vector<uint8_t>& now, const 
         if (mine == was) continue;
         ++changed;
         const std::string where = "record " + std::to_string(i + 1) + " (" + kind.NameOf(was) + ")";
-        bool shown = false;
-        for (const CommandField& field : kind.fields) {
-            const Json before = field.get(was);
-            const Json after = field.get(mine);
-            if (before == after) continue;
-            out << where << ": " << field.name << ": " << before.dump() << " -> " << after.dump() << "\n";
-            shown = true;
-        }
-        if (!shown) out << where << ": bytes that no field shows\n";
+        const std::vector<FieldChange> changes = FieldChanges(kind, was, mine);
+        for (const FieldChange& change : changes)
+            out << where << ": " << change.field->name << ": " << change.before.dump() << " -> " << change.after.dump()
+                << "\n";
+        if (changes.empty()) out << where << ": bytes that no field shows\n";
     }
     return changed;
 }

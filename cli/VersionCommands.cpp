@@ -21,11 +21,6 @@ struct VersionOptions {
     bool dryRun = false;
 };
 
-// "player.dat" or "LORD/PLAYER.DAT" is the file the versions are kept as.
-std::string KeptName(const std::string& file) {
-    return UpperText(file.substr(file.find_last_of('/') == std::string::npos ? 0 : file.find_last_of('/') + 1));
-}
-
 // Newest first, so that 1 is the version the last save replaced; what is
 // not offered is said, once per thing, on the error output.
 std::vector<KeptVersion> NewestFirst(const StateFolder& state, const std::string& name) {
@@ -53,11 +48,7 @@ int Versions(const StateFolder& state, const VersionOptions& options) {
 
 int Restore(const ProgramFolders& folders, const VersionOptions& options) {
     const std::string name = KeptName(options.file);
-    const std::vector<KeptVersion> versions = NewestFirst(folders.state, name);
-    if (options.number < 1 || static_cast<size_t>(options.number) > versions.size())
-        throw CommandError("no version " + std::to_string(options.number) + " of " + name + " (VEX versions " + name +
-                           " lists " + std::to_string(versions.size()) + ")");
-    const KeptVersion& version = versions[static_cast<size_t>(options.number - 1)];
+    const KeptVersion version = NumberedVersion(folders.state, name, options.number);
     const std::string path = name == kConfigFileName ? folders.EditorFile(kConfigFileName) : LordFile(name);
     if (options.dryRun) {
         std::cout << name << ": the version kept " << version.when << " would be put back (dry run: nothing written)\n";
@@ -70,14 +61,26 @@ int Restore(const ProgramFolders& folders, const VersionOptions& options) {
 
 }  // namespace
 
+std::string KeptName(const std::string& file) {
+    return UpperText(file.substr(file.find_last_of('/') == std::string::npos ? 0 : file.find_last_of('/') + 1));
+}
+
+KeptVersion NumberedVersion(const StateFolder& state, const std::string& name, int number) {
+    const std::vector<KeptVersion> versions = NewestFirst(state, name);
+    if (number < 1 || static_cast<size_t>(number) > versions.size())
+        throw CommandError("no version " + std::to_string(number) + " of " + name + " (VEX versions " + name +
+                           " lists " + std::to_string(versions.size()) + ")");
+    return versions[static_cast<size_t>(number - 1)];
+}
+
 void AddVersionCommands(CLI::App& app, CommandRun& run) {
     auto options = std::make_shared<VersionOptions>();
     CLI::App* versions = app.add_subcommand(
         "versions", "List the versions kept of a file (each save keeps the one it replaces), newest first");
     versions->add_option(
         "FILE", options->file,
-        "PLAYER.DAT, LENEMY.DAT, WEAPONS.DAT, ARMOR.DAT, TRAINERS.DAT, LORDTXT.DAT, LORDEXT.DAT, VEX.CFG; "
-        "all when not given");
+        "PLAYER.DAT, LENEMY.DAT, WEAPONS.DAT, ARMOR.DAT, TRAINERS.DAT, LORDTXT.DAT, LORDEXT.DAT, TRAINTXT.DAT, "
+        "the fight lines and looks, VEX.CFG, a mail file (mail3.dat); all when not given");
     versions->add_option("--format", options->format, "table (the default), csv or json")
         ->check(CLI::IsMember({"table", "csv", "json"}));
     WhenChosen(versions, run, [options](const ProgramFolders& folders) { return Versions(folders.state, *options); });

@@ -5,8 +5,6 @@
 #include "console/Screen.h"
 #include "console/core/Console.h"
 
-int PageCodeColour(char selector) { return selector == '^' ? -1 : CodeColour(selector); }
-
 void PageWriteColoured(int x, int y, std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         int colour = text[i] == '`' && i + 1 < text.size() ? PageCodeColour(text[i + 1]) : -1;

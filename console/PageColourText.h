@@ -3,9 +3,7 @@
 // starts no known code is written as it stands, so nothing of a name is hidden.
 #include <string_view>
 
-// The colour of a selector in the tools' writers, or -1. Black ("^") is not
-// among them, so a name cannot vanish on the tools' dark strips.
-int PageCodeColour(char selector);
+#include "text/ColourCodes.h"
 
 // Writes from (x, y) rightwards. A code sets its colour on black; every
 // other character is written in the current colour.

@@ -6,7 +6,7 @@
 
 #include "drawer/BottomQuestion.h"
 #include "drawer/MenuChooser.h"
-#include "drawer/SectionEdits.h"
+#include "formats/menus/SectionEdits.h"
 #include "saving/MenuFileSave.h"
 #include "text/TextHelpers.h"
 #include "widgets/ProblemBox.h"
@@ -23,11 +23,8 @@ std::optional<std::string> AskNewName(int screenRows, std::string_view question,
     const std::string name =
         UpperText(AskText(screenRows, question, renamed ? std::string(renamed->Name) : "", static_cast<int>(longest)));
     if (name.empty()) return std::nullopt;
-    const MenuFileIndex index = IndexMenuFile(file);
-    const MenuSection* holder = FindSection(index, name);
-    // A section may take its own name in other letters.
-    if (renamed != nullptr && holder != nullptr && holder->Header == renamed->Header) return name;
-    if (const std::optional<std::string> why = WhyNotANewName(file, name, longest)) {
+    if (const std::optional<std::string> why = renamed != nullptr ? WhyNotARename(file, *renamed, name, longest)
+                                                                  : WhyNotANewName(file, name, longest)) {
         Tell(screenRows, "The name " + name + " " + *why + ". Press A Key");
         return std::nullopt;
     }

@@ -12,6 +12,7 @@
 #include "files/LordDirectory.h"
 #include "files/OwnFileNames.h"
 #include "formats/mail/GiftCodes.h"
+#include "formats/mail/MailFile.h"
 #include "text/NumberText.h"
 #include "text/VisibleText.h"
 #include "widgets/AskBox.h"
@@ -19,11 +20,6 @@
 #include "widgets/ScrollList.h"
 
 namespace {
-
-// Far more than LORD keeps waiting for anyone; a larger file is not shown.
-constexpr size_t kMailViewLimit = 1 << 20;
-// What closes each message; LORD does not show it.
-constexpr std::string_view kMessageEnd = "``";
 
 void Draw(const std::vector<std::string>& lines, int top, std::string_view title, std::string_view name) {
     const int rows = Screen::Rows();
@@ -71,20 +67,6 @@ std::vector<std::string> Broken(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> MailLines(const std::vector<uint8_t>& bytes) {
-    std::vector<std::string> lines(1);
-    for (uint8_t byte : bytes) {
-        if (byte == '\n') {
-            if (lines.back().ends_with('\r')) lines.back().pop_back();
-            lines.emplace_back();
-        } else {
-            lines.back() += static_cast<char>(byte);
-        }
-    }
-    if (lines.back().empty()) lines.pop_back();
-    return lines;
-}
-
 void ShowMail(int position, std::string_view handle) {
     const std::string name = MailFileName(position);
     const std::string path = LordFile(name);
@@ -95,7 +77,7 @@ void ShowMail(int position, std::string_view handle) {
     }
     std::vector<uint8_t> bytes;
     try {
-        bytes = ReadWholeFile(path, kMailViewLimit);
+        bytes = ReadWholeFile(path, kMailFileLimit);
     } catch (const RunTimeError& e) {
         // Only shown, never written: a file that cannot be read is told, not fatal.
         TellInBox(" Mail ", Broken(e.what()));

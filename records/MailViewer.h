@@ -1,13 +1,8 @@
 #pragma once
 // A player's waiting mail as LORD draws it, read-only and scrolling: colour
 // codes applied, gift lines shown as the mailer shows them. Keys only.
-#include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
 // The mail file of the player at position (0 for the first), until Esc;
 // for a file that is missing, empty or cannot be read, a box says so.
 void ShowMail(int position, std::string_view handle);
-// A mail file's lines: split at each line end, the CR before it dropped.
-std::vector<std::string> MailLines(const std::vector<uint8_t>& bytes);

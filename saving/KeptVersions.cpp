@@ -22,15 +22,6 @@ namespace {
 // A kept version is as large as the largest file a save writes.
 constexpr size_t kVersionLimit = 64 << 20;
 
-// The version's bytes once it passes as one of ours and of its file's shape.
-std::vector<uint8_t> ReadVersion(const StateFolder& state, const KeptVersion& version) {
-    const std::string path = state.File(version.InStateFolder());
-    std::vector<uint8_t> bytes = ReadOwnFile(path, kVersionLimit);
-    if (const std::optional<std::string> fault = VersionShapeFault(version.of, bytes))
-        throw RunTimeError(EINVAL, path + ": " + *fault + ", so it is no version of " + version.of, EINVAL);
-    return bytes;
-}
-
 // Its names, of name's versions when it is not empty; nothing for a missing folder.
 std::vector<KeptVersion> Named(const std::string& folder, std::string_view name) {
     std::vector<KeptVersion> versions;
@@ -70,6 +61,14 @@ int VersionsKept() {
     const long count = std::strtol(setting, &end, 10);
     if (*end != '\0' || count < 0) return kDefaultVersionsKept;
     return static_cast<int>(std::min(count, 100000L));
+}
+
+std::vector<uint8_t> ReadVersion(const StateFolder& state, const KeptVersion& version) {
+    const std::string path = state.File(version.InStateFolder());
+    std::vector<uint8_t> bytes = ReadOwnFile(path, kVersionLimit);
+    if (const std::optional<std::string> fault = VersionShapeFault(version.of, bytes))
+        throw RunTimeError(EINVAL, path + ": " + *fault + ", so it is no version of " + version.of, EINVAL);
+    return bytes;
 }
 
 std::string KeptVersion::InStateFolder() const { return std::string(kVersionsFolder) + "/" + file; }

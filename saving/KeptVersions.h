@@ -5,6 +5,7 @@
 // their time stamps are files/OwnFileNames.h's). A version is offered and
 // put back only when it is one of VEX's own (files/OwnFiles.h) and has the
 // shape of its file (saving/VersionShapes.h).
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ struct VersionList {
 };
 // The versions kept of name; of every file when name is empty.
 VersionList ListVersions(const StateFolder& state, std::string_view name = {});
+// The version's bytes once it passes as one of ours and of its file's
+// shape; RunTimeError when it does not.
+std::vector<uint8_t> ReadVersion(const StateFolder& state, const KeptVersion& version);
 // Puts the version back over path through the same atomic save, keeping
 // the version it replaces first. RunTimeError when it cannot, or when it is
 // no longer a version ListVersions offers.

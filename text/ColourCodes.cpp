@@ -29,6 +29,8 @@ int CodeColour(char selector) {
     return -1;
 }
 
+int PageCodeColour(char selector) { return selector == '^' ? -1 : CodeColour(selector); }
+
 char ColourCodeSelector(int foreground) {
     return foreground >= 1 && foreground <= 15 ? kSelectors[foreground - 1].selector : '\0';
 }

@@ -13,7 +13,6 @@ constexpr std::string_view kHeader = "`%The sysop used VEX's LORD mailer to send
 constexpr std::string_view kRule = "`0-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-";
 // In front of every ordinary line, so LORD shows it in the mail colour.
 constexpr std::string_view kOrdinaryPrefix = "`.`2";
-constexpr std::string_view kClose = "``";
 
 // Line 1 when every line is empty.
 size_t LastLine(const MessageLines& lines) {
@@ -37,10 +36,24 @@ std::vector<uint8_t> MessageBytes(const MessageLines& lines) {
         add(lines[i]);
         add(kLineEnd);
     }
-    add(kClose);
+    add(kMessageEnd);
     return {text.begin(), text.end()};
 }
 
 void AppendMessage(const std::string& path, const MessageLines& lines) { AppendFile(path, MessageBytes(lines)); }
 
 void SaveMessage(int recipient, const MessageLines& lines) { AppendMessage(LordFile(MailFileName(recipient)), lines); }
+
+std::vector<std::string> MailLines(const std::vector<uint8_t>& bytes) {
+    std::vector<std::string> lines(1);
+    for (uint8_t byte : bytes) {
+        if (byte == '\n') {
+            if (lines.back().ends_with('\r')) lines.back().pop_back();
+            lines.emplace_back();
+        } else {
+            lines.back() += static_cast<char>(byte);
+        }
+    }
+    if (lines.back().empty()) lines.pop_back();
+    return lines;
+}

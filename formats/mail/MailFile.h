@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/OwnFileNames.h"
@@ -11,6 +12,10 @@
 inline constexpr int kMessageLines = 15;
 inline constexpr int kMessageLineLength = 75;
 using MessageLines = std::array<std::string, kMessageLines>;
+// Far more than LORD keeps waiting for anyone; a larger file is not shown.
+inline constexpr size_t kMailFileLimit = 1 << 20;
+// The line that closes each message; LORD does not show it.
+inline constexpr std::string_view kMessageEnd = "``";
 
 // MailFileName(recipient), "mail" + the recipient's position among the live
 // players + ".dat", is files/OwnFileNames.h's, beside its parser.
@@ -22,3 +27,5 @@ std::vector<uint8_t> MessageBytes(const MessageLines& lines);
 void AppendMessage(const std::string& path, const MessageLines& lines);
 // AppendMessage to the recipient's mail file in the LORD directory.
 void SaveMessage(int recipient, const MessageLines& lines);
+// A mail file's lines: split at each line end, the CR before it dropped.
+std::vector<std::string> MailLines(const std::vector<uint8_t>& bytes);

@@ -3,6 +3,7 @@
 // VEX.CFG and a LORD directory "LORD".
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@ struct CommandResult {
     int code = 0;
     std::string out;
     std::string err;
+};
+
+// Saves keep versions while it lives (the test runs keep none).
+struct KeepingVersions {
+    KeepingVersions() { setenv("VEX_KEEP_VERSIONS", "10", 1); }
+    ~KeepingVersions() { unsetenv("VEX_KEEP_VERSIONS"); }
+    KeepingVersions(const KeepingVersions&) = delete;
+    KeepingVersions& operator=(const KeepingVersions&) = delete;
 };
 
 class CommandTest : public ::testing::Test {

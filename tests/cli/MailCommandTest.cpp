@@ -1,28 +1,15 @@
-#include "tests/cli/CommandTest.h"
-#include "tests/support/PatternRecords.h"
+#include "tests/cli/MailTest.h"
 
 namespace {
 
-constexpr std::string_view kHeader =
-    "\r\n`%The sysop used VEX's LORD mailer to send you this...\r\n"
-    "`0-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-=-"
-    "\r\n";
-
-std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
-
-class MailCommand : public CommandTest {
-protected:
-    MailCommand() {
-        dir.Write(Lord("PLAYER.DAT"), FileOf({PatternPlayer("Bob"), PatternPlayer("X"), PatternPlayer("Ann")}));
-    }
-};
+using MailCommand = MailTest;
 
 TEST_F(MailCommand, SendsTheMailersBytesToThePlayersPosition) {
     WriteText("note.txt", "Hi\r\n\r\nK\xc3\xa4se\n");  // ä is CP437 0x84
     const CommandResult sent = Run({"mail", "send", "Ann", "note.txt", "--gift", "b=1000", "--gift", "K"});
     ASSERT_EQ(sent.code, 0) << sent.err;
     EXPECT_EQ(Text(dir.Read(Lord("mail1.dat"))),
-              std::string(kHeader) + "`.`2Hi\r\n`.`2\r\n`.`2K\x84se\r\n`b1000\r\n`K\r\n``");
+              std::string(kMessageHeader) + "`.`2Hi\r\n`.`2\r\n`.`2K\x84se\r\n`b1000\r\n`K\r\n``");
 }
 
 TEST_F(MailCommand, AllSendsOneMessageToEveryLivePlayer) {
@@ -30,7 +17,7 @@ TEST_F(MailCommand, AllSendsOneMessageToEveryLivePlayer) {
     const CommandResult sent = Run({"mail", "send", "--all", "--gift", "G=99999999999"});
     ASSERT_EQ(sent.code, 0) << sent.err;
     EXPECT_NE(sent.err.find("2000000000 stored"), std::string::npos) << sent.err;
-    const std::string message = std::string(kHeader) + "`G2000000000\r\n``";
+    const std::string message = std::string(kMessageHeader) + "`G2000000000\r\n``";
     EXPECT_EQ(Text(dir.Read(Lord("mail0.dat"))), "\r\nold``" + message);
     EXPECT_EQ(Text(dir.Read(Lord("mail1.dat"))), message);
     EXPECT_EQ(dir.Names(), (std::vector<std::string>{"LORD", "VEX.CFG"}));

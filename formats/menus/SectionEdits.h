@@ -16,6 +16,10 @@ inline constexpr size_t kSectionNameMax = kEntryNameMax;
 // (in any case).
 std::optional<std::string> WhyNotANewName(std::string_view file, std::string_view name,
                                           size_t maxLength = kSectionNameMax);
+// WhyNotANewName for the new name of a section of file, which may take its
+// own name in other letters.
+std::optional<std::string> WhyNotARename(std::string_view file, const MenuSection& section, std::string_view name,
+                                         size_t maxLength = kSectionNameMax);
 // The file with the section's header naming newName instead.
 std::string RenamedSection(std::string_view file, const MenuSection& section, std::string_view newName);
 // The file without the section's header and body.

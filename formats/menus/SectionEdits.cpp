@@ -1,4 +1,4 @@
-#include "drawer/SectionEdits.h"
+#include "formats/menus/SectionEdits.h"
 
 #include <algorithm>
 #include <string>
@@ -11,6 +11,14 @@ std::optional<std::string> WhyNotANewName(std::string_view file, std::string_vie
     const MenuFileIndex index = IndexMenuFile(file);
     if (FindSection(index, name) != nullptr) return "is taken by a section of the file";
     return std::nullopt;
+}
+
+std::optional<std::string> WhyNotARename(std::string_view file, const MenuSection& section, std::string_view name,
+                                         size_t maxLength) {
+    const MenuFileIndex index = IndexMenuFile(file);
+    const MenuSection* holder = FindSection(index, name);
+    if (holder != nullptr && holder->Header == section.Header) return std::nullopt;
+    return WhyNotANewName(file, name, maxLength);
 }
 
 std::string RenamedSection(std::string_view file, const MenuSection& section, std::string_view newName) {

@@ -1,6 +1,6 @@
 // New names checked, and sections renamed and deleted with every other
 // byte of the file kept.
-#include "drawer/SectionEdits.h"
+#include "formats/menus/SectionEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +34,15 @@ TEST(SectionEdits, ANewNameIsShortPrintableAndNotTaken) {
     EXPECT_EQ(WhyNotANewName(kFile, "LEVEL10FEMALE", 13), std::nullopt);
     EXPECT_EQ(WhyNotANewName(kFile, "LEVEL10FEMALES", 13), "has more than 13 characters");
     EXPECT_EQ(WhyNotANewName(kFile, "NINECHARS"), "has more than 8 characters");
+}
+
+TEST(SectionEdits, ASectionRenamedMayTakeItsOwnNameInOtherLetters) {
+    const MenuFileIndex index = IndexMenuFile(kFile);
+    EXPECT_EQ(WhyNotARename(kFile, *FindSection(index, "SECOND"), "SECOND"), std::nullopt);
+    EXPECT_EQ(WhyNotARename(kFile, *FindSection(index, "SECOND"), "MAIN"), "is taken by a section of the file");
+    EXPECT_EQ(WhyNotARename(kFile, *FindSection(index, "MAIN", 1), "MAIN"), "is taken by a section of the file")
+        << "the name is the first MAIN's";
+    EXPECT_EQ(WhyNotARename(kFile, *FindSection(index, "SECOND"), "NINECHARS"), "has more than 8 characters");
 }
 
 TEST(SectionEdits, RenameAndDeleteKeepEveryOtherByte) {
