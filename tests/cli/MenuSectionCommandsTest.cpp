@@ -88,7 +88,7 @@ TEST_F(MenuSections, NamesTheDrawerRefusesAreRefused) {
         {{"rename", "BANK", "A\x1B"}, "(U+001B) has no character in CP437"},
         {{"rename", "BANK", ""}, "is empty"},
         {{"rename", "BANK", "\xe2\x82\xac"}, "(U+20AC) has no"},
-        {{"rename", "OLD", "NEW"}, "no section OLD in LORDTXT.DAT or LORDEXT.DAT"},
+        {{"rename", "OLD", "NEW"}, "no section OLD in LORDTXT.DAT, LORDEXT.DAT or TRAINTXT.DAT"},
         {{"rename", "MAIN", "NEW", "--in", "LORDEXT.DAT"}, "no section MAIN in LORDEXT.DAT"},
         {{"delete", "MAIN", "--occurrence", "3"}, "no section MAIN (the 3. of that name)"},
         {{"delete", "NEWS", "--in", "LORDTXT.DAT"}, "no section NEWS in LORDTXT.DAT"},
