@@ -11,6 +11,7 @@
 #include "console/Mouse.h"
 #include "console/Screen.h"
 #include "console/Teletype.h"
+#include "lines/LineListScreen.h"
 #include "records/MasterLayout.h"
 #include "records/RecordEditor.h"
 #include "records/ShopLayout.h"
@@ -24,11 +25,23 @@ struct Editor {
     void (*open)(const StateFolder& state);
 };
 
+constexpr char kNormalLines[] = "NORMSAY.DAT", kGoodLines[] = "GOODSAY.DAT", kBadLines[] = "BADSAY.DAT",
+               kMaleLooks[] = "MLOOKS.DAT", kFemaleLooks[] = "FLOOKS.DAT";
+template <const char* fileName>
+void OpenLines(const StateFolder& state) {
+    EditLineFile(state, fileName);
+}
+
 // Each editor is one line here.
 constexpr std::array kEditors = {
     Editor{" `%W`7eapons `!(`%WEAPONS`7.`%DAT`!)", Open<RecordEditor, kWeaponLayout>},
     Editor{" `%A`7rmour `!(`%ARMOR`7.`%DAT`!)", Open<RecordEditor, kArmourLayout>},
     Editor{" `%M`7asters `!(`%TRAINERS`7.`%DAT`!)", Open<RecordEditor, kMasterLayout>},
+    Editor{" `%N`7ormal Fight Lines `!(`%NORMSAY`7.`%DAT`!)", OpenLines<kNormalLines>},
+    Editor{" `%G`7ood Fight Lines `!(`%GOODSAY`7.`%DAT`!)", OpenLines<kGoodLines>},
+    Editor{" `%B`7ad Fight Lines `!(`%BADSAY`7.`%DAT`!)", OpenLines<kBadLines>},
+    Editor{" `%M`7ale Looks `!(`%MLOOKS`7.`%DAT`!)", OpenLines<kMaleLooks>},
+    Editor{" `%F`7emale Looks `!(`%FLOOKS`7.`%DAT`!)", OpenLines<kFemaleLooks>},
 };
 constexpr int kCount = static_cast<int>(kEditors.size());
 

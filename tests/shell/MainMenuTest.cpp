@@ -155,6 +155,11 @@ TEST_F(MainMenuScreen, TheFifthLineOpensASmallMenuOfTheOtherEditors) {
     EXPECT_EQ(Text(22, 10, 38), " Weapons (WEAPONS.DAT)" + std::string(16, ' '));
     EXPECT_EQ(Text(22, 11, 38), " Armour (ARMOR.DAT)" + std::string(19, ' '));
     EXPECT_EQ(Text(22, 12, 38), " Masters (TRAINERS.DAT)" + std::string(15, ' '));
+    EXPECT_EQ(Text(22, 13, 38), " Normal Fight Lines (NORMSAY.DAT)" + std::string(5, ' '));
+    EXPECT_EQ(Text(22, 14, 38), " Good Fight Lines (GOODSAY.DAT)" + std::string(7, ' '));
+    EXPECT_EQ(Text(22, 15, 38), " Bad Fight Lines (BADSAY.DAT)" + std::string(9, ' '));
+    EXPECT_EQ(Text(22, 16, 38), " Male Looks (MLOOKS.DAT)" + std::string(14, ' '));
+    EXPECT_EQ(Text(22, 17, 38), " Female Looks (FLOOKS.DAT)" + std::string(12, ' '));
     EXPECT_EQ(host_->AttrAt(23, 10), 0x7F) << "the first one highlighted";
     EXPECT_EQ(host_->AttrAt(23, 11), 0x1F);
 
