@@ -23,8 +23,8 @@ std::optional<std::string> AskNewName(int screenRows, std::string_view question,
     const std::string name =
         UpperText(AskText(screenRows, question, renamed ? std::string(renamed->Name) : "", static_cast<int>(longest)));
     if (name.empty()) return std::nullopt;
-    if (const std::optional<std::string> why = renamed != nullptr ? WhyNotARename(file, *renamed, name, longest)
-                                                                  : WhyNotANewName(file, name, longest)) {
+    if (const std::optional<std::string> why =
+            renamed != nullptr ? WhyNotARename(file, *renamed, name, longest) : WhyNotANewName(file, name, longest)) {
         Tell(screenRows, "The name " + name + " " + *why + ". Press A Key");
         return std::nullopt;
     }
