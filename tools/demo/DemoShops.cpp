@@ -46,7 +46,7 @@ std::vector<uint8_t> ShopFile(const char* const (&names)[kShopCount], int32_t fi
         SetNumberIn(record, S::Price, price);
         SetNumberIn(record, S::Adds, adds);
         bytes.insert(bytes.end(), record.begin(), record.end());
-        price = price * 3 + 50;
+        price = price * 2 + 50;
         adds = adds * 3 / 2 + 2;
     }
     return bytes;
