@@ -19,6 +19,6 @@ constexpr ProgramUsage kUsage{
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (IsCommandLine(argc, argv)) return RunCommandLine(argc, argv);
+    if (IsCommandLine(argc, argv)) return WithStandardOutputClosed(RunCommandLine(argc, argv));
     return LaunchProgram(kUsage, argc, argv, [](const ProgramFolders& folders) { return RunEditor(folders); });
 }
