@@ -59,7 +59,7 @@ std::vector<ImportEntry> JsonEntries(const RecordKind& kind, std::string_view te
     Json all;
     try {
         all = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
         throw CommandError(std::string("not JSON: ") + e.what());
     }
     if (!all.is_array()) throw CommandError("the JSON is not a list of records, as an export writes it");

@@ -9,6 +9,7 @@
 #include "cli/FieldValues.h"
 #include "cli/RecordFile.h"
 #include "cli/RecordKind.h"
+#include "cli/Told.h"
 #include "errors/RunTimeError.h"
 #include "files/FileReplace.h"
 #include "files/LordDirectory.h"
@@ -58,7 +59,7 @@ void PrintMessage(const std::vector<uint8_t>& bytes) {
     for (size_t start = 0; start <= text.size();) {
         size_t end = text.find("\r\n", start);
         if (end == std::string::npos) end = text.size();
-        std::cout << Utf8FromCp437(text.substr(start, end - start)) << "\n";
+        PrintLine(std::cout, Utf8FromCp437(text.substr(start, end - start)));
         start = end + 2;
     }
 }
@@ -74,7 +75,7 @@ int Send(const MailOptions& options) {
     if (file.empty() && options.gifts.empty()) throw CommandError("nothing to send: give a message file, - or a gift");
     std::vector<std::string> notes;
     const MessageLines lines = MessageOf(file.empty() ? "" : InputText(file, kMessageTextLimit), options.gifts, notes);
-    for (const std::string& note : notes) std::cerr << "VEX: " << note << "\n";
+    for (const std::string& note : notes) Tell(note);
 
     const RecordFile players = ReadRecordFile(PlayerKind());
     std::vector<size_t> to;
@@ -97,7 +98,8 @@ int Send(const MailOptions& options) {
         const std::string name = MailFileName(*players.PositionOf(i));
         const std::string who = name + " (" + PlayerKind().NameOf(players.records[i]) + ")";
         if (options.dryRun) {
-            std::cout << who << ": " << bytes.size() << " bytes would be appended (dry run: nothing written)\n";
+            PrintLine(std::cout, who + ": " + std::to_string(bytes.size()) +
+                                     " bytes would be appended (dry run: nothing written)");
             continue;
         }
         try {
@@ -107,7 +109,7 @@ int Send(const MailOptions& options) {
                                std::to_string(to.size()) + " players, not to " + who + " and those after");
         }
         ++sent;
-        std::cout << "sent to " << who << "\n";
+        PrintLine(std::cout, "sent to " + who);
     }
     return 0;
 }

@@ -5,13 +5,17 @@
 
 #include "cli/CommandError.h"
 #include "cli/CommandSave.h"
+#include "cli/Cp437Text.h"
 #include "cli/Output.h"
+#include "cli/Told.h"
+#include "drawer/SectionEdits.h"
 #include "files/FileIo.h"
 #include "files/FileTools.h"
 #include "formats/menus/MenuFileDisk.h"
 #include "formats/menus/MenuSaveChecks.h"
 #include "formats/menus/SectionText.h"
 #include "saving/MenuFileSave.h"
+#include "text/TextHelpers.h"
 
 namespace {
 
@@ -41,13 +45,14 @@ std::vector<MenuSource> Sources(const MenuOptions& options) {
 }
 
 FoundSection Find(const MenuFilePaths& files, const MenuOptions& options, bool mayBeNew) {
+    const std::string name = Cp437FromUtf8(options.name);
     for (const MenuSource source : Sources(options)) {
         FoundSection found;
-        found.entry = {options.name, source, options.occurrence - 1};
+        found.entry = {name, source, options.occurrence - 1};
         if (!FileTools::Exists(files.Of(source))) continue;
         found.file = ReadWholeFile(files.Of(source), kMenuFileLimit);
         found.index = IndexMenuFile(AsText(found.file));
-        found.section = FindSection(found.index, options.name, options.occurrence - 1);
+        found.section = FindSection(found.index, name, options.occurrence - 1);
         if (found.section) {
             found.entry.Name = std::string(found.section->Name);
             return found;
@@ -60,10 +65,14 @@ FoundSection Find(const MenuFilePaths& files, const MenuOptions& options, bool m
                            (options.in.empty() ? std::string("LORDTXT.DAT or LORDEXT.DAT") : options.in) +
                            (mayBeNew ? "; a new section needs --in FILE" : ""));
     FoundSection added;
-    added.entry = {options.name, Sources(options).front(), 0};
+    // Headed as the drawer heads a new section, where LORD finds it.
+    added.entry = {UpperText(name), Sources(options).front(), 0};
     if (!FileTools::Exists(files.Of(added.entry.EntrySource)))
         throw CommandError(std::string("no ") + MenuFileName(added.entry) + " in the LORD directory");
     added.file = ReadWholeFile(files.Of(added.entry.EntrySource), kMenuFileLimit);
+    if (const std::optional<std::string> why = WhyNotANewName(AsText(added.file), added.entry.Name))
+        throw CommandError("the name " + options.name + " " + *why +
+                           "; a new section's name is 1 to 8 CP437 characters without blanks");
     added.index = IndexMenuFile(AsText(added.file));
     return added;
 }
@@ -141,13 +150,13 @@ int Import(const StateFolder& state, const MenuOptions& options) {
         body = art;
     }
     if (found.section && BodyAsHeld(AsText(found.file), *found.section) == body) {
-        std::cout << fileName << ": " << found.entry.Name << ": nothing to change\n";
+        PrintLine(std::cout, fileName + (": " + Utf8FromCp437(found.entry.Name)) + ": nothing to change");
         return 0;
     }
     if (options.dryRun) {
-        std::cout << fileName << ": " << found.entry.Name << ": "
-                  << (found.section ? "would be replaced" : "would be added") << " by " << body.size()
-                  << " bytes (dry run: nothing written)\n";
+        PrintLine(std::cout, fileName + (": " + Utf8FromCp437(found.entry.Name)) +
+                                 (found.section ? ": would be replaced" : ": would be added") + " by " +
+                                 std::to_string(body.size()) + " bytes (dry run: nothing written)");
         return 0;
     }
     SharedMenuFile written;
@@ -163,7 +172,8 @@ int Import(const StateFolder& state, const MenuOptions& options) {
     };
     if (SaveFile(state, job, decisions) == SaveResult::KeepsChanging)
         throw CommandError(std::string(fileName) + " keeps changing on disk; nothing written. Try again in a moment");
-    std::cout << fileName << ": " << found.entry.Name << (found.section ? " replaced" : " added") << "\n";
+    PrintLine(std::cout,
+              fileName + (": " + Utf8FromCp437(found.entry.Name)) + (found.section ? " replaced" : " added"));
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/CsvText.h"
+#include "cli/Told.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void PrintTable(const std::vector<std::string>& columns, const std::vector<std::
             text += line[c];
             if (c + 1 < line.size()) text += std::string(widths[c] - Width(line[c]) + 2, ' ');
         }
-        out << text << "\n";
+        PrintLine(out, text);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "cli/RecordEdits.h"
 #include "cli/RecordFile.h"
 #include "cli/RecordSave.h"
+#include "cli/Told.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ int Show(const RecordKind& kind, const Options& options) {
 }
 
 void PrintNotes(const std::vector<std::string>& notes) {
-    for (const std::string& note : notes) std::cerr << "VEX: " << note << "\n";
+    for (const std::string& note : notes) Tell(note);
 }
 
 int Set(const StateFolder& state, const RecordKind& kind, const Options& options) {

@@ -62,7 +62,7 @@ CommandField ToggleField(const RecordField& field) {
                 if (!words) return ParseYesNo(given);
                 for (const int yes : {1, 0})
                     if (given == field.words[yes] || given == field.shown[yes]) return Json(field.words[yes]);
-                throw CommandError(given.dump() + " is neither " + std::string(field.words[1]) + " nor " +
+                throw CommandError(Quoted(given) + " is neither " + std::string(field.words[1]) + " nor " +
                                    std::string(field.words[0]));
             },
             [field, words](RecordBytes& b, const Json& value) {
@@ -87,7 +87,7 @@ CommandField CycleField(const RecordField& field) {
             },
             [field, all](RecordBytes& b, const Json& value) {
                 if (value.get<int64_t>() < field.low || value.get<int64_t>() > field.high)
-                    throw CommandError(value.dump() + " is no " + Lower(field.name) + ": " + all);
+                    throw CommandError(Quoted(value) + " is no " + Lower(field.name) + ": " + all);
                 SetNumberIn(b, field.number, value.get<int32_t>());
                 return Note();
             }};

@@ -2,6 +2,7 @@
 
 #include "cli/CommandError.h"
 #include "cli/CommandSave.h"
+#include "cli/Told.h"
 #include "formats/records/RecordFileMerge.h"
 #include "saving/RecordFileSave.h"
 
@@ -43,10 +44,10 @@ int PrintChanges(const RecordFile& file, const std::vector<uint8_t>& now, const 
             const Json before = field.get(was);
             const Json after = field.get(mine);
             if (before == after) continue;
-            out << where << ": " << field.name << ": " << before.dump() << " -> " << after.dump() << "\n";
+            PrintLine(out, where + ": " + field.name + ": " + before.dump() + " -> " + after.dump());
             shown = true;
         }
-        if (!shown) out << where << ": bytes that no field shows\n";
+        if (!shown) PrintLine(out, where + ": bytes that no field shows");
     }
     return changed;
 }

@@ -5,6 +5,7 @@
 
 #include "cli/CommandError.h"
 #include "cli/Output.h"
+#include "cli/Told.h"
 #include "files/FileIo.h"
 #include "files/FileTools.h"
 #include "files/LordDirectory.h"
@@ -30,7 +31,7 @@ std::string KeptName(const std::string& file) {
 // not offered is said, once per thing, on the error output.
 std::vector<KeptVersion> NewestFirst(const StateFolder& state, const std::string& name) {
     VersionList versions = ListVersions(state, name);
-    for (const std::string& refused : versions.refused) std::cerr << "VEX: " << refused << "\n";
+    for (const std::string& refused : versions.refused) Tell(refused);
     std::reverse(versions.kept.begin(), versions.kept.end());
     return versions.kept;
 }
