@@ -11,6 +11,7 @@
 #include "files/LordDirectory.h"
 #include "formats/config/ConfigRecord.h"
 #include "saving/KeptVersions.h"
+#include "saving/VersionShapes.h"
 #include "text/TextHelpers.h"
 
 namespace {
@@ -22,9 +23,17 @@ struct VersionOptions {
     bool dryRun = false;
 };
 
-// "player.dat" or "LORD/PLAYER.DAT" is the file the versions are kept as.
+// "player.dat" or "LORD/PLAYER.DAT" is the file the versions are kept as;
+// CommandError for a file whose saves keep none.
 std::string KeptName(const std::string& file) {
-    return UpperText(file.substr(file.find_last_of('/') == std::string::npos ? 0 : file.find_last_of('/') + 1));
+    const std::string name =
+        UpperText(file.substr(file.find_last_of('/') == std::string::npos ? 0 : file.find_last_of('/') + 1));
+    std::string all;
+    for (const std::string_view kept : VersionedFiles()) {
+        if (name == kept) return name;
+        all += (all.empty() ? "" : ", ") + std::string(kept);
+    }
+    throw CommandError("VEX keeps no versions of " + file + "; it keeps those of " + all);
 }
 
 // Newest first, so that 1 is the version the last save replaced; what is
@@ -59,11 +68,12 @@ int Restore(const ProgramFolders& folders, const VersionOptions& options) {
     const KeptVersion& version = versions[static_cast<size_t>(options.number - 1)];
     const std::string path = name == kConfigFileName ? folders.EditorFile(kConfigFileName) : LordFile(name);
     if (options.dryRun) {
-        std::cout << name << ": the version kept " << version.when << " would be put back (dry run: nothing written)\n";
+        PrintLine(std::cout,
+                  name + ": the version kept " + version.when + " would be put back (dry run: nothing written)");
         return 0;
     }
     RestoreVersion(folders.state, version, path);
-    std::cout << name << ": the version kept " << version.when << " is back; the one it replaced is kept too\n";
+    PrintLine(std::cout, name + ": the version kept " + version.when + " is back; the one it replaced is kept too");
     return 0;
 }
 

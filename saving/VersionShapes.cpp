@@ -23,7 +23,12 @@ std::optional<std::string> ConfigFault(const std::vector<uint8_t>& bytes) {
            std::to_string(ConfigRecord::kSize);
 }
 
+constexpr std::string_view kVersioned[] = {kPlayerFileName, kEnemyFileName, kMenuTxtFileName, kMenuExtFileName,
+                                           kConfigFileName};
+
 }  // namespace
+
+std::span<const std::string_view> VersionedFiles() { return kVersioned; }
 
 std::optional<std::string> VersionShapeFault(std::string_view file, const std::vector<uint8_t>& bytes) {
     if (file == kPlayerFileName) return ShapeFault(kPlayerFormat, bytes.size());

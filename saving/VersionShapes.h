@@ -4,9 +4,13 @@
 // short) ever goes over a LORD file or VEX.CFG.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The files whose saves keep versions, as the sysop knows them.
+std::span<const std::string_view> VersionedFiles();
 
 // Why bytes are no version of file ("PLAYER.DAT"), in words that follow
 // the version's name; nothing when they are.
