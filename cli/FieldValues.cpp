@@ -77,23 +77,24 @@ Json ParseYesNo(const Json& given) {
     throw CommandError(Quoted(given) + " is neither yes nor no");
 }
 
-int32_t ClampNumber(int64_t value, int32_t low, int32_t high, std::optional<std::string>& note) {
+int32_t ClampNumber(int64_t value, int32_t low, int32_t high, std::optional<Adjusted>& note) {
     int64_t kept = value;
     if (kept > high) kept = high;
     if (kept < low) kept = low;
     if (kept != value)
-        note = std::to_string(value) + " is outside " + NumberText(low) + ".." + NumberText(high) + "; " +
-               std::to_string(kept) + " stored";
+        note = Adjusted{std::to_string(value) + " is outside " + NumberText(low) + ".." + NumberText(high),
+                        std::to_string(kept) + " stored"};
     return static_cast<int32_t>(kept);
 }
 
-std::string FieldText(const Json& value, RecordText field, std::optional<std::string>& note) {
+std::string FieldText(const Json& value, RecordText field, std::optional<Adjusted>& note) {
     std::string text = Cp437FromUtf8(value.get<std::string>());
     if (const std::optional<std::string_view> byte = UntypableByte(text))
         throw CommandError(Quoted(value) + " holds " + std::string(*byte) + ", which the editor's fields do not take");
     if (text.size() > static_cast<size_t>(field.maxLength)) {
         text.resize(static_cast<size_t>(field.maxLength));
-        note = "cut to its " + std::to_string(field.maxLength) + " characters: \"" + Utf8FromCp437(text) + "\"";
+        note = Adjusted{"longer than its " + std::to_string(field.maxLength) + " characters",
+                        "cut to \"" + Utf8FromCp437(text) + "\""};
     }
     return text;
 }

@@ -21,10 +21,10 @@ Json ParseYesNo(const Json& given);
 
 // The value within low..high: above high it becomes high, then below low
 // it becomes low, so low wins when the two cross. Notes when it moved.
-int32_t ClampNumber(int64_t value, int32_t low, int32_t high, std::optional<std::string>& note);
+int32_t ClampNumber(int64_t value, int32_t low, int32_t high, std::optional<Adjusted>& note);
 // The UTF-8 text as CP437, cut to the field's room. Notes when it was cut;
 // CommandError for a NUL or a byte a text field takes as a key (Esc).
-std::string FieldText(const Json& value, RecordText field, std::optional<std::string>& note);
+std::string FieldText(const Json& value, RecordText field, std::optional<Adjusted>& note);
 
 // A record of a format's type over the bytes of one record.
 template <typename Record>

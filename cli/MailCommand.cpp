@@ -43,10 +43,10 @@ std::string GiftLine(const std::string& gift, std::vector<std::string>& notes) {
     }
     if (equals == std::string::npos) throw CommandError("gift \"" + gift + "\": " + key + " needs =AMOUNT");
     try {
-        std::optional<std::string> note;
+        std::optional<Adjusted> note;
         const int32_t amount =
             ClampNumber(ParseNumber(Json(gift.substr(equals + 1))).get<int64_t>(), code->low, code->high, note);
-        if (note) notes.push_back("gift " + gift + ": " + *note);
+        if (note) notes.push_back("gift " + gift + ": " + note->Text());
         return line + NumberText(amount);
     } catch (const CommandError& e) {
         throw CommandError("gift \"" + gift + "\": " + e.what());

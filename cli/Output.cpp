@@ -12,16 +12,8 @@ size_t Width(const std::string& text) {
     return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-void PrintTable(const std::vector<std::string>& columns, const std::vector<std::vector<Json>>& rows,
-                std::ostream& out) {
-    std::vector<std::vector<std::string>> cells{columns};
-    for (const auto& row : rows) {
-        std::vector<std::string> line;
-        line.reserve(row.size());
-        for (const Json& value : row) line.push_back(value.is_null() ? "-" : CellText(value));
-        cells.push_back(std::move(line));
-    }
-    std::vector<size_t> widths(columns.size(), 0);
+void PrintTable(const std::vector<std::vector<std::string>>& cells, std::ostream& out) {
+    std::vector<size_t> widths(cells.front().size(), 0);
     for (const auto& line : cells)
         for (size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], Width(line[c]));
     for (const auto& line : cells) {
@@ -34,12 +26,57 @@ void PrintTable(const std::vector<std::string>& columns, const std::vector<std::
     }
 }
 
+// An object as JSON writes it with two blanks a level, at depth indent:
+// every value of a record is a number, a text, true, false or null.
+void PrintObject(const std::vector<std::string>& keys, const std::vector<Json>& values, const std::string& indent,
+                 std::ostream& out) {
+    if (keys.empty()) {
+        out << indent << "{}";
+        return;
+    }
+    out << indent << "{\n";
+    for (size_t c = 0; c < keys.size(); ++c)
+        out << indent << "  " << keys[c] << ": " << values[c].dump() << (c + 1 < keys.size() ? ",\n" : "\n");
+    out << indent << "}";
+}
+
+void PrintLineObject(const std::vector<std::string>& keys, const std::vector<Json>& values, std::ostream& out) {
+    out << '{';
+    for (size_t c = 0; c < keys.size(); ++c) out << (c == 0 ? "" : ",") << keys[c] << ':' << values[c].dump();
+    out << "}\n";
+}
+
+std::vector<std::string> JsonKeys(const std::vector<std::string>& columns) {
+    std::vector<std::string> keys;
+    keys.reserve(columns.size());
+    for (const std::string& column : columns) keys.push_back(Json(column).dump());
+    return keys;
+}
+
 }  // namespace
+
+const std::vector<std::string>& ListFormats() {
+    static const std::vector<std::string> formats{"table", "csv", "json", "ndjson"};
+    return formats;
+}
+
+const std::vector<std::string>& ExportFormats() {
+    static const std::vector<std::string> formats{"json", "csv", "ndjson"};
+    return formats;
+}
 
 OutputFormat OutputFormatNamed(const std::string& name) {
     if (name == "csv") return OutputFormat::Csv;
     if (name == "json") return OutputFormat::Json;
+    if (name == "ndjson") return OutputFormat::Ndjson;
     return OutputFormat::Table;
+}
+
+void AddFormatOption(CLI::App* command, std::string& format, const std::vector<std::string>& formats) {
+    std::string help;
+    for (size_t i = 0; i < formats.size(); ++i)
+        help += (i == 0 ? "" : i + 1 == formats.size() ? " or " : ", ") + formats[i] + (i == 0 ? " (the default)" : "");
+    command->add_option("--format", format, help)->check(CLI::IsMember(formats));
 }
 
 std::string CellText(const Json& value) {
@@ -49,29 +86,68 @@ std::string CellText(const Json& value) {
     return value.dump();
 }
 
+RowPrinter::RowPrinter(OutputFormat format, std::vector<std::string> columns, std::ostream& out)
+    : format(format), columns(std::move(columns)), keys(JsonKeys(this->columns)), out(out) {
+    if (format == OutputFormat::Table) cells.push_back(this->columns);
+    if (format == OutputFormat::Csv) out << CsvLine(this->columns);
+}
+
+void RowPrinter::Row(const std::vector<Json>& values) {
+    switch (format) {
+        case OutputFormat::Table: {
+            std::vector<std::string> line;
+            line.reserve(values.size());
+            for (const Json& value : values) line.push_back(value.is_null() ? "-" : CellText(value));
+            cells.push_back(std::move(line));
+            break;
+        }
+        case OutputFormat::Csv: {
+            CsvRow line;
+            line.reserve(values.size());
+            for (const Json& value : values) line.push_back(CellText(value));
+            out << CsvLine(line);
+            break;
+        }
+        case OutputFormat::Json:
+            out << (rows == 0 ? "[\n" : ",\n");
+            PrintObject(keys, values, "  ", out);
+            break;
+        case OutputFormat::Ndjson:
+            PrintLineObject(keys, values, out);
+            break;
+    }
+    ++rows;
+}
+
+void RowPrinter::Finish() {
+    if (format == OutputFormat::Table) PrintTable(cells, out);
+    if (format == OutputFormat::Json) out << (rows == 0 ? "[]\n" : "\n]\n");
+}
+
 void PrintRows(OutputFormat format, const std::vector<std::string>& columns, const std::vector<std::vector<Json>>& rows,
                std::ostream& out) {
+    RowPrinter printer(format, columns, out);
+    for (const auto& row : rows) printer.Row(row);
+    printer.Finish();
+}
+
+void PrintRecord(OutputFormat format, const std::vector<std::string>& columns, const std::vector<Json>& values,
+                 std::ostream& out) {
     switch (format) {
-        case OutputFormat::Table:
-            PrintTable(columns, rows, out);
+        case OutputFormat::Json:
+            PrintObject(JsonKeys(columns), values, "", out);
+            out << "\n";
             return;
-        case OutputFormat::Csv:
-            out << CsvLine(columns);
-            for (const auto& row : rows) {
-                CsvRow line;
-                for (const Json& value : row) line.push_back(CellText(value));
-                out << CsvLine(line);
-            }
-            return;
-        case OutputFormat::Json: {
-            Json all = Json::array();
-            for (const auto& row : rows) {
-                Json object = Json::object();
-                for (size_t c = 0; c < columns.size(); ++c) object[columns[c]] = row[c];
-                all.push_back(std::move(object));
-            }
-            out << all.dump(2) << "\n";
+        case OutputFormat::Table: {
+            // One field a line, as the editor's screen lists them.
+            std::vector<std::vector<Json>> rows;
+            for (size_t c = 0; c < columns.size(); ++c) rows.push_back({columns[c] + ":", values[c]});
+            PrintRows(format, {"Field", "Value"}, rows, out);
             return;
         }
+        case OutputFormat::Csv:
+        case OutputFormat::Ndjson:
+            PrintRows(format, columns, {values}, out);
+            return;
     }
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Note = std::optional<std::string>;
+using Note = std::optional<Adjusted>;
 
 std::string Lower(std::string_view text) {
     std::string lower;
@@ -24,8 +24,8 @@ std::string Lower(std::string_view text) {
 CommandField TextField(const RecordKind& kind, const RecordField& field) {
     const RecordFormat& format = *kind.format;
     const bool name = field.text.offset == format.name.offset && !format.deletedName.empty();
-    return {std::string(field.name),
-            [field](const RecordBytes& b) { return Json(Utf8FromCp437(TextIn(b, field.text))); }, ParseText,
+    return {std::string(field.name), [field](RecordView b) { return Json(Utf8FromCp437(TextIn(b, field.text))); },
+            ParseText,
             [&kind, &format, field, name](RecordBytes& b, const Json& value) {
                 Note note;
                 std::string text = FieldText(value, field.text, note);
@@ -40,8 +40,7 @@ CommandField TextField(const RecordKind& kind, const RecordField& field) {
 }
 
 CommandField NumberField(const RecordField& field) {
-    return {std::string(field.name), [field](const RecordBytes& b) { return Json(NumberIn(b, field.number)); },
-            ParseNumber,
+    return {std::string(field.name), [field](RecordView b) { return Json(NumberIn(b, field.number)); }, ParseNumber,
             [field](RecordBytes& b, const Json& value) {
                 Note note;
                 SetNumberIn(b, field.number, ClampNumber(value.get<int64_t>(), field.low, HighIn(b, field), note));
@@ -54,7 +53,7 @@ CommandField NumberField(const RecordField& field) {
 CommandField ToggleField(const RecordField& field) {
     const bool words = !field.words[0].empty();
     return {std::string(field.name),
-            [field, words](const RecordBytes& b) {
+            [field, words](RecordView b) {
                 const bool yes = ToggleIsYes(b, field);
                 return words ? Json(field.words[yes ? 1 : 0]) : Json(yes);
             },
@@ -78,7 +77,7 @@ CommandField CycleField(const RecordField& field) {
     for (size_t i = 0; i < field.names.size(); ++i)
         all += (i == 0 ? "" : ", ") + std::to_string(field.low + static_cast<int32_t>(i)) + " " +
                std::string(field.names[i]);
-    return {std::string(field.name), [field](const RecordBytes& b) { return Json(NumberIn(b, field.number)); },
+    return {std::string(field.name), [field](RecordView b) { return Json(NumberIn(b, field.number)); },
             [field](const Json& given) {
                 for (size_t i = 0; i < field.names.size(); ++i)
                     if (given.is_string() && FieldKey(given.get<std::string>()) == FieldKey(field.names[i]))
@@ -158,7 +157,7 @@ const CommandField& RecordKind::NameField() const {
     return *Field(named->name);
 }
 
-std::string RecordKind::NameOf(const RecordBytes& record) const {
+std::string RecordKind::NameOf(RecordView record) const {
     return Utf8FromCp437(WithoutColourCodes(::NameOf(*format, record)));
 }
 
