@@ -1,5 +1,6 @@
 #include "cli/MailCommand.h"
 
+#include <algorithm>
 #include <cctype>
 #include <iostream>
 #include <memory>
@@ -24,6 +25,7 @@ struct MailOptions {
     std::vector<std::string> words;  // [NAME|POSITION] [FILE|-]
     std::vector<std::string> gifts;
     bool all = false;
+    bool allowEmpty = false;
     bool dryRun = false;
 };
 
@@ -76,6 +78,11 @@ int Send(const MailOptions& options) {
     std::vector<std::string> notes;
     const MessageLines lines = MessageOf(file.empty() ? "" : InputText(file, kMessageTextLimit), options.gifts, notes);
     for (const std::string& note : notes) Tell(note);
+    // Every player's mail is too much to send by a slip of the file name.
+    if (options.all && !options.allowEmpty &&
+        std::all_of(lines.begin(), lines.end(), [](const std::string& line) { return line.empty(); }))
+        throw CommandError(
+            "the message is empty (no text, no gift); --allow-empty sends it to every player all the same");
 
     const RecordFile players = ReadRecordFile(PlayerKind());
     std::vector<size_t> to;
@@ -164,6 +171,7 @@ void AddMailCommand(CLI::App& app, CommandRun& run) {
                      "D defence, F forest fights, U user fights, P HP Max; H charm +1, L a lay, K a kid (no amount)")
         ->allow_extra_args(false);
     send->add_flag("--all", options->all, "send one message to every live player");
+    send->add_flag("--allow-empty", options->allowEmpty, "with --all, send a message without text or gift too");
     send->add_flag("--dry-run", options->dryRun, "show the message and where it would go, and write nothing");
     WhenChosen(send, run, [options](const ProgramFolders&) { return Send(*options); });
 }
