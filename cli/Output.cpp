@@ -1,6 +1,7 @@
 #include "cli/Output.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "cli/CsvText.h"
 #include "cli/Told.h"
@@ -26,6 +27,21 @@ void PrintTable(const std::vector<std::vector<std::string>>& cells, std::ostream
     }
 }
 
+// A value as JSON writes it; numbers and words without the library's
+// serializer, which costs more than the rest of an export's row.
+void AppendJson(std::string& out, const Json& value) {
+    if (value.is_number_integer()) {
+        out +=
+            value.is_number_unsigned() ? std::to_string(value.get<uint64_t>()) : std::to_string(value.get<int64_t>());
+    } else if (value.is_boolean()) {
+        out += value.get<bool>() ? "true" : "false";
+    } else if (value.is_null()) {
+        out += "null";
+    } else {
+        out += value.dump();
+    }
+}
+
 // An object as JSON writes it with two blanks a level, at depth indent:
 // every value of a record is a number, a text, true, false or null.
 void PrintObject(const std::vector<std::string>& keys, const std::vector<Json>& values, const std::string& indent,
@@ -34,16 +50,27 @@ void PrintObject(const std::vector<std::string>& keys, const std::vector<Json>& 
         out << indent << "{}";
         return;
     }
-    out << indent << "{\n";
-    for (size_t c = 0; c < keys.size(); ++c)
-        out << indent << "  " << keys[c] << ": " << values[c].dump() << (c + 1 < keys.size() ? ",\n" : "\n");
-    out << indent << "}";
+    std::string text = indent + "{\n";
+    for (size_t c = 0; c < keys.size(); ++c) {
+        text += indent;
+        text += "  ";
+        text += keys[c];
+        text += ": ";
+        AppendJson(text, values[c]);
+        text += c + 1 < keys.size() ? ",\n" : "\n";
+    }
+    out << text << indent << "}";
 }
 
 void PrintLineObject(const std::vector<std::string>& keys, const std::vector<Json>& values, std::ostream& out) {
-    out << '{';
-    for (size_t c = 0; c < keys.size(); ++c) out << (c == 0 ? "" : ",") << keys[c] << ':' << values[c].dump();
-    out << "}\n";
+    std::string text = "{";
+    for (size_t c = 0; c < keys.size(); ++c) {
+        if (c > 0) text += ',';
+        text += keys[c];
+        text += ':';
+        AppendJson(text, values[c]);
+    }
+    out << text << "}\n";
 }
 
 std::vector<std::string> JsonKeys(const std::vector<std::string>& columns) {
