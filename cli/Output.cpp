@@ -110,7 +110,9 @@ std::string CellText(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_null()) return "";
     if (value.is_boolean()) return value.get<bool>() ? "yes" : "no";
-    return value.dump();
+    std::string text;
+    AppendJson(text, value);
+    return text;
 }
 
 RowPrinter::RowPrinter(OutputFormat format, std::vector<std::string> columns, std::ostream& out)
