@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 #include "cli/CsvText.h"
 #include "cli/Told.h"
@@ -9,21 +10,29 @@
 namespace {
 
 // Characters, not bytes, so that UTF-8 lines up.
-size_t Width(const std::string& text) {
+size_t Width(std::string_view text) {
     return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-void PrintTable(const std::vector<std::vector<std::string>>& cells, std::ostream& out) {
-    std::vector<size_t> widths(cells.front().size(), 0);
-    for (const auto& line : cells)
-        for (size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], Width(line[c]));
-    for (const auto& line : cells) {
-        std::string text;
-        for (size_t c = 0; c < line.size(); ++c) {
-            text += line[c];
-            if (c + 1 < line.size()) text += std::string(widths[c] - Width(line[c]) + 2, ' ');
+// Cells held end to end, so that a table of a large file takes less
+// memory than the file: a row's cells are texts[ends[i - 1], ends[i]).
+void PrintTable(const std::string& texts, const std::vector<size_t>& ends, size_t columns, std::ostream& out) {
+    const auto cell = [&](size_t i) {
+        const size_t start = i == 0 ? 0 : ends[i - 1];
+        return std::string_view(texts).substr(start, ends[i] - start);
+    };
+    std::vector<size_t> widths(columns, 0);
+    for (size_t i = 0; i < ends.size(); ++i) widths[i % columns] = std::max(widths[i % columns], Width(cell(i)));
+    std::string line;
+    for (size_t i = 0; i < ends.size(); ++i) {
+        const size_t c = i % columns;
+        line += cell(i);
+        if (c + 1 < columns) {
+            line += std::string(widths[c] - Width(cell(i)) + 2, ' ');
+            continue;
         }
-        PrintLine(out, text);
+        PrintLine(out, line);
+        line.clear();
     }
 }
 
@@ -117,19 +126,16 @@ std::string CellText(const Json& value) {
 
 RowPrinter::RowPrinter(OutputFormat format, std::vector<std::string> columns, std::ostream& out)
     : format(format), columns(std::move(columns)), keys(JsonKeys(this->columns)), out(out) {
-    if (format == OutputFormat::Table) cells.push_back(this->columns);
+    if (format == OutputFormat::Table)
+        for (const std::string& column : this->columns) Hold(column);
     if (format == OutputFormat::Csv) out << CsvLine(this->columns);
 }
 
 void RowPrinter::Row(const std::vector<Json>& values) {
     switch (format) {
-        case OutputFormat::Table: {
-            std::vector<std::string> line;
-            line.reserve(values.size());
-            for (const Json& value : values) line.push_back(value.is_null() ? "-" : CellText(value));
-            cells.push_back(std::move(line));
+        case OutputFormat::Table:
+            for (const Json& value : values) Hold(value.is_null() ? "-" : CellText(value));
             break;
-        }
         case OutputFormat::Csv: {
             CsvRow line;
             line.reserve(values.size());
@@ -148,8 +154,13 @@ void RowPrinter::Row(const std::vector<Json>& values) {
     ++rows;
 }
 
+void RowPrinter::Hold(std::string_view cell) {
+    held += cell;
+    ends.push_back(held.size());
+}
+
 void RowPrinter::Finish() {
-    if (format == OutputFormat::Table) PrintTable(cells, out);
+    if (format == OutputFormat::Table) PrintTable(held, ends, columns.size(), out);
     if (format == OutputFormat::Json) out << (rows == 0 ? "[]\n" : "\n]\n");
 }
 

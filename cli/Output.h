@@ -3,6 +3,7 @@
 // or NDJSON (an object a line) for a script.
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -35,7 +36,10 @@ private:
     std::vector<std::string> columns;
     std::vector<std::string> keys;  // the columns as JSON strings
     std::ostream& out;
-    std::vector<std::vector<std::string>> cells;  // a table's, header first
+    void Hold(std::string_view cell);
+    // A table's cells, header first, end to end.
+    std::string held;
+    std::vector<size_t> ends;
     size_t rows = 0;
 };
 
