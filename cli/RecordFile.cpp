@@ -44,12 +44,17 @@ size_t RecordFile::FindNamed(const std::string& name, const std::string& several
 }
 
 RecordFile ReadRecordFile(const RecordKind& kind) {
+    const std::string path = LordFile(kind.fileName);
+    if (!FileTools::Exists(path))
+        throw CommandError("no " + kind.fileName + " in the LORD directory \"" + LordDirectory() + "\"");
+    return RecordFileOf(kind, path, ReadWholeFile(path, kind.format->fileLimit));
+}
+
+RecordFile RecordFileOf(const RecordKind& kind, std::string path, std::vector<uint8_t> bytes) {
     RecordFile file;
     file.kind = &kind;
-    file.path = LordFile(kind.fileName);
-    if (!FileTools::Exists(file.path))
-        throw CommandError("no " + kind.fileName + " in the LORD directory \"" + LordDirectory() + "\"");
-    file.read = ReadWholeFile(file.path, kind.format->fileLimit);
+    file.path = std::move(path);
+    file.read = std::move(bytes);
     const size_t size = kind.format->recordSize;
     size_t count = file.read.size() / size;
     if (kind.format->fixedCount > 0 && count < kind.format->fixedCount)

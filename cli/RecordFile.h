@@ -35,6 +35,8 @@ struct RecordFile {
 // Reads the kind's file in the LORD directory. CommandError when it is
 // missing or not whole records (VEX check tells more).
 RecordFile ReadRecordFile(const RecordKind& kind);
+// The file at path as read: the bytes given. CommandError as ReadRecordFile.
+RecordFile RecordFileOf(const RecordKind& kind, std::string path, std::vector<uint8_t> bytes);
 
 // What an export holds of each record: its number ("record", from 1 in
 // file order), a player's position (null when deleted) and "deleted", its
