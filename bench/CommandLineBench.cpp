@@ -33,6 +33,7 @@ struct Run {
 std::optional<Run> RunInto(const std::vector<std::string>& words, const std::string& directory,
                            const std::string& output) {
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();

@@ -26,7 +26,7 @@ struct VersionOptions {
 // "player.dat" or "LORD/PLAYER.DAT" is the file the versions are kept as;
 // CommandError for a file whose saves keep none.
 std::string KeptName(const std::string& file) {
-    const std::string name =
+    std::string name =
         UpperText(file.substr(file.find_last_of('/') == std::string::npos ? 0 : file.find_last_of('/') + 1));
     std::string all;
     for (const std::string_view kept : VersionedFiles()) {
