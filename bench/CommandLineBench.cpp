@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench/DemoDirectory.h"
+#include "bench/Median.h"
 #include "formats/players/PlayerRecord.h"
 
 namespace {
@@ -70,11 +71,6 @@ bool SameBytes(const std::string& a, const std::string& b) {
         if (one.gcount() != two.gcount() || !std::equal(x.begin(), x.begin() + one.gcount(), y.begin())) return false;
     }
     return one.eof() && two.eof();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 // The demo's players repeated to count records, deleted ones among them.
