@@ -6,6 +6,7 @@
 
 #include "cli/CsvText.h"
 #include "cli/Told.h"
+#include "text/VisibleText.h"
 
 namespace {
 
@@ -154,8 +155,9 @@ void RowPrinter::Row(const std::vector<Json>& values) {
     ++rows;
 }
 
+// Made visible before it is measured, so that a caret form lines up too.
 void RowPrinter::Hold(std::string_view cell) {
-    held += cell;
+    held += VisibleText(cell);
     ends.push_back(held.size());
 }
 

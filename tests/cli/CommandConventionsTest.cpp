@@ -102,6 +102,17 @@ TEST_F(CommandConventions, FileBytesAndTypedTextReachTheTerminalVisibly) {
         EXPECT_FALSE(HoldsControl(result.out)) << result.out;
         EXPECT_FALSE(HoldsControl(result.err)) << result.err;
     }
+    // The caret form counts in the table's widths: the columns still line up.
+    std::istringstream table(Run({"players", "list"}).out);
+    std::string header, first, second;
+    std::getline(table, header);
+    std::getline(table, first);
+    std::getline(table, second);
+    const auto column = [](const std::string& line, const std::string& text) {
+        const std::string before = line.substr(0, line.find(text));
+        return std::count_if(before.begin(), before.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    };
+    EXPECT_EQ(column(second, "Some Text"), column(header, "Real Name")) << header << "\n" << second;
 }
 
 // Bytes a text field of the editor cannot be given: NUL, and the keys it
@@ -231,7 +242,9 @@ TEST_F(CommandConventions, AnEmptyMessageToEveryoneNeedsAllowEmpty) {
 }
 
 TEST_F(CommandConventions, VersionsAreTimedToTheMicrosecondAndOnlyOfKeptFiles) {
+    setenv("VEX_KEEP_VERSIONS", "10", 1);
     ASSERT_EQ(Run({"players", "set", "Bob", "Level=3"}).code, 0);
+    unsetenv("VEX_KEEP_VERSIONS");
     const CommandResult listed = Run({"versions", "PLAYER.DAT", "--format", "csv"});
     EXPECT_TRUE(std::regex_search(listed.out,
                                   std::regex(",PLAYER.DAT,\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{6} UTC,")))
