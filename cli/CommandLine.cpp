@@ -132,7 +132,8 @@ int RunCommand(int argc, char** argv) {
 bool IsCommandLine(int argc, char** argv) {
     const int at = CommandStart(argc, argv);
     if (at >= argc) return false;
-    // The editor takes no word of its own: any word is a command, known or not.
+    // The editor takes no word of its own: any word is a command, known or
+    // not; -h asks for the commands' help.
     const std::string_view word = argv[at];
     return word == "-h" || !word.starts_with('-');
 }

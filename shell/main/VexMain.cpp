@@ -12,7 +12,7 @@ constexpr ProgramUsage kUsage{
     "Edits LORD's players, monsters, menus and mail. Run it in the editor's\n"
     "folder, which holds VEX.CFG (setup writes it), or name that folder with\n"
     "--dir or VEX_DIR. With a command it works without a screen:\n"
-    "VEX players|monsters|menus|mail|check|versions|restore (VEX COMMAND --help).",
+    "VEX players|monsters|menus|mail|check|versions|restore (VEX help COMMAND).",
     kOptions,
 };
 
