@@ -215,8 +215,8 @@ void AddRecordCommands(CLI::App& app, const RecordKind& kind, const std::string&
         "Write back records of an export (all or some), each to the record of its number and name, merged "
         "with what the game changed meanwhile");
     imported->add_option("FILE", options->file, "the export to read, - for standard input")->required();
-    imported->add_option("--format", options->format, "json or csv (told from the text when not given)")
-        ->check(CLI::IsMember({"json", "csv"}));
+    imported->add_option("--format", options->format, "json, ndjson or csv (told from the text when not given)")
+        ->check(CLI::IsMember({"json", "ndjson", "csv"}));
     imported->add_flag("--dry-run", options->dryRun, "show what would change and write nothing");
     AddStrict(imported, *options);
     imported->add_flag("--as-exported", options->asExported,

@@ -197,6 +197,15 @@ TEST_F(CommandConventions, ShowIsOneObjectAndNdjsonIsTheExportARecordALine) {
         EXPECT_EQ(Json::parse(line), all[n]);
     }
     EXPECT_EQ(n, 3u);
+    // Both read back as an import: records one after another.
+    const std::vector<uint8_t> before = Players();
+    WriteText("all.ndjson", Run({"players", "export", "--format", "ndjson"}).out);
+    WriteText("one.json", Run({"players", "show", "Ann", "--format", "json"}).out);
+    for (const std::string file : {"all.ndjson", "one.json"}) {
+        const CommandResult back = Run({"players", "import", file});
+        EXPECT_EQ(back.out, "PLAYER.DAT: nothing to change\n") << back.err;
+    }
+    EXPECT_EQ(Players(), before);
     std::istringstream listed(Run({"monsters", "list", "--format", "ndjson"}).out);
     std::getline(listed, line);
     EXPECT_EQ(Json::parse(line)["Name"], "Monster 1");
