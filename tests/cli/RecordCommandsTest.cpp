@@ -196,7 +196,7 @@ TEST_F(RecordCommands, BadImportsNameRecordAndFieldAndWriteNothing) {
     const std::string bob = exported[0]["raw"].get<std::string>();
     const BadInput cases[] = {
         {"[{\"record\": 1,", "not JSON"},
-        {"\"records\"", "not a list of records"},
+        {"[3]", "entry 1 of the list is not a record"},
         {"[{\"Level\": 3}]", "entry 1: no \"record\" number"},
         {"[{\"record\": 9}]", "record 9 is not in PLAYER.DAT, which holds 3"},
         {"[{\"record\": 1, \"Lvl\": 3}]", "record 1: Lvl: no field \"Lvl\""},
