@@ -75,10 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         const std::vector<EditedRecord> edited = Imported(file, text, csv, byName, rules);
         FuzzCheck(edited.size() == file.records.size(), kTarget, "records gained or lost");
-        for (size_t i = 0; i < edited.size(); ++i) {
-            FuzzCheck(edited[i].mine && edited[i].mine->size() == kind.format->recordSize, kTarget,
+        for (const EditedRecord& record : edited) {
+            FuzzCheck(record.mine && record.mine->size() == kind.format->recordSize, kTarget,
                       "a record changed its size");
-            FuzzCheck(edited[i].edited == (edited[i].mine != edited[i].base), kTarget, "an edit not marked as one");
+            FuzzCheck(record.edited == (record.mine != record.base), kTarget, "an edit not marked as one");
         }
     } catch (const CommandError&) {
         // Refused, as the command tells the sysop.
