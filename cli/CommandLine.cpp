@@ -60,6 +60,12 @@ std::string CommandsOf(const CLI::App* command) {
     return names;
 }
 
+std::string UnknownCommand(const CLI::App* at, const std::string& word) {
+    const std::string path = CommandPath(at);
+    return "unknown command '" + (path.empty() ? "" : path + " ") + word + "'; " + (path.empty() ? "VEX" : path) +
+           " takes " + CommandsOf(at);
+}
+
 // The option parser's complaint in the words of every other message; a
 // command that is missing or unknown is named with the ones there are.
 std::string UsageMessage(CLI::App& app, const CLI::Error& e) {
@@ -69,9 +75,7 @@ std::string UsageMessage(CLI::App& app, const CLI::Error& e) {
     if (last->get_require_subcommand_min() > 0 && last->get_subcommands().empty()) {
         const std::vector<std::string> left = last->remaining();
         const std::string where = path.empty() ? "VEX" : path;
-        if (!left.empty() && !left.front().starts_with('-'))
-            return "unknown command '" + (path.empty() ? "" : path + " ") + left.front() + "'; " + where + " takes " +
-                   CommandsOf(last);
+        if (!left.empty() && !left.front().starts_with('-')) return UnknownCommand(last, left.front());
         if (left.empty()) return where + " needs a command: " + CommandsOf(last);
     }
     return e.what() + more;
@@ -98,6 +102,16 @@ int RunCommand(int argc, char** argv) {
     std::vector<std::string> words(argv + 1, argv + argc);
     const auto start = words.begin() + CommandStart(argc, argv) - 1;
     if (start != words.end() && *start == kHelp) {
+        // Help of a command that is not there would be the help of the one before it.
+        const CLI::App* at = &app;
+        for (auto word = start + 1; word != words.end(); ++word) {
+            try {
+                at = at->get_subcommand(*word);
+            } catch (const CLI::OptionNotFound&) {
+                Tell(UnknownCommand(at, *word));
+                return kExitUsage;
+            }
+        }
         words.erase(start);
         words.emplace_back("--help");
     }

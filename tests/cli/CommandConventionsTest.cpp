@@ -54,6 +54,7 @@ TEST_F(CommandConventions, TheParserSpeaksAsEveryOtherMessageAndNamesWhatItDoesN
          2,
          "VEX: unknown command 'players frob'; players takes list, show, set, export, import\n"},
         {{"players"}, 2, "VEX: players needs a command: list, show, set, export, import\n"},
+        {{"help", "players", "frob"}, 2, "VEX: unknown command 'players frob'; players takes list, show, set, export"},
         {{"players", "list", "--format", "xml"}, 2, "VEX: --format: xml not in {table,csv,json,ndjson}"},
         {{"players", "show"}, 2, "VEX: NAME|POSITION is required; VEX help players show tells more\n"},
         {{"players", "list", "--bogus"}, 2, "VEX: "},
