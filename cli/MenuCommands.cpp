@@ -85,7 +85,7 @@ int List(const MenuOptions& options) {
         const std::vector<uint8_t> file = ReadWholeFile(files.Of(source), kMenuFileLimit);
         const char* name = source == MenuSource::Ext ? kMenuExtFileName : kMenuTxtFileName;
         for (const MenuSection& section : IndexMenuFile(AsText(file)).Sections)
-            rows.push_back({name, std::string(section.Name), section.Occurrence + 1, section.End - section.Body});
+            rows.push_back({name, Utf8FromCp437(section.Name), section.Occurrence + 1, section.End - section.Body});
     }
     PrintRows(OutputFormatNamed(options.file), {"File", "Name", "Occurrence", "Bytes"}, rows, std::cout);
     return 0;
@@ -215,8 +215,7 @@ void AddMenuCommands(CLI::App& app, CommandRun& run) {
     menus->require_subcommand(1);
 
     CLI::App* list = menus->add_subcommand("list", "Every section of both files, in file order");
-    list->add_option("--format", options->file, "table (the default), csv or json")
-        ->check(CLI::IsMember({"table", "csv", "json"}));
+    AddFormatOption(list, options->file, ListFormats());
     WhenChosen(list, run, [options](const ProgramFolders&) { return List(*options); });
 
     CLI::App* exported = menus->add_subcommand("export", "A section's body, as the file holds it unless asked");

@@ -85,8 +85,7 @@ void AddVersionCommands(CLI::App& app, CommandRun& run) {
         "versions", "List the versions kept of a file (each save keeps the one it replaces), newest first");
     versions->add_option("FILE", options->file,
                          "PLAYER.DAT, LENEMY.DAT, LORDTXT.DAT, LORDEXT.DAT, VEX.CFG; all when not given");
-    versions->add_option("--format", options->format, "table (the default), csv or json")
-        ->check(CLI::IsMember({"table", "csv", "json"}));
+    AddFormatOption(versions, options->format, ListFormats());
     WhenChosen(versions, run, [options](const ProgramFolders& folders) { return Versions(folders.state, *options); });
 
     CLI::App* restore = app.add_subcommand("restore", "Put a kept version of a file back, keeping the one it replaces");

@@ -177,6 +177,7 @@ TEST_F(CommandConventions, AMenuImportHeadsANewSectionByTheDrawersRules) {
     ASSERT_EQ(Run({"menus", "import", "new\u00e4", "body.txt", "--in", "LORDTXT.DAT"}).code, 0);
     // ä is CP437 0x84, kept as it is; the Latin letters in capitals.
     EXPECT_EQ(Text(dir.Read(Lord("LORDTXT.DAT"))).rfind(before + "@#NEW\x84\r\nNew\r\n@#\x1A", 0), 0u);
+    EXPECT_NE(Run({"menus", "list", "--format", "json"}).out.find("\"Name\": \"NEW\u00e4\""), std::string::npos);
     // A name there in other letters is that section, replaced, not a second one.
     ASSERT_EQ(Run({"menus", "import", "shop", "body.txt", "--in", "LORDTXT.DAT"}).code, 0);
     EXPECT_EQ(
