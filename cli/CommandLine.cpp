@@ -37,10 +37,10 @@ int CommandStart(int argc, char** argv) {
         else
             break;
     }
-    return at;
+    return std::min(at, argc);
 }
 
-// The last command chosen on the line, and the first word no command took.
+// The last command chosen on the line: the program itself when none was.
 CLI::App* LastChosen(CLI::App& app) {
     CLI::App* last = &app;
     while (!last->get_subcommands().empty()) last = last->get_subcommands().front();
@@ -135,7 +135,7 @@ int RunCommand(int argc, char** argv) {
     } catch (const RunTimeError& e) {
         Tell(e.what());
     } catch (const std::exception& e) {
-        // A library's failure on input no check above foresaw: refused all the same, nothing written.
+        // A library's failure on input no check foresaw (a JSON value it cannot hold): a failure like any other.
         Tell(e.what());
     }
     return kExitFailed;
