@@ -15,11 +15,11 @@ namespace F = PlayerFields;
 
 std::string Text(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
-// A C0 control or DEL other than the line end: what must never reach a terminal.
+// A C0 control or DEL other than a line end (CSV's CR LF): what must never reach a terminal.
 bool HoldsControl(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](char c) {
         const auto b = static_cast<uint8_t>(c);
-        return (b < 0x20 && b != '\n') || b == 0x7F;
+        return (b < 0x20 && b != '\n' && b != '\r') || b == 0x7F;
     });
 }
 
@@ -80,8 +80,9 @@ TEST_F(CommandConventions, HelpAnswersForTheProgramAndEachCommand) {
     EXPECT_NE(Run({"help", "players", "list"}).out.find("--fields"), std::string::npos);
 }
 
-// A Handle of ESC [2J, BEL and NUL, typed text holding an ESC: shown as
-// the CP437 glyphs the screens draw, or in caret form, never as controls.
+// A Handle of ESC [2J, BEL and NUL: shown as the CP437 glyphs the screens
+// draw (NUL, drawn blank, as the symbol for it); typed text holding an ESC
+// in caret form. Never as controls.
 TEST_F(CommandConventions, FileBytesAndTypedTextReachTheTerminalVisibly) {
     PlayerRecord crafted = Player(std::string("\x1B[2J\a", 5) + std::string(1, '\0') + "Eve", 4);
     crafted.SetNumber(F::MarriedTo, 9);  // a spouse who is not there: check names the record
@@ -90,9 +91,10 @@ TEST_F(CommandConventions, FileBytesAndTypedTextReachTheTerminalVisibly) {
         std::vector<std::string> words;
         std::string shown;
     } cases[] = {
-        {{"check"}, "PLAYER.DAT record 2 (\u2190[2J\u2022^@Eve)"},
-        {{"players", "list"}, "\u2190[2J\u2022^@Eve"},
-        {{"players", "show", "1"}, "\u2190[2J\u2022^@Eve"},
+        {{"check"}, "PLAYER.DAT record 2 (\u2190[2J\u2022\u2400Eve)"},
+        {{"players", "list"}, "\u2190[2J\u2022\u2400Eve"},
+        {{"players", "show", "1"}, "\u2190[2J\u2022\u2400Eve"},
+        {{"players", "export", "--format", "csv"}, ",\u2190[2J\u2022\u2400Eve,"},
         {{"players", "show", "\x1B[2J"}, "no player named ^[[2J"},
         {{"players", "set", "0", "Level=1\x1B"}, "\"1\\u001b\" is not a whole number"},
     };
@@ -103,6 +105,9 @@ TEST_F(CommandConventions, FileBytesAndTypedTextReachTheTerminalVisibly) {
         EXPECT_FALSE(HoldsControl(result.out)) << result.out;
         EXPECT_FALSE(HoldsControl(result.err)) << result.err;
     }
+    // The CSV export, NUL symbol and all, reads back as the same records.
+    WriteText("crafted.csv", Run({"players", "export", "--format", "csv"}).out);
+    EXPECT_EQ(Run({"players", "import", "crafted.csv"}).out, "PLAYER.DAT: nothing to change\n");
     // The caret form counts in the table's widths: the columns still line up.
     std::istringstream table(Run({"players", "list"}).out);
     std::string header, first, second;
