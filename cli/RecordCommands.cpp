@@ -72,7 +72,7 @@ public:
         if (picked.empty()) return values;
         std::vector<Json> kept;
         kept.reserve(picked.size());
-        for (const size_t c : picked) kept.push_back(std::move(values[c]));
+        for (const size_t c : picked) kept.push_back(values[c]);  // a field may be asked for twice
         return kept;
     }
 
