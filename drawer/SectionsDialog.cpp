@@ -6,7 +6,7 @@
 
 #include "drawer/BottomQuestion.h"
 #include "drawer/MenuChooser.h"
-#include "drawer/SectionEdits.h"
+#include "formats/menus/SectionEdits.h"
 #include "saving/MenuFileSave.h"
 #include "text/TextHelpers.h"
 #include "widgets/ProblemBox.h"

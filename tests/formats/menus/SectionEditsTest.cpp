@@ -1,6 +1,6 @@
 // New names checked, and sections renamed and deleted with every other
 // byte of the file kept.
-#include "drawer/SectionEdits.h"
+#include "formats/menus/SectionEdits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "drawer/SectionEdits.h"
+#include "formats/menus/SectionEdits.h"
 
 #include <algorithm>
 
