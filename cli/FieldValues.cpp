@@ -7,7 +7,6 @@
 
 #include "cli/CommandError.h"
 #include "cli/Cp437Text.h"
-#include "console/KeyCodes.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -24,16 +23,16 @@ std::string Lower(std::string text) {
 }
 
 // The bytes no text field of the editor can be given: NUL, and the keys it
-// takes as keys rather than characters.
+// takes as keys rather than characters (Backspace, Enter, Esc).
 std::optional<std::string_view> UntypableByte(std::string_view text) {
-    for (const char c : text) switch (static_cast<uint8_t>(c)) {
-            case 0:
+    for (const char c : text) switch (c) {
+            case '\0':
                 return "a NUL";
-            case kKeyBackspace:
+            case '\b':
                 return "a Backspace";
-            case kKeyEnter:
+            case '\r':
                 return "a carriage return";
-            case kKeyEsc:
+            case '\x1b':
                 return "an Esc";
             default:
                 break;
