@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/DemoDirectory.h"
+#include "bench/Median.h"
 #include "bench/ProcessUse.h"
 #include "tests/support/PtyRunner.h"
 
@@ -28,11 +29,6 @@ std::optional<FirstScreen> Start(const std::string& program, const std::string& 
     if (!run.WaitForText(lastText)) return std::nullopt;
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     return FirstScreen{took.count(), UseOf(run.Pid()).cpuMs, PeakResidentKib(run.Pid())};
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 void FirstScreenAgainstCurses(benchmark::State& state) {

@@ -9,6 +9,7 @@
 
 #include "cli/FileChecks.h"
 #include "cli/RecordKind.h"
+#include "cli/Told.h"
 #include "errors/RunTimeError.h"
 #include "files/FileIo.h"
 #include "files/FileTools.h"
@@ -110,7 +111,7 @@ int Check(const ProgramFolders& folders) {
     int damaged = 0;
     for (const Finding& finding : findings) {
         damaged += finding.damage ? 1 : 0;
-        std::cout << (finding.damage ? "damaged: " : "note: ") << finding.text << "\n";
+        PrintLine(std::cout, (finding.damage ? "damaged: " : "note: ") + finding.text);
     }
     std::cout << (damaged == 0 ? "no damage found" : std::to_string(damaged) + " damaged") << " ("
               << findings.size() - static_cast<size_t>(damaged) << " notes)\n";

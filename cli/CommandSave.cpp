@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/CommandError.h"
+#include "cli/Told.h"
 
 SaveDecisions CommandDecisions(const std::string& fileName, const std::string& changed) {
     return {
@@ -20,8 +21,7 @@ SaveDecisions CommandDecisions(const std::string& fileName, const std::string& c
         .confirm = {},
         .versionNotKept =
             [fileName](const std::string& why) {
-                std::cerr << "VEX: the version of " << fileName << " before this save could not be kept (" << why
-                          << "); saving anyway\n";
+                Tell("the version of " + fileName + " before this save could not be kept (" + why + "); saving anyway");
             },
     };
 }

@@ -10,6 +10,10 @@
 
 namespace {
 
+// CP437 draws NUL as a blank; printed as the symbol for it, a NUL in a
+// file can be seen, and reaches no terminal, CSV or pipe as a control.
+constexpr char32_t kNulSymbol = 0x2400;
+
 std::string CodePoint(char32_t cp) {
     char text[16];
     std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(cp));
@@ -21,7 +25,7 @@ std::string CodePoint(char32_t cp) {
 std::string Utf8FromCp437(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (const char b : bytes) AppendUtf8(out, Cp437ToUnicode(static_cast<uint8_t>(b)));
+    for (const char b : bytes) AppendUtf8(out, b == 0 ? kNulSymbol : Cp437ToUnicode(static_cast<uint8_t>(b)));
     return out;
 }
 
@@ -34,7 +38,7 @@ std::string Cp437FromUtf8(std::string_view text) {
         if (all[at] >= 0x80) c = DecodeUtf8(all.subspan(at));
         if (c.status != Utf8::Complete)
             throw CommandError("not UTF-8 at byte " + std::to_string(at + 1) + " of \"" + std::string(text) + "\"");
-        const int b = UnicodeToCp437(c.cp);
+        const int b = c.cp == kNulSymbol ? 0 : UnicodeToCp437(c.cp);
         if (b < 0) {
             std::string shown;
             AppendUtf8(shown, c.cp);

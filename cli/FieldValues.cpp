@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <string_view>
 
 #include "cli/CommandError.h"
 #include "cli/Cp437Text.h"
@@ -20,9 +22,31 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// The bytes no text field of the editor can be given: NUL, and the keys it
+// takes as keys rather than characters (Backspace, Enter, Esc).
+std::optional<std::string_view> UntypableByte(std::string_view text) {
+    for (const char c : text) switch (c) {
+            case '\0':
+                return "a NUL";
+            case '\b':
+                return "a Backspace";
+            case '\r':
+                return "a carriage return";
+            case '\x1b':
+                return "an Esc";
+            default:
+                break;
+        }
+    return std::nullopt;
+}
+
 }  // namespace
 
+std::string Quoted(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
 Json ParseNumber(const Json& given) {
+    if (given.is_number_unsigned() && given.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        throw CommandError(Quoted(given) + " is out of any range");
     if (given.is_number_integer()) return given;
     if (given.is_string()) {
         const std::string text = Trimmed(given.get<std::string>());
@@ -33,13 +57,13 @@ Json ParseNumber(const Json& given) {
         if (error == std::errc::result_out_of_range) throw CommandError("\"" + text + "\" is out of any range");
         if (!text.empty() && error == std::errc() && stop == end) return value;
     }
-    throw CommandError(given.dump() + " is not a whole number");
+    throw CommandError(Quoted(given) + " is not a whole number");
 }
 
 Json ParseText(const Json& given) {
     if (given.is_string()) return given;
     if (given.is_number()) return given.dump();
-    throw CommandError(given.dump() + " is not a text");
+    throw CommandError(Quoted(given) + " is not a text");
 }
 
 Json ParseYesNo(const Json& given) {
@@ -49,24 +73,27 @@ Json ParseYesNo(const Json& given) {
         if (word == "yes" || word == "y" || word == "true") return true;
         if (word == "no" || word == "n" || word == "false") return false;
     }
-    throw CommandError(given.dump() + " is neither yes nor no");
+    throw CommandError(Quoted(given) + " is neither yes nor no");
 }
 
-int32_t ClampNumber(int64_t value, int32_t low, int32_t high, std::optional<std::string>& note) {
+int32_t ClampNumber(int64_t value, int32_t low, int32_t high, std::optional<Adjusted>& note) {
     int64_t kept = value;
     if (kept > high) kept = high;
     if (kept < low) kept = low;
     if (kept != value)
-        note = std::to_string(value) + " is outside " + NumberText(low) + ".." + NumberText(high) + "; " +
-               std::to_string(kept) + " stored";
+        note = Adjusted{std::to_string(value) + " is outside " + NumberText(low) + ".." + NumberText(high),
+                        std::to_string(kept) + " stored"};
     return static_cast<int32_t>(kept);
 }
 
-std::string FieldText(const Json& value, int takes, std::optional<std::string>& note) {
+std::string FieldText(const Json& value, int takes, std::optional<Adjusted>& note) {
     std::string text = Cp437FromUtf8(value.get<std::string>());
+    if (const std::optional<std::string_view> byte = UntypableByte(text))
+        throw CommandError(Quoted(value) + " holds " + std::string(*byte) + ", which the editor's fields do not take");
     if (text.size() > static_cast<size_t>(takes)) {
         text.resize(static_cast<size_t>(takes));
-        note = "cut to its " + std::to_string(takes) + " characters: \"" + Utf8FromCp437(text) + "\"";
+        note = Adjusted{"longer than its " + std::to_string(takes) + " characters",
+                        "cut to \"" + Utf8FromCp437(text) + "\""};
     }
     return text;
 }

@@ -8,6 +8,10 @@
 #include "cli/RecordKind.h"
 #include "formats/records/FixedRecord.h"
 
+// A value as given, for a message: JSON, with bytes that are not UTF-8
+// (a CSV cell may hold any) replaced.
+std::string Quoted(const Json& value);
+
 // A whole number; CommandError for anything else.
 Json ParseNumber(const Json& given);
 // A text (numbers given for a text are taken as written).
@@ -17,9 +21,10 @@ Json ParseYesNo(const Json& given);
 
 // The value within low..high: above high it becomes high, then below low
 // it becomes low, so low wins when the two cross. Notes when it moved.
-int32_t ClampNumber(int64_t value, int32_t low, int32_t high, std::optional<std::string>& note);
-// The UTF-8 text as CP437, cut to the characters a field takes. Notes when it was cut.
-std::string FieldText(const Json& value, int takes, std::optional<std::string>& note);
+int32_t ClampNumber(int64_t value, int32_t low, int32_t high, std::optional<Adjusted>& note);
+// The UTF-8 text as CP437, cut to the characters a field takes. Notes when it
+// was cut; CommandError for a NUL or a byte a text field takes as a key (Esc).
+std::string FieldText(const Json& value, int takes, std::optional<Adjusted>& note);
 
 // A record of a format's type over the bytes of one record.
 template <typename Record>

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "cli/Cp437Text.h"
 #include "cli/RecordKind.h"
 #include "files/OwnFileNames.h"
 #include "files/ProgramNames.h"
@@ -107,8 +108,7 @@ Findings CheckRecords(const RecordKind& kind, const std::vector<uint8_t>& file, 
     // Where positions are the numbers the game goes by, a record is named by its place in the file.
     const std::string word = format.positions ? "record" : kind.what;
     const auto where = [&](size_t i) {
-        return name + " " + word + " " + std::to_string(i + 1) + " (" + WithoutColourCodes(NameOf(format, records[i])) +
-               ")";
+        return name + " " + word + " " + std::to_string(i + 1) + " (" + kind.NameOf(records[i]) + ")";
     };
     for (size_t i = 0; i < count; ++i)
         for (const RecordField& field : format.fields)
@@ -164,8 +164,8 @@ Findings CheckMenuFile(std::string_view name, const std::vector<uint8_t>& file) 
     for (const std::string& section : SectionNames(AsText(file))) ++seen[UpperText(section)];
     for (const auto& [section, count] : seen)
         if (count > 1)
-            findings.push_back(Note(std::string(name) + ": " + std::to_string(count) + " sections named " + section +
-                                    "; the drawer tells them apart, LORD shows the first"));
+            findings.push_back(Note(std::string(name) + ": " + std::to_string(count) + " sections named " +
+                                    Utf8FromCp437(section) + "; the drawer tells them apart, LORD shows the first"));
     size_t line = 1;
     for (size_t start = 0; start < text.size(); ++line) {
         size_t end = text.find_first_of("\r\n", start);

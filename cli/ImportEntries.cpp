@@ -1,5 +1,7 @@
 #include "cli/ImportEntries.h"
 
+#include <sstream>
+
 #include "cli/CommandError.h"
 #include "cli/CsvText.h"
 #include "cli/FieldValues.h"
@@ -55,11 +57,26 @@ ImportEntry EntryOf(const RecordKind& kind, const std::vector<std::pair<std::str
     return entry;
 }
 
+// A list of records, or records one after another: NDJSON, or the one
+// object show prints.
+Json JsonRecords(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos || text[first] != '{') return Json::parse(text);
+    Json all = Json::array();
+    std::istringstream in{std::string(text)};
+    while (!(in >> std::ws).eof()) {
+        Json record;
+        in >> record;
+        all.push_back(std::move(record));
+    }
+    return all;
+}
+
 std::vector<ImportEntry> JsonEntries(const RecordKind& kind, std::string_view text) {
     Json all;
     try {
-        all = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+        all = JsonRecords(text);
+    } catch (const Json::exception& e) {
         throw CommandError(std::string("not JSON: ") + e.what());
     }
     if (!all.is_array()) throw CommandError("the JSON is not a list of records, as an export writes it");

@@ -21,7 +21,8 @@ struct ImportEntry {
 // Whether the export is CSV: as format ("json", "csv") says, else told from
 // its first character.
 bool IsCsvExport(std::string_view text, const std::string& format);
-// The entries of an export, as JSON (an array of records) or CSV (a header
+// The entries of an export, as JSON (an array of records, or records one
+// after another as NDJSON holds them) or CSV (a header
 // row of field names, then one row per record). CommandError naming the
 // entry and the field of the first fault.
 std::vector<ImportEntry> ImportEntries(const RecordKind& kind, std::string_view text, bool csv);

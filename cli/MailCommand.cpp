@@ -1,5 +1,6 @@
 #include "cli/MailCommand.h"
 
+#include <algorithm>
 #include <cctype>
 #include <iostream>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "cli/MailTable.h"
 #include "cli/RecordFile.h"
 #include "cli/RecordKind.h"
+#include "cli/Told.h"
 #include "errors/RunTimeError.h"
 #include "files/FileReplace.h"
 #include "files/LordDirectory.h"
@@ -27,6 +29,7 @@ struct MailOptions {
     std::vector<std::string> gifts;
     std::string table;  // --from-csv
     bool all = false;
+    bool allowEmpty = false;
     bool dryRun = false;
 };
 
@@ -46,10 +49,10 @@ std::string GiftLine(const std::string& gift, std::vector<std::string>& notes) {
     }
     if (equals == std::string::npos) throw CommandError("gift \"" + gift + "\": " + key + " needs =AMOUNT");
     try {
-        std::optional<std::string> note;
+        std::optional<Adjusted> note;
         const int32_t amount =
             ClampNumber(ParseNumber(Json(gift.substr(equals + 1))).get<int64_t>(), code->low, code->high, note);
-        if (note) notes.push_back("gift " + gift + ": " + *note);
+        if (note) notes.push_back("gift " + gift + ": " + note->Text());
         return line + NumberText(amount);
     } catch (const CommandError& e) {
         throw CommandError("gift \"" + gift + "\": " + e.what());
@@ -62,7 +65,7 @@ void PrintMessage(const std::vector<uint8_t>& bytes) {
     for (size_t start = 0; start <= text.size();) {
         size_t end = text.find("\r\n", start);
         if (end == std::string::npos) end = text.size();
-        std::cout << Utf8FromCp437(text.substr(start, end - start)) << "\n";
+        PrintLine(std::cout, Utf8FromCp437(text.substr(start, end - start)));
         start = end + 2;
     }
 }
@@ -85,7 +88,8 @@ void Deliver(const RecordFile& players, const std::vector<Delivery>& deliveries,
             const std::vector<uint8_t> bytes = MessageBytes(delivery.lines);
             if (bytes != shown) PrintMessage(bytes);
             shown = bytes;
-            std::cout << who << ": " << bytes.size() << " bytes would be appended (dry run: nothing written)\n";
+            PrintLine(std::cout, who + ": " + std::to_string(bytes.size()) +
+                                     " bytes would be appended (dry run: nothing written)");
             continue;
         }
         try {
@@ -95,7 +99,7 @@ void Deliver(const RecordFile& players, const std::vector<Delivery>& deliveries,
                                std::to_string(deliveries.size()) + " messages, not to " + who + " and those after");
         }
         ++sent;
-        std::cout << "sent to " << who << "\n";
+        PrintLine(std::cout, "sent to " + who);
     }
 }
 
@@ -106,7 +110,7 @@ int Send(const MailOptions& options) {
         std::vector<std::string> notes;
         const RecordFile players = ReadRecordFile(PlayerKind());
         const std::vector<Delivery> deliveries = MailTable(players, InputText(options.table, kMailTableLimit), notes);
-        for (const std::string& note : notes) std::cerr << "VEX: " << note << "\n";
+        for (const std::string& note : notes) Tell(note);
         Deliver(players, deliveries, options.dryRun);
         return 0;
     }
@@ -120,7 +124,12 @@ int Send(const MailOptions& options) {
     if (file.empty() && options.gifts.empty()) throw CommandError("nothing to send: give a message file, - or a gift");
     std::vector<std::string> notes;
     const MessageLines lines = MessageOf(file.empty() ? "" : InputText(file, kMessageTextLimit), options.gifts, notes);
-    for (const std::string& note : notes) std::cerr << "VEX: " << note << "\n";
+    for (const std::string& note : notes) Tell(note);
+    // Every player's mail is too much to send by a slip of the file name.
+    if (options.all && !options.allowEmpty &&
+        std::all_of(lines.begin(), lines.end(), [](const std::string& line) { return line.empty(); }))
+        throw CommandError(
+            "the message is empty (no text, no gift); --allow-empty sends it to every player all the same");
 
     const RecordFile players = ReadRecordFile(PlayerKind());
     std::vector<Delivery> deliveries;
@@ -188,6 +197,7 @@ void AddMailCommand(CLI::App& app, CommandRun& run) {
     send->add_option("--from-csv", options->table,
                      "a table of messages, one a row: player (Handle or position), gift code, amount, text; a "
                      "first row player,gift,amount,text is a header (- for standard input)");
+    send->add_flag("--allow-empty", options->allowEmpty, "with --all, send a message without text or gift too");
     send->add_flag("--dry-run", options->dryRun, "show the message and where it would go, and write nothing");
     WhenChosen(send, run, [options](const ProgramFolders&) { return Send(*options); });
 }

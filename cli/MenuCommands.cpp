@@ -5,13 +5,17 @@
 
 #include "cli/CommandError.h"
 #include "cli/CommandSave.h"
+#include "cli/Cp437Text.h"
 #include "cli/Output.h"
+#include "cli/Told.h"
 #include "files/FileIo.h"
 #include "files/FileTools.h"
 #include "formats/menus/MenuFileDisk.h"
 #include "formats/menus/MenuSaveChecks.h"
+#include "formats/menus/SectionEdits.h"
 #include "formats/menus/SectionText.h"
 #include "saving/MenuFileSave.h"
+#include "text/TextHelpers.h"
 
 namespace {
 
@@ -39,7 +43,7 @@ int List(const MenuOptions& options) {
         const std::vector<uint8_t> file = ReadWholeFile(files.Of(kind.Source), kMenuFileLimit);
         const char* name = kind.Name;
         for (const MenuSection& section : IndexMenuFile(AsText(file)).Sections)
-            rows.push_back({name, std::string(section.Name), section.Occurrence + 1, section.End - section.Body});
+            rows.push_back({name, Utf8FromCp437(section.Name), section.Occurrence + 1, section.End - section.Body});
     }
     PrintRows(OutputFormatNamed(options.file), {"File", "Name", "Occurrence", "Bytes"}, rows, std::cout);
     return 0;
@@ -106,13 +110,13 @@ int Import(const StateFolder& state, const MenuOptions& options) {
         body = art;
     }
     if (found.section && BodyAsHeld(AsText(found.file), *found.section) == body) {
-        std::cout << fileName << ": " << found.entry.Name << ": nothing to change\n";
+        PrintLine(std::cout, fileName + (": " + Utf8FromCp437(found.entry.Name)) + ": nothing to change");
         return 0;
     }
     if (options.dryRun) {
-        std::cout << fileName << ": " << found.entry.Name << ": "
-                  << (found.section ? "would be replaced" : "would be added") << " by " << body.size()
-                  << " bytes (dry run: nothing written)\n";
+        PrintLine(std::cout, fileName + (": " + Utf8FromCp437(found.entry.Name)) +
+                                 (found.section ? ": would be replaced" : ": would be added") + " by " +
+                                 std::to_string(body.size()) + " bytes (dry run: nothing written)");
         return 0;
     }
     SharedMenuFile written;
@@ -121,20 +125,22 @@ int Import(const StateFolder& state, const MenuOptions& options) {
         state, files.Of(found.entry.EntrySource), found.entry, read,
         std::string(SectionText(read->Text(), found.entry.Name, found.entry.Occurrence)), body, written);
     SaveMenuFile(state, job, found.entry.Name + " changed on disk while it was read");
-    std::cout << fileName << ": " << found.entry.Name << (found.section ? " replaced" : " added") << "\n";
+    PrintLine(std::cout,
+              fileName + (": " + Utf8FromCp437(found.entry.Name)) + (found.section ? " replaced" : " added"));
     return 0;
 }
 
 }  // namespace
 
 FoundSection FindMenuSection(const MenuFilePaths& files, const MenuOptions& options, bool mayBeNew) {
+    const std::string name = Cp437FromUtf8(options.name);
     for (const MenuSource source : Sources(options)) {
         FoundSection found;
-        found.entry = {options.name, source, options.occurrence - 1};
+        found.entry = {name, source, options.occurrence - 1};
         if (!FileTools::Exists(files.Of(source))) continue;
         found.file = ReadWholeFile(files.Of(source), kMenuFileLimit);
         found.index = IndexMenuFile(AsText(found.file));
-        found.section = FindSection(found.index, options.name, options.occurrence - 1);
+        found.section = FindSection(found.index, name, options.occurrence - 1);
         if (found.section) {
             found.entry.Name = std::string(found.section->Name);
             return found;
@@ -147,10 +153,15 @@ FoundSection FindMenuSection(const MenuFilePaths& files, const MenuOptions& opti
                            (options.in.empty() ? AllMenuFileNames() : options.in) +
                            (mayBeNew ? "; a new section needs --in FILE" : ""));
     FoundSection added;
-    added.entry = {options.name, Sources(options).front(), 0};
+    // Headed as the drawer heads a new section, where LORD finds it.
+    added.entry = {UpperText(name), Sources(options).front(), 0};
     if (!FileTools::Exists(files.Of(added.entry.EntrySource)))
         throw CommandError(std::string("no ") + MenuFileName(added.entry) + " in the LORD directory");
     added.file = ReadWholeFile(files.Of(added.entry.EntrySource), kMenuFileLimit);
+    const size_t longest = MenuFileOf(added.entry.EntrySource).NameMax;
+    if (const std::optional<std::string> why = WhyNotANewName(AsText(added.file), added.entry.Name, longest))
+        throw CommandError("the name " + options.name + " " + *why + "; a new section's name is 1 to " +
+                           std::to_string(longest) + " CP437 characters without blanks");
     added.index = IndexMenuFile(AsText(added.file));
     return added;
 }
@@ -200,9 +211,8 @@ void AddMenuCommands(CLI::App& app, CommandRun& run) {
     CLI::App* menus = app.add_subcommand("menus", "List, export and import the sections of " + AllMenuFileNames());
     menus->require_subcommand(1);
 
-    CLI::App* list = menus->add_subcommand("list", "Every section of every file, in file order");
-    list->add_option("--format", options->file, "table (the default), csv or json")
-        ->check(CLI::IsMember({"table", "csv", "json"}));
+    CLI::App* list = menus->add_subcommand("list", "Every section of every menu file, in file order");
+    AddFormatOption(list, options->file, ListFormats());
     WhenChosen(list, run, [options](const ProgramFolders&) { return List(*options); });
 
     CLI::App* exported = menus->add_subcommand("export", "A section's body, as the file holds it unless asked");

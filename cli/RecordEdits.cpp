@@ -21,13 +21,16 @@ std::vector<FieldValue> FieldValuesOf(const RecordKind& kind, const std::vector<
 }
 
 std::vector<EditedRecord> AppliedChanges(const RecordFile& file, const std::vector<RecordChange>& changes,
-                                         std::vector<std::string>& notes, bool overGame) {
+                                         std::vector<std::string>& notes, ApplyRules rules) {
     std::vector<EditedRecord> edited;
-    for (const RecordBytes& record : file.records) edited.push_back({record, record, false});
+    for (const RecordView record : file.records) {
+        const RecordBytes bytes(record.begin(), record.end());
+        edited.push_back({bytes, bytes, false});
+    }
     for (const RecordChange& change : changes) {
         EditedRecord& record = edited[change.index];
         RecordBytes mine = change.base.value_or(record.base);
-        if (!overGame) record.base = mine;
+        if (!rules.overGame) record.base = mine;
         const std::string where = "record " + std::to_string(change.index + 1) + " (" + file.kind->NameOf(mine) + ")";
         if (change.deleted && *change.deleted != file.kind->Deleted(mine))
             throw CommandError(where +
@@ -40,8 +43,10 @@ std::vector<EditedRecord> AppliedChanges(const RecordFile& file, const std::vect
                 try {
                     const Json value = field.parse(given.value);
                     if (value == field.get(mine)) continue;
-                    if (const std::optional<std::string> note = field.set(mine, value))
-                        notes.push_back(where + ": " + field.name + ": " + *note);
+                    if (const std::optional<Adjusted> note = field.set(mine, value)) {
+                        if (rules.strict) throw CommandError(note->why + " (--strict: nothing stored)");
+                        notes.push_back(where + ": " + field.name + ": " + note->Text());
+                    }
                 } catch (const CommandError& e) {
                     throw CommandError(where + ": " + field.name + ": " + e.what());
                 }

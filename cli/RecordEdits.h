@@ -25,10 +25,16 @@ const CommandField& FieldNamed(const RecordKind& kind, std::string_view name);
 // Parses "FIELD=VALUE" words for a set. CommandError naming the word.
 std::vector<FieldValue> FieldValuesOf(const RecordKind& kind, const std::vector<std::string>& words);
 
+struct ApplyRules {
+    // A change's raw bytes are what it was made from, so the game's writes
+    // since are merged; overGame makes them the sysop's version instead (a
+    // backup put back).
+    bool overGame = false;
+    // A value the field would clamp or cut is refused instead.
+    bool strict = false;
+};
 // Every record of the file with the changes applied as the editor's edits
-// of those fields would apply them. A change's raw bytes are what it was
-// made from, so the game's writes since are merged; overGame makes them
-// the sysop's version instead (a backup put back). Notes of clamped and cut
-// values go to notes; CommandError naming record and field of the first fault.
+// of those fields would apply them. Notes of clamped and cut values go to
+// notes; CommandError naming record and field of the first fault.
 std::vector<EditedRecord> AppliedChanges(const RecordFile& file, const std::vector<RecordChange>& changes,
-                                         std::vector<std::string>& notes, bool overGame = false);
+                                         std::vector<std::string>& notes, ApplyRules rules = {});

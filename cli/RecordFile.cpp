@@ -44,12 +44,17 @@ size_t RecordFile::FindNamed(const std::string& name, const std::string& several
 }
 
 RecordFile ReadRecordFile(const RecordKind& kind) {
+    const std::string path = LordFile(kind.fileName);
+    if (!FileTools::Exists(path))
+        throw CommandError("no " + kind.fileName + " in the LORD directory \"" + LordDirectory() + "\"");
+    return RecordFileOf(kind, path, ReadWholeFile(path, kind.format->fileLimit));
+}
+
+RecordFile RecordFileOf(const RecordKind& kind, std::string path, std::vector<uint8_t> bytes) {
     RecordFile file;
     file.kind = &kind;
-    file.path = LordFile(kind.fileName);
-    if (!FileTools::Exists(file.path))
-        throw CommandError("no " + kind.fileName + " in the LORD directory \"" + LordDirectory() + "\"");
-    file.read = ReadWholeFile(file.path, kind.format->fileLimit);
+    file.path = std::move(path);
+    file.read = std::move(bytes);
     const size_t size = kind.format->recordSize;
     size_t count = file.read.size() / size;
     if (kind.format->fixedCount > 0 && count < kind.format->fixedCount)
@@ -60,17 +65,16 @@ RecordFile ReadRecordFile(const RecordKind& kind) {
                            " bytes, not a whole number of " + std::to_string(size) +
                            "-byte records; VEX check tells more");
     if (kind.format->fixedCount > 0) count = kind.format->fixedCount;
-    for (size_t i = 0; i < count; ++i) {
-        const auto first = file.read.begin() + static_cast<std::ptrdiff_t>(i * size);
-        file.records.emplace_back(first, first + static_cast<std::ptrdiff_t>(size));
-    }
+    file.records.reserve(count);
+    for (size_t i = 0; i < count; ++i) file.records.push_back(RecordView(file.read).subspan(i * size, size));
     file.positions = PositionsOf(*kind.format, file.records);
     return file;
 }
 
-std::string HexOf(const RecordBytes& bytes) {
+std::string HexOf(RecordView bytes) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string hex;
+    hex.reserve(bytes.size() * 2);
     for (const uint8_t b : bytes) {
         hex += kDigits[b >> 4];
         hex += kDigits[b & 15];
@@ -94,15 +98,24 @@ RecordBytes BytesOfHex(const std::string& hex, size_t size) {
     return bytes;
 }
 
-Json RecordJson(const RecordFile& file, size_t index) {
-    Json record;
-    record["record"] = index + 1;
+std::vector<std::string> ExportColumns(const RecordKind& kind) {
+    std::vector<std::string> columns{"record"};
+    if (kind.format->positions) columns.insert(columns.end(), {"position", "deleted"});
+    for (const CommandField& field : kind.fields) columns.push_back(field.name);
+    columns.emplace_back("raw");
+    return columns;
+}
+
+std::vector<Json> ExportValues(const RecordFile& file, size_t index) {
+    std::vector<Json> values;
+    values.reserve(file.kind->fields.size() + 4);
+    values.emplace_back(index + 1);
     if (file.kind->format->positions) {
         const std::optional<int> position = file.PositionOf(index);
-        record["position"] = position ? Json(*position) : Json(nullptr);
-        record["deleted"] = !position.has_value();
+        values.push_back(position ? Json(*position) : Json(nullptr));
+        values.emplace_back(!position.has_value());
     }
-    for (const CommandField& field : file.kind->fields) record[field.name] = field.get(file.records[index]);
-    record["raw"] = HexOf(file.records[index]);
-    return record;
+    for (const CommandField& field : file.kind->fields) values.push_back(field.get(file.records[index]));
+    values.emplace_back(HexOf(file.records[index]));
+    return values;
 }

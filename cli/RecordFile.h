@@ -8,10 +8,16 @@
 #include "cli/RecordKind.h"
 
 struct RecordFile {
+    RecordFile() = default;
+    // The records view read's bytes: moved, never copied.
+    RecordFile(RecordFile&&) = default;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
     const RecordKind* kind = nullptr;
     std::string path;
     std::vector<uint8_t> read;                  // the file as it was read
-    std::vector<RecordBytes> records;           // in file order
+    std::vector<RecordView> records;            // in file order, inside read
     std::vector<std::optional<int>> positions;  // each record's, counted once at the read
 
     // A live player's place among the live players.
@@ -29,10 +35,15 @@ struct RecordFile {
 // Reads the kind's file in the LORD directory. CommandError when it is
 // missing or not whole records (VEX check tells more).
 RecordFile ReadRecordFile(const RecordKind& kind);
+// The file at path as read: the bytes given. CommandError as ReadRecordFile.
+RecordFile RecordFileOf(const RecordKind& kind, std::string path, std::vector<uint8_t> bytes);
 
-// One record as an export holds it: its number, its fields and its bytes
-// as a hex string ("raw").
-Json RecordJson(const RecordFile& file, size_t index);
+// What an export holds of each record: its number ("record", from 1 in
+// file order), a player's position (null when deleted) and "deleted", its
+// fields, and its bytes as a hex string ("raw").
+std::vector<std::string> ExportColumns(const RecordKind& kind);
+// One record's values under ExportColumns.
+std::vector<Json> ExportValues(const RecordFile& file, size_t index);
 
-std::string HexOf(const RecordBytes& bytes);
+std::string HexOf(RecordView bytes);
 RecordBytes BytesOfHex(const std::string& hex, size_t size);

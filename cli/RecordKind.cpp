@@ -15,7 +15,7 @@
 
 namespace {
 
-using Note = std::optional<std::string>;
+using Note = std::optional<Adjusted>;
 
 std::string Lower(std::string_view text) {
     std::string lower;
@@ -26,8 +26,8 @@ std::string Lower(std::string_view text) {
 CommandField TextField(const RecordKind& kind, const RecordField& field) {
     const RecordFormat& format = *kind.format;
     const bool name = field.text.offset == format.name.offset && !format.deletedName.empty();
-    return {std::string(field.name),
-            [field](const RecordBytes& b) { return Json(Utf8FromCp437(TextIn(b, field.text))); }, ParseText,
+    return {std::string(field.name), [field](RecordView b) { return Json(Utf8FromCp437(TextIn(b, field.text))); },
+            ParseText,
             [&kind, &format, field, name](RecordBytes& b, const Json& value) {
                 Note note;
                 std::string text = FieldText(value, field.Takes(), note);
@@ -42,8 +42,7 @@ CommandField TextField(const RecordKind& kind, const RecordField& field) {
 }
 
 CommandField NumberField(const RecordField& field) {
-    return {std::string(field.name), [field](const RecordBytes& b) { return Json(NumberIn(b, field.number)); },
-            ParseNumber,
+    return {std::string(field.name), [field](RecordView b) { return Json(NumberIn(b, field.number)); }, ParseNumber,
             [field](RecordBytes& b, const Json& value) {
                 Note note;
                 SetNumberIn(b, field.number, ClampNumber(value.get<int64_t>(), field.low, HighIn(b, field), note));
@@ -56,7 +55,7 @@ CommandField NumberField(const RecordField& field) {
 CommandField ToggleField(const RecordField& field) {
     const bool words = !field.words[0].empty();
     return {std::string(field.name),
-            [field, words](const RecordBytes& b) {
+            [field, words](RecordView b) {
                 const bool yes = ToggleIsYes(b, field);
                 return words ? Json(field.words[yes ? 1 : 0]) : Json(yes);
             },
@@ -64,7 +63,7 @@ CommandField ToggleField(const RecordField& field) {
                 if (!words) return ParseYesNo(given);
                 for (const int yes : {1, 0})
                     if (given == field.words[yes] || given == field.shown[yes]) return Json(field.words[yes]);
-                throw CommandError(given.dump() + " is neither " + std::string(field.words[1]) + " nor " +
+                throw CommandError(Quoted(given) + " is neither " + std::string(field.words[1]) + " nor " +
                                    std::string(field.words[0]));
             },
             [field, words](RecordBytes& b, const Json& value) {
@@ -80,7 +79,7 @@ CommandField CycleField(const RecordField& field) {
     for (size_t i = 0; i < field.names.size(); ++i)
         all += (i == 0 ? "" : ", ") + std::to_string(field.low + static_cast<int32_t>(i)) + " " +
                std::string(field.names[i]);
-    return {std::string(field.name), [field](const RecordBytes& b) { return Json(NumberIn(b, field.number)); },
+    return {std::string(field.name), [field](RecordView b) { return Json(NumberIn(b, field.number)); },
             [field](const Json& given) {
                 for (size_t i = 0; i < field.names.size(); ++i)
                     if (given.is_string() && FieldKey(given.get<std::string>()) == FieldKey(field.names[i]))
@@ -89,7 +88,7 @@ CommandField CycleField(const RecordField& field) {
             },
             [field, all](RecordBytes& b, const Json& value) {
                 if (value.get<int64_t>() < field.low || value.get<int64_t>() > field.high)
-                    throw CommandError(value.dump() + " is no " + Lower(field.name) + ": " + all);
+                    throw CommandError(Quoted(value) + " is no " + Lower(field.name) + ": " + all);
                 SetNumberIn(b, field.number, value.get<int32_t>());
                 return Note();
             }};
@@ -160,7 +159,7 @@ const CommandField& RecordKind::NameField() const {
     return *Field(named->name);
 }
 
-std::string RecordKind::NameOf(const RecordBytes& record) const {
+std::string RecordKind::NameOf(RecordView record) const {
     return Utf8FromCp437(WithoutColourCodes(::NameOf(*format, record)));
 }
 

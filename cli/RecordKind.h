@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,17 +16,27 @@
 #include "formats/records/RecordMerge.h"
 
 using Json = nlohmann::ordered_json;
+// A record's bytes as read, inside the file read.
+using RecordView = std::span<const uint8_t>;
+
+// A value stored otherwise than given, as the editor's fields store it:
+// why ("700 is outside 1..12") and what was stored ("12 stored").
+struct Adjusted {
+    std::string why;
+    std::string stored;
+    std::string Text() const { return why + "; " + stored; }
+};
 
 struct CommandField {
     std::string name;  // the editor's label: "Pocket Gold"
-    std::function<Json(const RecordBytes&)> get;
+    std::function<Json(RecordView)> get;
     // The value given (a JSON value, or a text from the command line or a
     // CSV cell) in the form get returns. CommandError saying why it cannot be.
     std::function<Json(const Json&)> parse;
     // Stores a parsed value as the editor would, clamped or cut to the
-    // field's bounds; returns a note when it was. CommandError when the
-    // record cannot take it.
-    std::function<std::optional<std::string>(RecordBytes&, const Json&)> set;
+    // field's bounds; says so when it was. CommandError when the record
+    // cannot take it.
+    std::function<std::optional<Adjusted>(RecordBytes&, const Json&)> set;
 };
 
 // A record file as the command line works on it: its description, and
@@ -44,8 +55,8 @@ struct RecordKind {
     // The field that holds what the sysop knows a record by (the Handle).
     const CommandField& NameField() const;
     // The record as the sysop names it, colour codes left out, in UTF-8.
-    std::string NameOf(const RecordBytes& record) const;
-    bool Deleted(const RecordBytes& record) const { return IsDeleted(*format, record); }
+    std::string NameOf(RecordView record) const;
+    bool Deleted(RecordView record) const { return IsDeleted(*format, record); }
 };
 
 const RecordKind& PlayerKind();

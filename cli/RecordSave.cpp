@@ -3,6 +3,7 @@
 #include "cli/CommandError.h"
 #include "cli/CommandSave.h"
 #include "cli/FieldChanges.h"
+#include "cli/Told.h"
 #include "formats/records/RecordFileMerge.h"
 #include "saving/RecordFileSave.h"
 
@@ -41,9 +42,9 @@ int PrintChanges(const RecordFile& file, const std::vector<uint8_t>& now, const 
         const std::string where = "record " + std::to_string(i + 1) + " (" + kind.NameOf(was) + ")";
         const std::vector<FieldChange> changes = FieldChanges(kind, was, mine);
         for (const FieldChange& change : changes)
-            out << where << ": " << change.field->name << ": " << change.before.dump() << " -> " << change.after.dump()
-                << "\n";
-        if (changes.empty()) out << where << ": bytes that no field shows\n";
+            PrintLine(out, where + ": " + change.field->name + ": " + change.before.dump() + " -> " +
+                               change.after.dump());
+        if (changes.empty()) PrintLine(out, where + ": bytes that no field shows");
     }
     return changed;
 }

@@ -5,11 +5,13 @@
 
 #include "cli/CommandError.h"
 #include "cli/Output.h"
+#include "cli/Told.h"
 #include "files/FileIo.h"
 #include "files/FileTools.h"
 #include "files/LordDirectory.h"
 #include "formats/config/ConfigRecord.h"
 #include "saving/KeptVersions.h"
+#include "saving/VersionShapes.h"
 #include "text/TextHelpers.h"
 
 namespace {
@@ -21,13 +23,22 @@ struct VersionOptions {
     bool dryRun = false;
 };
 
+// "player.dat" or "LORD/PLAYER.DAT" is the file the versions are kept as;
+// CommandError for a file whose saves keep none.
+std::string KeptName(const std::string& file) {
+    std::string name =
+        UpperText(file.substr(file.find_last_of('/') == std::string::npos ? 0 : file.find_last_of('/') + 1));
+    if (KeepsVersionsOf(name)) return name;
+    throw CommandError("VEX keeps no versions of " + file + "; it keeps those of " + std::string(kVersionedFiles));
+}
+
 // Newest first, so that 1 is the version the last save replaced; what is
 // not offered is said, once per thing, on the error output.
 std::vector<KeptVersion> NewestFirst(const StateFolder& state, const std::string& name) {
     // The start has said why already.
     if (state.Refusal()) throw CommandError("no kept versions can be read while VEX's state folder is refused");
     VersionList versions = ListVersions(state, name);
-    for (const std::string& refused : versions.refused) std::cerr << "VEX: " << refused << "\n";
+    for (const std::string& refused : versions.refused) Tell(refused);
     std::reverse(versions.kept.begin(), versions.kept.end());
     return versions.kept;
 }
@@ -51,11 +62,12 @@ int Restore(const ProgramFolders& folders, const VersionOptions& options) {
     const KeptVersion version = NumberedVersion(folders.state, name, options.number);
     const std::string path = name == kConfigFileName ? folders.EditorFile(kConfigFileName) : LordFile(name);
     if (options.dryRun) {
-        std::cout << name << ": the version kept " << version.when << " would be put back (dry run: nothing written)\n";
+        PrintLine(std::cout,
+                  name + ": the version kept " + version.when + " would be put back (dry run: nothing written)");
         return 0;
     }
     RestoreVersion(folders.state, version, path);
-    std::cout << name << ": the version kept " << version.when << " is back; the one it replaced is kept too\n";
+    PrintLine(std::cout, name + ": the version kept " + version.when + " is back; the one it replaced is kept too");
     return 0;
 }
 
@@ -81,8 +93,7 @@ void AddVersionCommands(CLI::App& app, CommandRun& run) {
         "FILE", options->file,
         "PLAYER.DAT, LENEMY.DAT, WEAPONS.DAT, ARMOR.DAT, TRAINERS.DAT, LORDTXT.DAT, LORDEXT.DAT, TRAINTXT.DAT, "
         "the fight lines and looks, VEX.CFG, a mail file (mail3.dat); all when not given");
-    versions->add_option("--format", options->format, "table (the default), csv or json")
-        ->check(CLI::IsMember({"table", "csv", "json"}));
+    AddFormatOption(versions, options->format, ListFormats());
     WhenChosen(versions, run, [options](const ProgramFolders& folders) { return Versions(folders.state, *options); });
 
     CLI::App* restore = app.add_subcommand("restore", "Put a kept version of a file back, keeping the one it replaces");

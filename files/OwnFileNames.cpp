@@ -213,7 +213,7 @@ std::string TimeStamp() {
 std::string ReadableTimeStamp(std::string_view stamp) {
     const std::string s(stamp);
     return s.substr(0, 4) + "-" + s.substr(4, 2) + "-" + s.substr(6, 2) + " " + s.substr(9, 2) + ":" + s.substr(11, 2) +
-           ":" + s.substr(13, 2) + " UTC";
+           ":" + s.substr(13, 2) + s.substr(15, 7) + " UTC";
 }
 
 std::string JournalName(const NameOwner& owner) {

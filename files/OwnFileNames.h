@@ -36,7 +36,8 @@ std::string OwnerPart(const NameOwner& owner);
 
 // Now, as a name's part that sorts by time: "20261225-110300.123456" (UTC).
 std::string TimeStamp();
-// The stamp as the sysop reads it: "2026-12-25 11:03:00 UTC".
+// The stamp as the sysop reads it, to the microsecond, so that versions
+// kept within one second tell apart: "2026-12-25 11:03:00.123456 UTC".
 std::string ReadableTimeStamp(std::string_view stamp);
 
 std::string JournalName(const NameOwner& owner);

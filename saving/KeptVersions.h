@@ -30,7 +30,7 @@ std::optional<std::string> KeepVersion(const StateFolder& state, const std::stri
 struct KeptVersion {
     std::string file;   // its name in the folder
     std::string of;     // "PLAYER.DAT"
-    std::string when;   // "2026-12-25 11:03:00 UTC"
+    std::string when;   // "2026-12-25 11:03:00.123456 UTC"
     std::string stamp;  // "20261225-110300.123456"
     // "versions/PLAYER.DAT.20261225-110300.123456": its place in the state folder.
     std::string InStateFolder() const;

@@ -35,16 +35,37 @@ std::optional<std::string> ConfigFault(const std::vector<uint8_t>& bytes) {
            std::to_string(ConfigRecord::kSize);
 }
 
+constexpr const RecordFormat* kRecordFormats[] = {&kPlayerFormat, &kEnemyFormat, &kWeaponFormat, &kArmourFormat,
+                                                  &kMasterFormat};
+
+const RecordFormat* RecordFormatNamed(std::string_view file) {
+    for (const RecordFormat* format : kRecordFormats)
+        if (file == format->fileName) return format;
+    return nullptr;
+}
+
+bool IsLineFileName(std::string_view file) {
+    const LineFileType* type = LineFileTypeNamed(file);
+    return type != nullptr && file == type->fileName;
+}
+
+bool IsMailFileName(std::string_view file) {
+    const std::optional<OwnFileName> name = ParseOwnFileName(file);
+    return name && name->kind == OwnFileKind::kMail;
+}
+
 }  // namespace
 
+bool KeepsVersionsOf(std::string_view file) {
+    return RecordFormatNamed(file) != nullptr || MenuSourceNamed(file) || file == kConfigFileName ||
+           IsLineFileName(file) || IsMailFileName(file);
+}
+
 std::optional<std::string> VersionShapeFault(std::string_view file, const std::vector<uint8_t>& bytes) {
-    if (file == kPlayerFileName) return ShapeFault(kPlayerFormat, bytes.size());
-    for (const RecordFormat* format : {&kEnemyFormat, &kWeaponFormat, &kArmourFormat, &kMasterFormat})
-        if (file == format->fileName) return ShapeFault(*format, bytes.size());
+    if (const RecordFormat* format = RecordFormatNamed(file)) return ShapeFault(*format, bytes.size());
     if (MenuSourceNamed(file)) return MenuFault(bytes);
     if (file == kConfigFileName) return ConfigFault(bytes);
-    if (const LineFileType* type = LineFileTypeNamed(file); type && file == type->fileName)
-        return LineFileShapeFault(*type, bytes);
-    if (const auto name = ParseOwnFileName(file); name && name->kind == OwnFileKind::kMail) return MailFault(bytes);
+    if (IsLineFileName(file)) return LineFileShapeFault(*LineFileTypeNamed(file), bytes);
+    if (IsMailFileName(file)) return MailFault(bytes);
     return "is a version of no file VEX saves";
 }

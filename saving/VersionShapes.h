@@ -8,6 +8,13 @@
 #include <string_view>
 #include <vector>
 
+// Whether saves of the file ("PLAYER.DAT", "mail3.dat") keep versions.
+bool KeepsVersionsOf(std::string_view file);
+// The files whose saves keep versions, in words for the sysop.
+inline constexpr std::string_view kVersionedFiles =
+    "PLAYER.DAT, LENEMY.DAT, WEAPONS.DAT, ARMOR.DAT, TRAINERS.DAT, LORDTXT.DAT, LORDEXT.DAT, TRAINTXT.DAT, "
+    "NORMSAY.DAT, GOODSAY.DAT, BADSAY.DAT, MLOOKS.DAT, FLOOKS.DAT, the mail files and VEX.CFG";
+
 // Why bytes are no version of file ("PLAYER.DAT"), in words that follow
 // the version's name; nothing when they are.
 std::optional<std::string> VersionShapeFault(std::string_view file, const std::vector<uint8_t>& bytes);

@@ -71,11 +71,3 @@ std::vector<size_t> RecordsInPlay(const RecordFormat& format, const std::vector<
     return playing;
 }
 
-std::vector<std::optional<int>> PositionsOf(const RecordFormat& format, const std::vector<RecordBytes>& records) {
-    std::vector<std::optional<int>> positions;
-    positions.reserve(records.size());
-    int next = 0;
-    for (const RecordBytes& record : records)
-        positions.push_back(IsDeleted(format, record) ? std::nullopt : std::optional<int>(next++));
-    return positions;
-}

@@ -105,5 +105,13 @@ std::vector<uint8_t> JoinRecords(const SplitFile& file);
 // The live records whose player is in the game now, in file order.
 std::vector<size_t> RecordsInPlay(const RecordFormat& format, const std::vector<RecordBytes>& records);
 // Each record's place among the live ones, none for a deleted one, counted
-// once for the whole file.
-std::vector<std::optional<int>> PositionsOf(const RecordFormat& format, const std::vector<RecordBytes>& records);
+// once for the whole file. Records: the records' bytes, owned or viewed.
+template <typename Records>
+std::vector<std::optional<int>> PositionsOf(const RecordFormat& format, const Records& records) {
+    std::vector<std::optional<int>> positions;
+    positions.reserve(records.size());
+    int next = 0;
+    for (const auto& record : records)
+        positions.push_back(IsDeleted(format, record) ? std::nullopt : std::optional<int>(next++));
+    return positions;
+}

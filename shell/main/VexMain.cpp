@@ -13,14 +13,15 @@ constexpr ProgramOption kOptions[] = {kWindowOption, kCp437Option, kDirOption};
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (IsCommandLine(argc, argv)) return RunCommandLine(argc, argv);
+    if (IsCommandLine(argc, argv)) return WithStandardOutputClosed(RunCommandLine(argc, argv));
     const std::string purpose =
-        "Edits LORD's players, monsters, menus and mail. Run it in the editor's\n"
-        "folder, which holds VEX.CFG (" +
+        "Edits LORD's players, monsters, menus, mail and more of its data. Run it\n"
+        "in the editor's folder, which holds VEX.CFG (" +
         ProgramName("setup") +
-        " writes it), or name that folder\n"
-        "with --dir or VEX_DIR. With a command it works without a screen:\n"
-        "VEX players|monsters|menus|mail|check|versions|restore (VEX COMMAND --help).";
+        " writes it), or name that\n"
+        "folder with --dir or VEX_DIR. With a command it works without a screen:\n"
+        "VEX players|monsters|weapons|armour|masters|menus|lines|mail|check|\n"
+        "versions|restore (VEX help COMMAND).";
     const ProgramUsage usage{"VEX", purpose, kOptions};
     return LaunchProgram(usage, argc, argv, [](const ProgramFolders& folders) { return RunEditor(folders); });
 }

@@ -99,7 +99,7 @@ TEST_F(RecordCommands, ExportThenImportLeavesEveryByte) {
 TEST_F(RecordCommands, ExportShowsCp437AsUtf8AndTheRawRecord) {
     const CommandResult shown = Run({"players", "show", "Ann", "--format", "json"});
     ASSERT_EQ(shown.code, 0) << shown.err;
-    const Json record = Json::parse(shown.out).at(0);
+    const Json record = Json::parse(shown.out);
     EXPECT_EQ(record["record"], 3);
     EXPECT_EQ(record["position"], 1);
     EXPECT_EQ(record["Real Name"], "J\u00e4rg \u263a \u2588\u2591");
@@ -239,7 +239,7 @@ TEST_F(RecordCommands, BadImportsNameRecordAndFieldAndWriteNothing) {
     const std::string bob = exported[0]["raw"].get<std::string>();
     const BadInput cases[] = {
         {"[{\"record\": 1,", "not JSON"},
-        {"{\"record\": 1}", "not a list of records"},
+        {"[3]", "entry 1 of the list is not a record"},
         {"[{\"Level\": 3}]", "entry 1: no \"record\" number"},
         {"[{\"record\": 9}]", "record 9 is not in PLAYER.DAT, which holds 3"},
         {"[{\"record\": 1, \"Lvl\": 3}]", "record 1: Lvl: no field \"Lvl\""},
@@ -418,7 +418,7 @@ TEST_F(RecordCommands, AnImportEntryChangesTheRecordItNamesOrNothing) {
 // LENEMY.DAT's records are known by their Name.
 TEST_F(RecordCommands, AMonsterIsMatchedByItsName) {
     const std::vector<uint8_t> monsters = dir.Read(Lord("LENEMY.DAT"));
-    Json entry = Json::parse(Run({"monsters", "show", "2", "--format", "json"}).out).at(0);
+    Json entry = Json::parse(Run({"monsters", "show", "2", "--format", "json"}).out);
     entry["Name"] = "Monster 3";
     WriteText("import.json", Json::array({entry}).dump());
     EXPECT_NE(Run({"monsters", "import", "import.json"})

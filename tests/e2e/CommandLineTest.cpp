@@ -52,4 +52,43 @@ TEST(ProgramCommandLine, SetupWithoutATerminalRefuses) {
     EXPECT_TRUE(dir.Names().empty());
 }
 
+// VEX as a script runs it: the exit statuses, and a standard output that
+// takes nothing (a full disk) as a failure with its reason.
+TEST(ProgramCommandLine, CommandsExitAsScriptsExpect) {
+    TestDirectory dir;
+    const std::string demo = dir / "demo";
+    ASSERT_EQ(RunWithoutTerminal("make-demo", dir.Path(), {demo}).exitCode, 0);
+    const struct {
+        std::vector<std::string> words;
+        int code;
+    } cases[] = {
+        {{"players", "list"}, 0},
+        {{"-h"}, 0},
+        {{"help", "mail", "send"}, 0},
+        {{"check"}, 0},
+        {{"frob"}, 2},
+        {{"players"}, 2},
+        {{"players", "show", "Nobody"}, 1},
+        {{"versions", "SCORES.DAT"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words.front());
+        const ProgramRun run = RunWithoutTerminal("VEX", demo, c.words);
+        EXPECT_EQ(run.exitCode, c.code) << run.err;
+        EXPECT_EQ(run.err.empty(), c.code == 0) << run.err;
+    }
+    const std::string vex = std::string(VEX_BIN_DIR) + "/VEX";
+    for (const std::string command : {"players export", "monsters list --format csv", "check", "help"}) {
+        SCOPED_TRACE(command);
+        const ProgramRun full =
+            RunWithoutTerminal("/bin/sh", demo, {"-c", "exec \"$0\" " + command + " >/dev/full", vex});
+        EXPECT_EQ(full.exitCode, 1);
+        EXPECT_EQ(full.err, "VEX: standard output not written: No space left on device\n");
+    }
+    // A reader that has read enough ends the command silently.
+    const ProgramRun head = RunWithoutTerminal("/bin/sh", demo, {"-c", "\"$0\" players export | head -c 1", vex});
+    EXPECT_EQ(head.out, "[");
+    EXPECT_EQ(head.err, "");
+}
+
 }  // namespace

@@ -154,7 +154,7 @@ TEST(OwnFileNames, WhatIsBuiltReadsBackAsBuilt) {
     EXPECT_EQ(MailFileName(0), "mail0.dat");
     EXPECT_EQ(MailFileName(12), "mail12.dat");
     EXPECT_EQ(SetAsideMailName(3, "T"), "mail3.dat.deleted-T");
-    EXPECT_EQ(ReadableTimeStamp("20261225-110300.123456"), "2026-12-25 11:03:00 UTC");
+    EXPECT_EQ(ReadableTimeStamp("20261225-110300.123456"), "2026-12-25 11:03:00.123456 UTC");
 
     // This process's own names.
     const NameOwner here = ThisProcess();

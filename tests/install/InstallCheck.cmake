@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix and checks what a sysop gets there:
 # the programs, VEX.DAT in the data folder, a valid desktop entry for VEX
-# with its icon, and manual pages that man reads without a warning.
+# with its icon, manual pages that man reads without a warning, and the
+# bash completion where bash-completion finds it.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -P InstallCheck.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -118,4 +119,13 @@ foreach(page VEX vex-setup vex-upgrade)
     message(FATAL_ERROR "mandoc -Tlint ${page}.1 (${code}): ${out}")
   endif()
 endforeach()
+# bash-completion loads it from the prefix's share folder by the command's name.
+set(completion ${PREFIX}/share/bash-completion/completions/VEX)
+execute_process(COMMAND bash -c "source '${completion}' && COMP_WORDS=(VEX --dir d pl) COMP_CWORD=3 && _VEX && \
+                                 echo \${COMPREPLY[*]} && COMP_WORDS=(VEX players export --f) COMP_CWORD=3 && _VEX && \
+                                 echo \${COMPREPLY[*]}"
+                RESULT_VARIABLE code OUTPUT_VARIABLE completed ERROR_VARIABLE warnings)
+if(code OR warnings OR NOT completed STREQUAL "players\n--format --fields\n")
+  message(FATAL_ERROR "bash completion of VEX (${code}): ${completed}${warnings}")
+endif()
 file(REMOVE_RECURSE ${PREFIX})
