@@ -97,7 +97,7 @@ int Diff(const RecordKind& kind, const StateFolder& state, const DiffOptions& op
         rows.push_back({index + 1, name, field, std::move(now), std::move(then)});
     };
     for (size_t i = 0; i < file.records.size(); ++i) {
-        const RecordBytes& now = file.records[i];
+        const RecordBytes now(file.records[i].begin(), file.records[i].end());
         const auto found = other.records.find(i);
         if (found == other.records.end()) {
             if (other.whole) row(i, kind.NameOf(now), "(record)", "there", "not there");

@@ -49,11 +49,12 @@ TEST_F(CommandConventions, TheParserSpeaksAsEveryOtherMessageAndNamesWhatItDoesN
     } cases[] = {
         {{"frob"},
          2,
-         "VEX: unknown command 'frob'; VEX takes players, monsters, menus, mail, versions, restore, check\n"},
+         "VEX: unknown command 'frob'; VEX takes players, monsters, weapons, armour, masters, menus, lines, mail, "
+         "versions, restore, check\n"},
         {{"players", "frob"},
          2,
-         "VEX: unknown command 'players frob'; players takes list, show, set, export, import\n"},
-        {{"players"}, 2, "VEX: players needs a command: list, show, set, export, import\n"},
+         "VEX: unknown command 'players frob'; players takes list, show, set, export, import, diff\n"},
+        {{"players"}, 2, "VEX: players needs a command: list, show, set, export, import, diff\n"},
         {{"help", "players", "frob"}, 2, "VEX: unknown command 'players frob'; players takes list, show, set, export"},
         {{"players", "list", "--format", "xml"}, 2, "VEX: --format: xml not in {table,csv,json,ndjson}"},
         {{"players", "show"}, 2, "VEX: NAME|POSITION is required; VEX help players show tells more\n"},
