@@ -9,6 +9,7 @@
 #include "cli/ImportEntries.h"
 #include "cli/Output.h"
 #include "cli/RecordFile.h"
+#include "cli/Told.h"
 #include "cli/VersionCommands.h"
 
 namespace {
@@ -125,7 +126,7 @@ int Diff(const RecordKind& kind, const StateFolder& state, const DiffOptions& op
         rows.push_back({nullptr, "", "(bytes behind the records)", HexOf(tail), HexOf(*other.tail)});
     const OutputFormat format = OutputFormatNamed(options.format);
     if (rows.empty() && format == OutputFormat::Table) {
-        std::cout << kind.fileName << ": no differences from the " << other.label << "\n";
+        PrintLine(std::cout, kind.fileName + ": no differences from the " + other.label);
         return 0;
     }
     PrintRows(format, {"Record", kind.NameField().name, "Field", "Now", other.column}, rows, std::cout);
@@ -141,8 +142,7 @@ void AddDiffCommand(CLI::App& group, const RecordKind& kind, CommandRun& run) {
     diff->add_option("FILE", options->file, "an export (JSON or CSV, as export writes it); - for standard input");
     diff->add_option("--version", options->version, "the kept version N, as versions numbers them (1 is the newest)")
         ->check(CLI::PositiveNumber);
-    diff->add_option("--format", options->format, "table (the default), csv or json")
-        ->check(CLI::IsMember({"table", "csv", "json"}));
+    AddFormatOption(diff, options->format, ListFormats());
     diff->add_option("--export-format", options->exportFormat, "json or csv (told from the text when not given)")
         ->check(CLI::IsMember({"json", "csv"}));
     WhenChosen(diff, run,

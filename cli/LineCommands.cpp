@@ -8,6 +8,7 @@
 #include "cli/CommandSave.h"
 #include "cli/Cp437Text.h"
 #include "cli/Output.h"
+#include "cli/Told.h"
 #include "files/FileIo.h"
 #include "files/FileTools.h"
 #include "files/LordDirectory.h"
@@ -91,19 +92,19 @@ int Import(const StateFolder& state, const LineOptions& options) {
     LineFile mine = read.file;
     mine.lines = ImportedLines(text, read.file);
     if (mine == read.file) {
-        std::cout << name << ": nothing to change\n";
+        PrintLine(std::cout, name + ": nothing to change");
         return 0;
     }
     const std::string lines = std::to_string(mine.lines.size()) + " lines";
     if (options.dryRun) {
-        std::cout << name << ": would hold " << lines << " (dry run: nothing written)\n";
+        PrintLine(std::cout, name + ": would hold " + lines + " (dry run: nothing written)");
         return 0;
     }
     const SaveJob job = LineFileSaveJob(*read.type, read.path, read.bytes, mine);
     const SaveDecisions decisions = CommandDecisions(name, "changed on disk meanwhile, on the same lines");
     if (SaveFile(state, job, decisions) == SaveResult::KeepsChanging)
         throw CommandError(name + " keeps changing on disk; nothing written. Try again in a moment");
-    std::cout << name << ": " << lines << " written\n";
+    PrintLine(std::cout, name + ": " + lines + " written");
     return 0;
 }
 
@@ -125,8 +126,7 @@ void AddLineCommands(CLI::App& app, CommandRun& run) {
 
     CLI::App* list = lines->add_subcommand("list", "Every line of the file, numbered, as the file holds it");
     AddKind(list, *options);
-    list->add_option("--format", options->format, "table (the default), csv or json")
-        ->check(CLI::IsMember({"table", "csv", "json"}));
+    AddFormatOption(list, options->format, ListFormats());
     WhenChosen(list, run, [options](const ProgramFolders&) { return List(*options); });
 
     CLI::App* exported = lines->add_subcommand(

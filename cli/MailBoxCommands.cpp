@@ -8,6 +8,7 @@
 #include "cli/Cp437Text.h"
 #include "cli/Output.h"
 #include "cli/RecordFile.h"
+#include "cli/Told.h"
 #include "files/FileIo.h"
 #include "files/FileReplace.h"
 #include "files/FileTools.h"
@@ -58,7 +59,7 @@ int Show(const MailBoxOptions& options) {
         rows.push_back({message, Utf8FromCp437(MarkedShown(line, GiftMarkerFor))});
     }
     if (rows.empty() && format == OutputFormat::Table) {
-        std::cout << box.who << ": no mail waits\n";
+        PrintLine(std::cout, box.who + ": no mail waits");
         return 0;
     }
     PrintRows(format, {"Message", "Line"}, rows, std::cout);
@@ -77,7 +78,7 @@ int Clear(const StateFolder& state, const MailBoxOptions& options) {
     const std::vector<uint8_t> read =
         FileTools::Exists(box.path) ? ReadWholeFile(box.path, kMailFileLimit) : std::vector<uint8_t>{};
     if (read.empty()) {
-        std::cout << box.who << ": no mail waits; nothing to clear\n";
+        PrintLine(std::cout, box.who + ": no mail waits; nothing to clear");
         return 0;
     }
     if (const auto why = WhyCannotSave(box.path)) throw CommandError(box.who + " " + *why + "; nothing cleared");
@@ -100,13 +101,14 @@ int Clear(const StateFolder& state, const MailBoxOptions& options) {
     };
     switch (SaveFile(state, job, decisions)) {
         case SaveResult::Saved:
-            std::cout << box.who << ": cleared; VEX versions " << job.name << " lists what it held\n";
+            PrintLine(std::cout, box.who + ": cleared; VEX versions " + job.name + " lists what it held");
             return 0;
         case SaveResult::NotConfirmed:
-            std::cout << box.who << ": " << read.size() << " bytes would be cleared (dry run: nothing written)\n";
+            PrintLine(std::cout, box.who + ": " + std::to_string(read.size()) +
+                                     " bytes would be cleared (dry run: nothing written)");
             return 0;
         case SaveResult::Gone:
-            std::cout << box.who << ": gone meanwhile (the game took the mail); nothing to clear\n";
+            PrintLine(std::cout, box.who + ": gone meanwhile (the game took the mail); nothing to clear");
             return 0;
         default:
             throw CommandError(box.who + " keeps changing on disk; nothing cleared. Try again in a moment");
@@ -120,8 +122,7 @@ void AddMailBoxCommands(CLI::App& mail, CommandRun& run) {
     CLI::App* show = mail.add_subcommand(
         "show", "The mail waiting for a player, a line each, gift lines shown as the mailer's viewer shows them");
     show->add_option("PLAYER", options->player, "the player's Handle or position")->required();
-    show->add_option("--format", options->format, "table (the default), csv or json")
-        ->check(CLI::IsMember({"table", "csv", "json"}));
+    AddFormatOption(show, options->format, ListFormats());
     WhenChosen(show, run, [options](const ProgramFolders&) { return Show(*options); });
 
     CLI::App* clear = mail.add_subcommand(

@@ -89,7 +89,7 @@ std::string DrawnBody(const std::string& art, const MenuOptions& options, const 
         for (const std::string& loss : losses) all += loss + "; ";
         throw CommandError(options.name + ": " + all + "--force saves all the same");
     }
-    for (const std::string& loss : losses) std::cerr << "VEX: " << options.name << ": " << loss << "\n";
+    for (const std::string& loss : losses) Tell(options.name + ": " + loss);
     return SectionBody(format, canvas, last);
 }
 

@@ -6,6 +6,7 @@
 #include "cli/CommandError.h"
 #include "cli/Cp437Text.h"
 #include "cli/MenuCommands.h"
+#include "cli/Told.h"
 #include "formats/menus/SectionEdits.h"
 #include "saving/MenuFileSave.h"
 #include "text/TextHelpers.h"
@@ -27,14 +28,14 @@ int Write(const StateFolder& state, const FoundSection& found, const std::string
           bool dryRun) {
     const std::string where = std::string(MenuFileName(found.entry)) + ": " + Which(found) + ": ";
     if (dryRun) {
-        std::cout << where << "would be " << done << " (dry run: nothing written)\n";
+        PrintLine(std::cout, where + "would be " + done + " (dry run: nothing written)");
         return 0;
     }
     SharedMenuFile written;
     const SaveJob job = MenuFileSaveJob(state, LordMenuFiles().Of(found.entry.EntrySource), found.entry, found.file,
                                         std::vector<uint8_t>(after.begin(), after.end()), written);
     SaveMenuFile(state, job, "changed on disk while it was read");
-    std::cout << where << done << "\n";
+    PrintLine(std::cout, where + done);
     return 0;
 }
 
@@ -47,7 +48,7 @@ int Rename(const StateFolder& state, const SectionOptions& options) {
             WhyNotARename(file, *found.section, name, MenuFileOf(found.entry.EntrySource).NameMax))
         throw CommandError("the name " + Utf8FromCp437(name) + " " + *why + "; nothing written");
     if (name == found.section->Name) {
-        std::cout << MenuFileName(found.entry) << ": " << Which(found) << ": nothing to change\n";
+        PrintLine(std::cout, std::string(MenuFileName(found.entry)) + ": " + Which(found) + ": nothing to change");
         return 0;
     }
     return Write(state, found, RenamedSection(file, *found.section, name), "renamed " + Utf8FromCp437(name),

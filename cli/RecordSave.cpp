@@ -42,8 +42,8 @@ int PrintChanges(const RecordFile& file, const std::vector<uint8_t>& now, const 
         const std::string where = "record " + std::to_string(i + 1) + " (" + kind.NameOf(was) + ")";
         const std::vector<FieldChange> changes = FieldChanges(kind, was, mine);
         for (const FieldChange& change : changes)
-            PrintLine(out, where + ": " + change.field->name + ": " + change.before.dump() + " -> " +
-                               change.after.dump());
+            PrintLine(out,
+                      where + ": " + change.field->name + ": " + change.before.dump() + " -> " + change.after.dump());
         if (changes.empty()) PrintLine(out, where + ": bytes that no field shows");
     }
     return changed;
