@@ -8,11 +8,13 @@
 
 namespace {
 
-// A level that keeps ten versions of LORD's own LORDTXT.DAT, each a section
-// apart, in less than twice its size, at over 100 MB/s.
-constexpr int kLevel = 5;
-// Large files are compressed on a few threads; the frame is the same for any number of them.
+// zstd's own default: LORD's LORDTXT.DAT to 21 % of its size at about
+// 500 MB/s a thread, so keeping a version costs less than writing it whole.
+constexpr int kLevel = 3;
+// A file of several jobs is compressed on a few threads, a job each; the
+// frame is the same for any number of them.
 constexpr int kWorkers = 4;
+constexpr int kJobSize = 1 << 20;
 
 constexpr std::array<uint8_t, 4> kFrameMagic = {0x28, 0xB5, 0x2F, 0xFD};
 
@@ -73,8 +75,11 @@ std::optional<std::vector<uint8_t>> StoredVersion(const std::vector<uint8_t>& by
     if (context == nullptr) return std::nullopt;
     zstd->setParameter(context, ZSTD_c_compressionLevel, kLevel);
     zstd->setParameter(context, ZSTD_c_checksumFlag, 1);
-    // A library built without threads refuses; it compresses all the same.
-    zstd->setParameter(context, ZSTD_c_nbWorkers, kWorkers);
+    if (bytes.size() >= 2 * static_cast<size_t>(kJobSize)) {
+        // A library built without threads refuses; it compresses all the same.
+        zstd->setParameter(context, ZSTD_c_nbWorkers, kWorkers);
+        zstd->setParameter(context, ZSTD_c_jobSize, kJobSize);
+    }
     std::vector<uint8_t> stored(zstd->compressBound(bytes.size()));
     const size_t size = zstd->compress(context, stored.data(), stored.size(), bytes.data(), bytes.size());
     zstd->freeCCtx(context);
