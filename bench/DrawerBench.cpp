@@ -15,6 +15,7 @@
 #include "bench/SaveFloor.h"
 #include "files/FileReplace.h"
 #include "formats/menus/MenuFileDisk.h"
+#include "saving/KeptVersions.h"
 #include "saving/MenuFileSave.h"
 #include "tests/support/TestDirectory.h"
 
@@ -181,15 +182,20 @@ double CpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-void SaveMenu(benchmark::State& state, const MenuDirectory& directory) {
-    SaveRound round(directory);
-    const MenuEntry& entry = directory.Last();
-    const StateFolder editor = directory.dir.AsStateFolder();
+SaveDecisions BenchDecisions(benchmark::State& state) {
     SaveDecisions decisions;
     decisions.writeWhenGone = [] { return false; };
     decisions.changedFile = [] { return ChangedFileChoice::BackToTool; };
     decisions.conflicts = [](std::vector<MergedRecord>&) {};
     decisions.versionNotKept = [&state](const std::string& why) { state.SkipWithError(why.c_str()); };
+    return decisions;
+}
+
+void SaveMenu(benchmark::State& state, const MenuDirectory& directory) {
+    SaveRound round(directory);
+    const MenuEntry& entry = directory.Last();
+    const StateFolder editor = directory.dir.AsStateFolder();
+    const SaveDecisions decisions = BenchDecisions(state);
     const double cpu = CpuSeconds();
     for (auto _ : state) {
         SharedMenuFile written;
@@ -229,6 +235,34 @@ void FloorSave(benchmark::State& state, const MenuDirectory& directory, FloorVer
     CpuCounter(state, CpuSeconds() - cpu);
 }
 
+// Ten saves of a fresh copy of the file, each drawing one more section
+// anew: the versions they keep against the file's size, then the newest
+// put back, as `restore` does, against a save.
+void TenVersions(benchmark::State& state, const MenuDirectory& directory) {
+    TestDirectory dir;
+    dir.Write("LORDTXT.DAT", {directory.text.begin(), directory.text.end()});
+    const std::string path = dir / "LORDTXT.DAT";
+    const StateFolder editor = dir.AsStateFolder();
+    const SaveDecisions decisions = BenchDecisions(state);
+    MenuFileCache cache;
+    std::mt19937 random(10);
+    for (size_t i = 0; i < 10; ++i) {
+        const MenuEntry& entry = directory.entries[i];
+        SharedMenuFile written;
+        const SaveJob job =
+            MenuSectionSaveJob(editor, path, entry, cache.Read(path), {}, AnsiBody(Drawing(random, 20), 24), written);
+        if (SaveFile(editor, job, decisions) != SaveResult::Saved) return state.SkipWithError("not saved");
+    }
+    const VersionList versions = ListVersions(editor, "LORDTXT.DAT");
+    size_t stored = 0;
+    for (const KeptVersion& version : versions.kept) stored += version.stored;
+    const double cpu = CpuSeconds();
+    for (auto _ : state) RestoreVersion(editor, versions.kept.back(), path);
+    CpuCounter(state, CpuSeconds() - cpu);
+    state.counters["versions"] = static_cast<double>(versions.kept.size());
+    state.counters["versions_to_file"] = static_cast<double>(stored) / static_cast<double>(directory.text.size());
+}
+
 void WriteOnly(benchmark::State& state, const MenuDirectory& directory) {
     const std::vector<uint8_t> bytes(directory.text.begin(), directory.text.end());
     const StateFolder editor = directory.dir.AsStateFolder();
@@ -241,6 +275,8 @@ void SaveMenuFloor(benchmark::State& state) { FloorSave(state, LordSized(), Floo
 BENCHMARK(SaveMenuFloor)->Unit(benchmark::kMillisecond);
 void SaveMenuFloorCopying(benchmark::State& state) { FloorSave(state, LordSized(), FloorVersion::Copied); }
 BENCHMARK(SaveMenuFloorCopying)->Unit(benchmark::kMillisecond);
+void RestoreMenuFile(benchmark::State& state) { TenVersions(state, LordSized()); }
+BENCHMARK(RestoreMenuFile)->Unit(benchmark::kMillisecond);
 
 // The 16 MB file: the chooser's list, a load and a save, and the disk's
 // own share of the save.
@@ -263,6 +299,8 @@ void LargeFileSaveFloor(benchmark::State& state) { FloorSave(state, Large(), Flo
 BENCHMARK(LargeFileSaveFloor)->Unit(benchmark::kMillisecond);
 void LargeFileSaveFloorCopying(benchmark::State& state) { FloorSave(state, Large(), FloorVersion::Copied); }
 BENCHMARK(LargeFileSaveFloorCopying)->Unit(benchmark::kMillisecond);
+void RestoreLargeFile(benchmark::State& state) { TenVersions(state, Large()); }
+BENCHMARK(RestoreLargeFile)->Unit(benchmark::kMillisecond);
 
 void LargeFileWriteOnly(benchmark::State& state) { WriteOnly(state, Large()); }
 BENCHMARK(LargeFileWriteOnly)->Unit(benchmark::kMillisecond);
