@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "bench/CursesReplay.h"
@@ -32,8 +33,8 @@ public:
         : HeadlessHost(HeadlessOptions{.rows = 25, .colourDisplay = true, .mouseButtons = 0}), writer_(traits) {
         writer_.Invalidate(FrameWriter::Contents::Blank);
     }
-    void Present(const Display& display, const MouseDriver& mouse) override {
-        HeadlessHost::Present(display, mouse);
+    // As the terminal host presents: the frame written, no copy kept for a test to read.
+    void Present(const Display& display, const MouseDriver&) override {
         const std::string bytes = writer_.Frame(display);
         benchmark::DoNotOptimize(bytes.data());
     }
@@ -41,14 +42,18 @@ public:
         const bool got = HeadlessHost::Pump(timeoutMs, keys, mouse);
         if (got) {
             const double now = ThreadCpuSeconds();
-            if (keys_ > 0) spent += now - last_;
+            if (keys_ > 0) {
+                spent += now - last_;
+                largest = std::max(largest, now - last_);
+            }
             last_ = now;
             ++keys_;
         }
         return got;
     }
     int Keys() const { return keys_; }
-    double spent = 0;  // seconds, from the first key to the last
+    double spent = 0;    // seconds, from the first key to the last
+    double largest = 0;  // the key that cost most: the one that saves
 
 private:
     FrameWriter writer_;
@@ -60,6 +65,7 @@ void KeysInEditor(benchmark::State& state) {
     const TerminalTraits traits = TraitsOf({.term = kTerm}, ReadTerminfo(kTerm));
     const std::vector<Display>& frames = RecordedSession();
     double ours = 0;
+    double saves = 0;
     int keys = 0;
     for (auto _ : state) {
         DemoDirectory demo;
@@ -69,6 +75,7 @@ void KeysInEditor(benchmark::State& state) {
         StartProgramConsole(host);
         RunEditor(ProgramFolders::ForEditorFolder(demo.Path()));
         ours += host.spent;
+        saves += host.largest;
         keys = host.Keys() - 1;
         state.SetIterationTime(host.spent);
     }
@@ -87,6 +94,9 @@ void KeysInEditor(benchmark::State& state) {
     state.counters["vex_us_per_key"] = ours * perKey;
     state.counters["ncurses_us_per_key"] = theirs * perKey;
     state.counters["cpu_ratio"] = ours / theirs;
+    state.counters["vex_us_per_key_but_the_save"] =
+        (ours - saves) * 1e6 / static_cast<double>(state.iterations() * (keys - 1));
+    state.counters["vex_us_the_save"] = saves * 1e6 / static_cast<double>(state.iterations());
 }
 BENCHMARK(KeysInEditor)->UseManualTime()->Iterations(20)->Unit(benchmark::kMicrosecond);
 
