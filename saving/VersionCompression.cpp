@@ -8,9 +8,10 @@
 
 namespace {
 
-// zstd's own default: LORD's LORDTXT.DAT to 21 % of its size at about
-// 500 MB/s a thread, so keeping a version costs less than writing it whole.
-constexpr int kLevel = 3;
+// Ten versions of LORD's own LORDTXT.DAT, each a section apart, in less
+// than twice its size (zstd's default level takes 2.1 times), at about
+// 150 MB/s a thread.
+constexpr int kLevel = 5;
 // A file of several jobs is compressed on a few threads, a job each; the
 // frame is the same for any number of them.
 constexpr int kWorkers = 4;
