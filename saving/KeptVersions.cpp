@@ -155,6 +155,10 @@ std::vector<uint8_t> VersionBytes(const StateFolder& state, const KeptVersion& v
 void RestoreVersion(const StateFolder& state, const KeptVersion& version, const std::string& path) {
     const std::vector<uint8_t> bytes = VersionBytes(state, version);
     // The restore itself can be taken back; a version that cannot be kept does not stop it.
-    if (FileTools::Exists(path)) KeepVersion(state, path, version.of, ReadWholeFile(path, kVersionLimit));
+    try {
+        if (FileTools::Exists(path)) KeepVersion(state, path, version.of, ReadWholeFile(path, kVersionLimit));
+    } catch (const RunTimeError&) {
+        // The file as it is cannot be read: the version is put back all the same.
+    }
     ReplaceFile(state, path, bytes);
 }
