@@ -5,12 +5,18 @@
 #include <benchmark/benchmark.h>
 #include <vterm.h>
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/SaveFloor.h"
 #include "files/FileReplace.h"
 #include "formats/menus/MenuFileDisk.h"
+#include "saving/KeptVersions.h"
+#include "saving/MenuFileSave.h"
 #include "tests/support/TestDirectory.h"
 
 namespace {
@@ -63,6 +69,7 @@ struct MenuDirectory {
     std::string text;
     MenuFilePaths files;
     std::vector<MenuEntry> entries;
+    mutable int saves = 0;
 };
 
 const MenuDirectory& LordSized() {
@@ -143,22 +150,117 @@ BENCHMARK(RewriteFile)
     ->Arg(static_cast<int>(SaveFormat::Ansi))
     ->Unit(benchmark::kMicrosecond);
 
-// A save as the drawer makes it: the file read once and compared with what
-// was loaded, its end-of-file mark checked, rewritten around the section,
-// and replaced on disk (flushed). WriteOnly is the replacing alone.
-void SaveMenu(benchmark::State& state, const MenuDirectory& directory) {
-    const MenuEntry& entry = directory.Last();
-    MenuCanvas canvas;
-    LoaderState loader;
-    MenuFileCache cache;
-    SharedMenuFile read = LoadMenu(canvas, loader, cache, directory.files, entry).file;
-    const StateFolder editor = directory.dir.AsStateFolder();
-    for (auto _ : state) {
-        std::vector<uint8_t> now = ReadMenuFile(directory.files, entry);
-        if (now != read->Bytes()) state.SkipWithError("the file changed");
-        benchmark::DoNotOptimize(read->Index().SectionsBehindEnd);
-        read = WriteMenuSection(editor, directory.files, entry, *read, AnsiBody(canvas, 24));
+// A save as the drawer makes it, through the save pipeline: the file read
+// once and compared with what was loaded, its version kept, the section
+// rewritten into it, replaced on disk and flushed, and the file as written
+// indexed for the next load. Each save draws the other of two canvases, so
+// every one writes. The floor does the same durable steps by hand
+// (bench/SaveFloor.h) with the same bytes.
+struct SaveRound {
+    explicit SaveRound(const MenuDirectory& directory) : directory(directory) {
+        for (int i = 0; i < 2; ++i) {
+            std::mt19937 random(36 + i);
+            bodies[i] = AnsiBody(Drawing(random, 20 + i), 24);
+        }
+        MenuFileCache cache;
+        current = cache.Read(directory.files.Txt);
     }
+    // The file's saves alternate across every round on it: the next body is never the one it holds.
+    const std::string& Next() { return bodies[++directory.saves % 2]; }
+    const MenuDirectory& directory;
+    std::string bodies[2];
+    SharedMenuFile current;
+};
+
+void CpuCounter(benchmark::State& state, double cpuSeconds) {
+    state.counters["cpu_ms"] = benchmark::Counter(cpuSeconds * 1e3 / static_cast<double>(state.iterations()));
+}
+
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+SaveDecisions BenchDecisions(benchmark::State& state) {
+    SaveDecisions decisions;
+    decisions.writeWhenGone = [] { return false; };
+    decisions.changedFile = [] { return ChangedFileChoice::BackToTool; };
+    decisions.conflicts = [](std::vector<MergedRecord>&) {};
+    decisions.versionNotKept = [&state](const std::string& why) { state.SkipWithError(why.c_str()); };
+    return decisions;
+}
+
+void SaveMenu(benchmark::State& state, const MenuDirectory& directory) {
+    SaveRound round(directory);
+    const MenuEntry& entry = directory.Last();
+    const StateFolder editor = directory.dir.AsStateFolder();
+    const SaveDecisions decisions = BenchDecisions(state);
+    const double cpu = CpuSeconds();
+    for (auto _ : state) {
+        SharedMenuFile written;
+        const SaveJob job =
+            MenuSectionSaveJob(editor, directory.files.Txt, entry, round.current, {}, round.Next(), written);
+        const SaveResult result = SaveFile(editor, job, decisions);
+        if (result != SaveResult::Saved || !written) {
+            state.SkipWithError("not saved");
+            break;
+        }
+        round.current = std::move(written);
+    }
+    CpuCounter(state, CpuSeconds() - cpu);
+}
+
+void FloorSave(benchmark::State& state, const MenuDirectory& directory, FloorVersion version) {
+    SaveRound round(directory);
+    const MenuEntry& entry = directory.Last();
+    const std::string versions = directory.dir / "floor-versions";
+    mkdir(versions.c_str(), 0700);
+    const double cpu = CpuSeconds();
+    for (auto _ : state) {
+        const std::string& body = round.Next();
+        std::vector<uint8_t> made;
+        const auto next = [&](const std::vector<uint8_t>& old) {
+            if (old != round.current->Bytes()) state.SkipWithError("the file changed");
+            made =
+                RewrittenMenuBytes(round.current->Text(), round.current->Index(), entry.Name, entry.Occurrence, body);
+            return made;
+        };
+        if (!FloorSave(directory.files.Txt, versions, version, next)) {
+            state.SkipWithError("the floor failed");
+            break;
+        }
+        round.current = std::make_shared<const MenuFileSnapshot>(std::move(made));
+    }
+    CpuCounter(state, CpuSeconds() - cpu);
+}
+
+// Ten saves of a fresh copy of the file, each drawing one more section
+// anew: the versions they keep against the file's size, then the newest
+// put back, as `restore` does, against a save.
+void TenVersions(benchmark::State& state, const MenuDirectory& directory) {
+    TestDirectory dir;
+    dir.Write("LORDTXT.DAT", {directory.text.begin(), directory.text.end()});
+    const std::string path = dir / "LORDTXT.DAT";
+    const StateFolder editor = dir.AsStateFolder();
+    const SaveDecisions decisions = BenchDecisions(state);
+    MenuFileCache cache;
+    std::mt19937 random(10);
+    for (size_t i = 0; i < 10; ++i) {
+        const MenuEntry& entry = directory.entries[i];
+        SharedMenuFile written;
+        const SaveJob job =
+            MenuSectionSaveJob(editor, path, entry, cache.Read(path), {}, AnsiBody(Drawing(random, 20), 24), written);
+        if (SaveFile(editor, job, decisions) != SaveResult::Saved) return state.SkipWithError("not saved");
+    }
+    const VersionList versions = ListVersions(editor, "LORDTXT.DAT");
+    size_t stored = 0;
+    for (const KeptVersion& version : versions.kept) stored += version.stored;
+    const double cpu = CpuSeconds();
+    for (auto _ : state) RestoreVersion(editor, versions.kept.back(), path);
+    CpuCounter(state, CpuSeconds() - cpu);
+    state.counters["versions"] = static_cast<double>(versions.kept.size());
+    state.counters["versions_to_file"] = static_cast<double>(stored) / static_cast<double>(directory.text.size());
 }
 
 void WriteOnly(benchmark::State& state, const MenuDirectory& directory) {
@@ -169,6 +271,12 @@ void WriteOnly(benchmark::State& state, const MenuDirectory& directory) {
 
 void SaveMenu(benchmark::State& state) { SaveMenu(state, LordSized()); }
 BENCHMARK(SaveMenu)->Unit(benchmark::kMillisecond);
+void SaveMenuFloor(benchmark::State& state) { FloorSave(state, LordSized(), FloorVersion::Stored); }
+BENCHMARK(SaveMenuFloor)->Unit(benchmark::kMillisecond);
+void SaveMenuFloorCopying(benchmark::State& state) { FloorSave(state, LordSized(), FloorVersion::Copied); }
+BENCHMARK(SaveMenuFloorCopying)->Unit(benchmark::kMillisecond);
+void RestoreMenuFile(benchmark::State& state) { TenVersions(state, LordSized()); }
+BENCHMARK(RestoreMenuFile)->Unit(benchmark::kMillisecond);
 
 // The 16 MB file: the chooser's list, a load and a save, and the disk's
 // own share of the save.
@@ -187,6 +295,12 @@ BENCHMARK(LargeFileLoadFileRead)->Unit(benchmark::kMillisecond);
 
 void LargeFileSave(benchmark::State& state) { SaveMenu(state, Large()); }
 BENCHMARK(LargeFileSave)->Unit(benchmark::kMillisecond);
+void LargeFileSaveFloor(benchmark::State& state) { FloorSave(state, Large(), FloorVersion::Stored); }
+BENCHMARK(LargeFileSaveFloor)->Unit(benchmark::kMillisecond);
+void LargeFileSaveFloorCopying(benchmark::State& state) { FloorSave(state, Large(), FloorVersion::Copied); }
+BENCHMARK(LargeFileSaveFloorCopying)->Unit(benchmark::kMillisecond);
+void RestoreLargeFile(benchmark::State& state) { TenVersions(state, Large()); }
+BENCHMARK(RestoreLargeFile)->Unit(benchmark::kMillisecond);
 
 void LargeFileWriteOnly(benchmark::State& state) { WriteOnly(state, Large()); }
 BENCHMARK(LargeFileWriteOnly)->Unit(benchmark::kMillisecond);

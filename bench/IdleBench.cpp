@@ -35,16 +35,21 @@ ProcessUse UseOfAll(const std::vector<pid_t>& pids) {
     return all;
 }
 
-void LeftAlone(benchmark::State& state, PtyRunner& run, const std::vector<pid_t>& others = {}) {
+// The program and others with it; an X server's share is also shown alone.
+void LeftAlone(benchmark::State& state, PtyRunner& run, const std::vector<pid_t>& others = {},
+               std::optional<pid_t> server = std::nullopt) {
     std::vector<pid_t> pids = others;
     pids.push_back(run.Pid());
+    if (server) pids.push_back(*server);
     for (auto _ : state) {
         const ProcessUse before = UseOfAll(pids);
+        const ProcessUse serverBefore = server ? UseOf(*server) : ProcessUse{};
         run.ReadFor(kAloneMs);
         const ProcessUse after = UseOfAll(pids);
         state.SetIterationTime(kAloneMs / 1000.0);
         state.counters["cpu_ms_per_10s"] = (after.cpuMs - before.cpuMs) * 10000 / kAloneMs;
         state.counters["wakeups_per_s"] = (after.wakeUps - before.wakeUps) * 1000 / kAloneMs;
+        if (server) state.counters["x_server_cpu_ms"] = (UseOf(*server).cpuMs - serverBefore.cpuMs) * 10000 / kAloneMs;
     }
 }
 
@@ -94,7 +99,12 @@ bool TypeSteps(const VirtualDesktop& desktop, const std::vector<std::string>& st
     return true;
 }
 
-// The wake-ups tell whether the blinking drawer shows in the window.
+// SHOWCASE shows all sixteen colours; the line asking for a larger
+// terminal, or the main menu, a few.
+constexpr int kShowcaseColours = 12;
+
+// A window's screen costs the X server's drawing too, so its CPU is counted
+// on both sides. The wake-ups tell whether the blinking drawer shows.
 void InWindow(benchmark::State& state, const std::vector<std::string>& keys, bool blinks) {
     std::optional<VirtualDesktop> desktop = VirtualDesktop::Start();
     if (!desktop) return state.SkipWithError("Xvfb could not be started");
@@ -102,7 +112,10 @@ void InWindow(benchmark::State& state, const std::vector<std::string>& keys, boo
     PtyRunner run("VEX", InDemo(demo, {"--window"}));
     if (!desktop->WaitForWindow("Vexillum")) return state.SkipWithError("VEX showed no window");
     if (!TypeSteps(*desktop, keys)) return state.SkipWithError("xdotool could not type");
-    LeftAlone(state, run);
+    const int colours = desktop->ColoursShown("Vexillum");
+    state.counters["colours_shown"] = colours;
+    if (blinks && colours < kShowcaseColours) return state.SkipWithError("the window showed no SHOWCASE");
+    LeftAlone(state, run, {}, desktop->Server());
     const bool wakes = state.counters["wakeups_per_s"] > 5;  // the cursor turns 8.75 times a second
     if (wakes != blinks) state.SkipWithError(blinks ? "the window showed no drawer" : "the main menu was not idle");
 }
@@ -124,23 +137,27 @@ std::vector<pid_t> ChildrenOf(pid_t pid) {
     return children;
 }
 
-// The same drawer in xterm on that desktop, with a blinking cursor as the
-// window has: the terminal blinks the cursor and the text, so what the
-// screen costs is xterm's CPU and VEX's together.
+// The same drawer in xterm on that desktop, 80 x 25 as the window is, with
+// a blinking cursor as the window has: the terminal blinks the cursor and
+// the text, so what the screen costs is xterm's, VEX's and the X server's
+// CPU together.
 void DrawerInXterm(benchmark::State& state) {
     std::optional<VirtualDesktop> desktop = VirtualDesktop::Start();
     if (!desktop) return state.SkipWithError("Xvfb could not be started");
     DemoDirectory demo;
     const std::string vex = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "VEX").string();
-    PtyRunner run("/usr/bin/xterm",
-                  InDemo(demo, {"-bc", "-tn", "xterm-256color", "-title", "Vexillum in xterm", "-e", vex}));
+    PtyRunner run("/usr/bin/xterm", InDemo(demo, {"-bc", "-geometry", "80x25", "-tn", "xterm-256color", "-title",
+                                                  "Vexillum in xterm", "-e", vex}));
     if (!desktop->WaitForWindow("Vexillum in xterm")) return state.SkipWithError("xterm showed no window");
     // xterm blinks its cursor only while it has the keyboard.
     if (!desktop->Focus("Vexillum in xterm")) return state.SkipWithError("xdotool could not focus xterm");
     if (!TypeSteps(*desktop, kToShowcase)) return state.SkipWithError("xdotool could not type");
-    const std::vector<pid_t> inside = ChildrenOf(run.Pid());
-    if (inside.size() != 1) return state.SkipWithError("xterm runs no VEX");
-    LeftAlone(state, run, inside);
+    std::vector<pid_t> others = ChildrenOf(run.Pid());
+    if (others.size() != 1) return state.SkipWithError("xterm runs no VEX");
+    const int colours = desktop->ColoursShown("Vexillum in xterm");
+    state.counters["colours_shown"] = colours;
+    if (colours < kShowcaseColours) return state.SkipWithError("xterm showed no SHOWCASE");
+    LeftAlone(state, run, others, desktop->Server());
 }
 
 BENCHMARK(CursesInTerminal)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);

@@ -27,8 +27,9 @@ public:
     std::vector<Display> frames;
 };
 
-// The keys as xterm sends them, one read each.
-void Script(HeadlessHost& host) {
+}  // namespace
+
+void AddSessionKeys(HeadlessHost& host) {
     constexpr std::string_view kDown = "\x1b[B", kUp = "\x1b[A", kRight = "\x1b[C", kLeft = "\x1b[D";
     auto press = [&host](std::string_view bytes, int times = 1) {
         for (int i = 0; i < times; ++i) host.AddBytes(bytes);
@@ -57,14 +58,12 @@ void Script(HeadlessHost& host) {
     press("\r");
 }
 
-}  // namespace
-
 const std::vector<Display>& RecordedSession() {
     static RecordingHost host(HeadlessOptions{.rows = 25, .colourDisplay = true, .mouseButtons = 0});
     static const bool recorded = [] {
         DemoDirectory demo;
         demo.Enter();
-        Script(host);
+        AddSessionKeys(host);
         StartProgramConsole(host);
         RunEditor(ProgramFolders::ForEditorFolder(demo.Path()));
         return true;

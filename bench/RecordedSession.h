@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "console/core/Display.h"
+#include "console/host/headless/HeadlessHost.h"
 
 // Recorded on the headless host from a fixed key script, once per run.
 const std::vector<Display>& RecordedSession();
+// The session's keys, as xterm sends them, one script item each.
+void AddSessionKeys(HeadlessHost& host);

@@ -1,9 +1,10 @@
 // The recorded session through the frame writer and through ncurses on the
 // same terminal type, in 16, 256 and truecolor side by side. Before
 // measuring, both outputs go through libvterm and must show the same cells
-// and the same cursor after every frame. The writer uses REP where the entry
-// has it, as on a terminal whose start-up probe shows that it repeats
-// (libvterm does).
+// and the same cursor after every frame. ncurses never sends REP to a
+// screen in UTF-8, whatever terminfo says, so on equal terms the writer
+// sends none either; beside that, the writer as on a terminal whose
+// start-up probes show that it repeats any glyph (libvterm does).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -35,7 +36,11 @@ constexpr Depth kDepths[] = {
 };
 
 // Read before ncurses starts: reading terminfo replaces its current terminal.
-TerminalTraits TraitsOf(const Depth& depth) { return TraitsOf({.term = depth.term}, ReadTerminfo(depth.term)); }
+TerminalTraits TraitsOf(const Depth& depth, bool repeats) {
+    TerminalTraits traits = TraitsOf({.term = depth.term}, ReadTerminfo(depth.term));
+    traits.repeatCharacter = traits.repeatAnyGlyph = repeats && traits.repeatCharacter;
+    return traits;
+}
 
 FrameWriter NewWriter(const TerminalTraits& traits) {
     FrameWriter writer(traits);
@@ -77,9 +82,22 @@ std::string Difference(const VtermScreen& ours, const VtermScreen& theirs) {
     return {};
 }
 
+// How many REP sequences (CSI n b) the bytes hold.
+size_t Repeats(const std::string& bytes) {
+    size_t count = 0;
+    for (size_t at = bytes.find("\x1b["); at != std::string::npos; at = bytes.find("\x1b[", at + 2)) {
+        size_t end = at + 2;
+        while (end < bytes.size() && bytes[end] >= '0' && bytes[end] <= '9') ++end;
+        if (end > at + 2 && end < bytes.size() && bytes[end] == 'b') ++count;
+    }
+    return count;
+}
+
 struct SessionBytes {
     size_t writer = 0;
     size_t curses = 0;
+    size_t writerRepeats = 0;
+    size_t cursesRepeats = 0;
     std::string problem;  // empty when every frame showed alike
 };
 
@@ -97,10 +115,12 @@ SessionBytes ReplayBoth(const Depth& depth, const TerminalTraits& traits) {
             std::string mine = writer.Frame(frames[f]);
             ours.Feed(mine);
             bytes.writer += mine.size();
+            bytes.writerRepeats += Repeats(mine);
             curses.Frame(frames[f]);
             std::string its = NewBytes(file, offset);
             theirs.Feed(its);
             bytes.curses += its.size();
+            bytes.cursesRepeats += Repeats(its);
             std::string where = Difference(ours, theirs);
             if (!where.empty()) bytes.problem = "frame " + std::to_string(f) + " differs at " + where;
         }
@@ -114,7 +134,7 @@ SessionBytes ReplayBoth(const Depth& depth, const TerminalTraits& traits) {
 void Session(benchmark::State& state) {
     const Depth& depth = kDepths[state.range(0)];
     const std::vector<Display>& frames = RecordedSession();
-    const TerminalTraits traits = TraitsOf(depth);
+    const TerminalTraits traits = TraitsOf(depth, state.range(1) != 0);
     SessionBytes bytes = ReplayBoth(depth, traits);
     if (!bytes.problem.empty()) {
         state.SkipWithError(bytes.problem.c_str());
@@ -147,12 +167,18 @@ void Session(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["writer_bytes"] = static_cast<double>(bytes.writer);
     state.counters["ncurses_bytes"] = static_cast<double>(bytes.curses);
+    state.counters["writer_reps"] = static_cast<double>(bytes.writerRepeats);
+    state.counters["ncurses_reps"] = static_cast<double>(bytes.cursesRepeats);
     state.counters["byte_ratio"] = static_cast<double>(bytes.writer) / static_cast<double>(bytes.curses);
     state.counters["writer_us_per_frame"] = std::chrono::duration<double>(writerTime).count() * perFrame;
     state.counters["ncurses_us_per_frame"] = std::chrono::duration<double>(cursesTime).count() * perFrame;
     state.counters["time_ratio"] =
         std::chrono::duration<double>(writerTime).count() / std::chrono::duration<double>(cursesTime).count();
 }
-BENCHMARK(Session)->ArgName("depth")->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(Session)
+    ->ArgNames({"depth", "writer_rep"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

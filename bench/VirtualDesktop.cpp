@@ -1,10 +1,14 @@
 #include "bench/VirtualDesktop.h"
 
 #include <csignal>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 std::optional<VirtualDesktop> VirtualDesktop::Start() {
     // Xvfb picks a free display number and writes it to the pipe when ready.
@@ -65,4 +69,37 @@ bool VirtualDesktop::Focus(const std::string& title) const {
 bool VirtualDesktop::Type(const std::string& keys) const {
     const std::string command = "xdotool key --delay 200 " + keys;
     return std::system(command.c_str()) == 0;
+}
+
+namespace {
+
+// An XWD picture's header: big-endian 32-bit fields, in this order.
+enum XwdField { kHeaderSize = 0, kWidth = 4, kHeight = 5, kBitsPerPixel = 11, kBytesPerLine = 12, kColours = 19 };
+
+uint32_t FieldOf(const std::vector<uint8_t>& xwd, int field) {
+    const size_t at = static_cast<size_t>(field) * 4;
+    return static_cast<uint32_t>(xwd[at] << 24 | xwd[at + 1] << 16 | xwd[at + 2] << 8 | xwd[at + 3]);
+}
+
+}  // namespace
+
+int VirtualDesktop::ColoursShown(const std::string& title) const {
+    const std::string window = "$(xdotool search --name '" + title + "' | head -n 1)";
+    FILE* picture = popen(("xwd -silent -id " + window).c_str(), "r");
+    if (picture == nullptr) return 0;
+    std::vector<uint8_t> xwd;
+    uint8_t chunk[65536];
+    for (size_t got; (got = fread(chunk, 1, sizeof chunk, picture)) > 0;) xwd.insert(xwd.end(), chunk, chunk + got);
+    if (pclose(picture) != 0 || xwd.size() < 100 || FieldOf(xwd, kBitsPerPixel) != 32) return 0;
+    const size_t pixels = FieldOf(xwd, kHeaderSize) + FieldOf(xwd, kColours) * 12;
+    const size_t line = FieldOf(xwd, kBytesPerLine);
+    if (pixels + line * FieldOf(xwd, kHeight) > xwd.size()) return 0;
+    std::set<uint32_t> colours;
+    for (size_t y = 0; y < FieldOf(xwd, kHeight); ++y) {
+        for (size_t x = 0; x < FieldOf(xwd, kWidth); ++x) {
+            const uint8_t* pixel = &xwd[pixels + y * line + x * 4];
+            colours.insert(static_cast<uint32_t>(pixel[0] | pixel[1] << 8 | pixel[2] << 16));
+        }
+    }
+    return static_cast<int>(colours.size());
 }

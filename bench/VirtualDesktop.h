@@ -22,6 +22,11 @@ public:
     bool Focus(const std::string& title) const;
     // Keys by their X names ("Down", "alt+l", "Return"), one after the other.
     bool Type(const std::string& keys) const;
+    // How many colours the window whose title holds title shows now (xwd's
+    // picture of it); 0 when it cannot be taken.
+    int ColoursShown(const std::string& title) const;
+    // The X server, whose drawing is part of what a window costs.
+    pid_t Server() const { return server_; }
 
 private:
     VirtualDesktop(pid_t server, std::string display);

@@ -44,7 +44,7 @@ struct OtherFile {
 OtherFile FromVersion(const RecordKind& kind, const StateFolder& state, int number) {
     const KeptVersion version = NumberedVersion(state, kind.fileName, number);
     OtherFile other{"version " + std::to_string(number), "Version " + std::to_string(number), {}, true, std::nullopt};
-    const SplitFile split = SplitRecords(*kind.format, ReadVersion(state, version));
+    const SplitFile split = SplitRecords(*kind.format, VersionBytes(state, version));
     for (size_t i = 0; i < split.records.size(); ++i) other.records[i].bytes = split.records[i];
     other.tail = split.tail;
     return other;

@@ -28,6 +28,10 @@ struct RecordEditorState {
     OpenedFile file;
     bool ready = false;
     bool redraw = true;
+    // What is held for a hang-up is the records as they are: only an edit
+    // or the layout's own action changes them, so a key that moves about
+    // holds nothing anew.
+    bool held = false;
     uint16_t previousButtons = 0;
     RecordBrowse browse;
     std::string lastFind;  // F3 offers it again, for the next match
@@ -54,6 +58,7 @@ void Draw() {
 }
 
 void EditField() {
+    editor.held = false;
     const HiddenPointer hidden;
     const RecordLayout& layout = Layout();
     const RecordField& field = FieldNumbered(layout, editor.browse.field);
@@ -124,6 +129,7 @@ bool ActOnKey() {
             break;
         case RecordCommand::Own:
             // The layout's own action hides the pointer itself where it must.
+            editor.held = false;
             pressed->own(editor.file.records, editor.browse.record);
             break;
         case RecordCommand::None:
@@ -175,12 +181,16 @@ void RecordEditor::Run() {
     editor.previousButtons = Mouse::HeldButtons();
     do {
         editor.redraw = true;
+        editor.held = false;
         bool leave = false;
         while (!leave) {
             if (editor.redraw) {
                 Draw();
                 editor.redraw = false;
+            }
+            if (!editor.held) {
                 HoldRecordEdits(state_, *layout_, editor.file);
+                editor.held = true;
             }
             if (MousePresent) MouseStep();
             if (KeyWaiting()) {

@@ -17,7 +17,8 @@ SaveResult SaveFile(const StateFolder& state, const SaveJob& job, const SaveDeci
     for (int attempt = 0; attempt < kMergeTries; ++attempt) {
         std::vector<uint8_t> now;
         std::optional<std::vector<uint8_t>> bytes;
-        if (!FileTools::Exists(job.path)) {
+        const bool gone = !FileTools::Exists(job.path);
+        if (gone) {
             if (!decisions.writeWhenGone()) return SaveResult::Gone;
             bytes = job.writeOver ? job.writeOver({}) : job.mine;
         } else {
@@ -38,7 +39,9 @@ SaveResult SaveFile(const StateFolder& state, const SaveJob& job, const SaveDeci
             if (*bytes == now) return SaveResult::Unchanged;
         }
         if (decisions.confirm && !decisions.confirm(now, *bytes)) return SaveResult::NotConfirmed;
-        if (const auto why = KeepVersion(state, job.path, job.name)) decisions.versionNotKept(*why);
+        // The file as read just now is the version: read once, and what the write goes over.
+        if (!gone)
+            if (const auto why = KeepVersion(state, job.path, job.name, now)) decisions.versionNotKept(*why);
         if (job.write)
             job.write(now, *bytes);
         else

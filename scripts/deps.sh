@@ -1,7 +1,7 @@
 # Installs the Debian packages the build and the tests need, when missing.
 # Sourced by the other scripts.
 vex_packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-              libvterm-dev libpng-dev zlib1g-dev libsdl2-dev console-setup-linux man-db
+              libvterm-dev libpng-dev zlib1g-dev libzstd-dev libsdl2-dev libx11-dev console-setup-linux man-db
               libncurses-dev ncurses-bin ncurses-term desktop-file-utils mandoc
               clang libclang-rt-dev llvm xvfb xdotool xterm
               clang-format clang-tidy libcli11-dev nlohmann-json3-dev libcsv-dev lld-16 valgrind)

@@ -11,6 +11,7 @@
 
 #include "formats/enemies/EnemyFile.h"
 #include "formats/players/PlayerFile.h"
+#include "saving/VersionCompression.h"
 #include "tests/e2e/VexSession.h"
 
 namespace {
@@ -262,7 +263,8 @@ TEST_F(LiveGame, EverySaveKeepsTheVersionBeforeIt) {
     for (const auto& entry : fs::directory_iterator(State("versions"))) kept.push_back(entry.path());
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_TRUE(kept[0].filename().string().starts_with("LENEMY.DAT.")) << kept[0];
-    EXPECT_EQ(Read(kept[0]), before);
+    EXPECT_EQ(ContentOfVersion(Read(kept[0]), before.size()).bytes, before);
+    EXPECT_LT(fs::file_size(kept[0]), before.size()) << "stored compressed";
     EXPECT_FALSE(fs::exists(Lord("versions"))) << "never in LORD's folder";
     EXPECT_FALSE(fs::exists(dir_ / "versions")) << "nor in the editor's";
 }

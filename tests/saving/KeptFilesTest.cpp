@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "errors/RunTimeError.h"
 #include "saving/KeptVersions.h"
 #include "saving/UnsavedEdits.h"
 #include "tests/support/TestDirectory.h"
@@ -27,15 +28,14 @@ protected:
 TEST_F(KeptFiles, TheLastTenVersionsOfEachFileAreKeptOldestFirst) {
     dir_.Write("PLAYER.DAT", Marked(236, 0));
     for (int i = 1; i <= 12; ++i) {
-        ASSERT_FALSE(KeepVersion(state_, dir_ / "PLAYER.DAT", "PLAYER.DAT"));
+        ASSERT_FALSE(KeepVersion(state_, dir_ / "PLAYER.DAT", "PLAYER.DAT", dir_.Read("PLAYER.DAT")));
         dir_.Write("PLAYER.DAT", Marked(236, i));
     }
-    ASSERT_FALSE(KeepVersion(state_, dir_ / "LENEMY.DAT", "LENEMY.DAT"))
-        << "a missing file keeps nothing and is no failure";
     const std::vector<KeptVersion> kept = ListVersions(state_, "PLAYER.DAT").kept;
     ASSERT_EQ(kept.size(), 10u);
     for (size_t i = 0; i < kept.size(); ++i) {
-        EXPECT_EQ(dir_.Read(kept[i].InStateFolder()), Marked(236, static_cast<int>(i) + 2));
+        EXPECT_EQ(VersionBytes(state_, kept[i]), Marked(236, static_cast<int>(i) + 2));
+        EXPECT_EQ(kept[i].holds, 236u);
         EXPECT_EQ(kept[i].of, "PLAYER.DAT");
         EXPECT_TRUE(kept[i].when.ends_with(" UTC")) << kept[i].when;
     }
@@ -46,23 +46,58 @@ TEST_F(KeptFiles, TheLastTenVersionsOfEachFileAreKeptOldestFirst) {
     // A restore goes through the same save and can itself be taken back.
     RestoreVersion(state_, kept[0], dir_ / "PLAYER.DAT");
     EXPECT_EQ(dir_.Read("PLAYER.DAT"), Marked(236, 2));
-    EXPECT_EQ(dir_.Read(ListVersions(state_, "PLAYER.DAT").kept.back().InStateFolder()), Marked(236, 12));
+    EXPECT_EQ(VersionBytes(state_, ListVersions(state_, "PLAYER.DAT").kept.back()), Marked(236, 12));
+}
+
+TEST_F(KeptFiles, AVersionIsStoredCompressedOnceAndADamagedOneIsNeverPutBack) {
+    std::string menu = "@#MAIN\r\n";
+    for (int line = 0; line < 2000; ++line) menu += "`2Welcome to the `0realm`2, line " + std::to_string(line) + "\r\n";
+    const std::vector<uint8_t> first = Bytes(menu);
+    const std::vector<uint8_t> second = Bytes(menu + "@#MORE\r\n");
+    dir_.Write("LORDTXT.DAT", first);
+    for (const auto& bytes : {first, first, second})
+        ASSERT_FALSE(KeepVersion(state_, dir_ / "LORDTXT.DAT", "LORDTXT.DAT", bytes));
+    const std::vector<KeptVersion> kept = ListVersions(state_, "LORDTXT.DAT").kept;
+    ASSERT_EQ(kept.size(), 2u) << "the same version twice in a row is stored once";
+    EXPECT_EQ(VersionBytes(state_, kept[0]), first);
+    EXPECT_EQ(VersionBytes(state_, kept[1]), second);
+    const std::vector<uint8_t> stored = dir_.Read(kept[0].InStateFolder());
+    // A zstd frame begins with 28 B5 2F FD.
+    ASSERT_GE(stored.size(), 4u);
+    EXPECT_EQ(std::vector<uint8_t>(stored.begin(), stored.begin() + 4), (std::vector<uint8_t>{0x28, 0xB5, 0x2F, 0xFD}));
+    EXPECT_EQ(kept[0].stored, stored.size());
+    EXPECT_EQ(kept[0].holds, first.size());
+    EXPECT_LT(stored.size() * 4, first.size());
+
+    for (const size_t at : {stored.size() / 2, stored.size() - 1}) {
+        SCOPED_TRACE(at);
+        std::vector<uint8_t> damaged = stored;
+        damaged[at] ^= 0x40;
+        dir_.Write(kept[0].InStateFolder(), damaged);
+        const VersionList list = ListVersions(state_, "LORDTXT.DAT");
+        EXPECT_EQ(list.kept.size(), 1u);
+        EXPECT_EQ(list.refused, std::vector<std::string>({state_.File(kept[0].InStateFolder()) + ": is damaged"}));
+        EXPECT_THROW(RestoreVersion(state_, kept[0], dir_ / "LORDTXT.DAT"), RunTimeError);
+        EXPECT_EQ(dir_.Read("LORDTXT.DAT"), first);
+    }
+    dir_.Write(kept[0].InStateFolder(), std::vector<uint8_t>(stored.begin(), stored.end() - 9));
+    EXPECT_EQ(ListVersions(state_, "LORDTXT.DAT").refused.size(), 1u) << "a version cut short";
 }
 
 TEST_F(KeptFiles, TheSettingSaysHowManyAndAFolderThatCannotBeMadeIsSaid) {
     setenv("VEX_KEEP_VERSIONS", "2", 1);
     dir_.Write("VEX.CFG", Marked(1095, 'c'));
-    for (int i = 0; i < 3; ++i) ASSERT_FALSE(KeepVersion(state_, dir_ / "VEX.CFG", "VEX.CFG"));
+    for (int i = 0; i < 3; ++i) ASSERT_FALSE(KeepVersion(state_, dir_ / "VEX.CFG", "VEX.CFG", Marked(1095, 'a' + i)));
     EXPECT_EQ(ListVersions(state_, "VEX.CFG").kept.size(), 2u);
     setenv("VEX_KEEP_VERSIONS", "0", 1);
-    ASSERT_FALSE(KeepVersion(state_, dir_ / "VEX.CFG", "VEX.CFG"));
+    ASSERT_FALSE(KeepVersion(state_, dir_ / "VEX.CFG", "VEX.CFG", Marked(1095, 'd')));
     EXPECT_EQ(ListVersions(state_, "VEX.CFG").kept.size(), 2u);
 
     unsetenv("VEX_KEEP_VERSIONS");
     TestDirectory other;
     other.Write("VEX.CFG", Bytes("c"));
     other.Write(kVersionsFolder, Bytes("a file in the folder's place"));
-    const auto why = KeepVersion(other.AsStateFolder(), other / "VEX.CFG", "VEX.CFG");
+    const auto why = KeepVersion(other.AsStateFolder(), other / "VEX.CFG", "VEX.CFG", Bytes("c"));
     ASSERT_TRUE(why);
     EXPECT_NE(why->find(kVersionsFolder), std::string::npos) << *why;
 }

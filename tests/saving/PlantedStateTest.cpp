@@ -135,7 +135,7 @@ TEST_F(PlantedState, ALinkInPlaceOfTheVersionsFolderKeepsNothingThroughIt) {
     chmod(hers.Path().c_str(), 0777);
     fs::create_directory_symlink(hers.Path(), state / "versions");
     lord_.Write("PLAYER.DAT", std::vector<uint8_t>(236, 'p'));
-    EXPECT_EQ(KeepVersion(state.AsStateFolder(), lord_ / "PLAYER.DAT", "PLAYER.DAT"),
+    EXPECT_EQ(KeepVersion(state.AsStateFolder(), lord_ / "PLAYER.DAT", "PLAYER.DAT", lord_.Read("PLAYER.DAT")),
               "its folder " + state / "versions" + " is a symbolic link");
     EXPECT_TRUE(hers.Names().empty());
     EXPECT_EQ(ListVersions(state.AsStateFolder()).refused,
@@ -155,7 +155,7 @@ TEST_F(PlantedState, AVersionHasItsFilesPermissionsOrNarrower) {
         TestDirectory state;
         lord_.Write("PLAYER.DAT", std::vector<uint8_t>(236, 'p'));
         chmod((lord_ / "PLAYER.DAT").c_str(), file);
-        ASSERT_FALSE(KeepVersion(state.AsStateFolder(), lord_ / "PLAYER.DAT", "PLAYER.DAT"));
+        ASSERT_FALSE(KeepVersion(state.AsStateFolder(), lord_ / "PLAYER.DAT", "PLAYER.DAT", lord_.Read("PLAYER.DAT")));
         const std::vector<KeptVersion> versions = ListVersions(state.AsStateFolder()).kept;
         ASSERT_EQ(versions.size(), 1u);
         struct stat st {};
@@ -167,7 +167,7 @@ TEST_F(PlantedState, AVersionHasItsFilesPermissionsOrNarrower) {
     }
     umask(077);
     TestDirectory state;
-    ASSERT_FALSE(KeepVersion(state.AsStateFolder(), lord_ / "PLAYER.DAT", "PLAYER.DAT"));
+    ASSERT_FALSE(KeepVersion(state.AsStateFolder(), lord_ / "PLAYER.DAT", "PLAYER.DAT", lord_.Read("PLAYER.DAT")));
     struct stat st {};
     stat((state / ListVersions(state.AsStateFolder()).kept[0].InStateFolder()).c_str(), &st);
     EXPECT_EQ(st.st_mode & 07777, 0600u) << "the umask narrows it further";

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "saving/KeptVersions.h"
 #include "saving/SavePipeline.h"
 #include "tests/support/TestDirectory.h"
 
@@ -107,6 +111,38 @@ TEST_F(Pipeline, NothingIsWrittenWhenNothingWasEditedOrWouldChangeOrIsNotConfirm
     writeWhenGone_ = false;
     EXPECT_EQ(SaveFile(dir_.AsStateFolder(), job_, decisions_), SaveResult::Gone);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "F"));
+}
+
+// The version is the file as the save read it just now, kept before the
+// write begins; a file gone meanwhile keeps none.
+TEST_F(Pipeline, TheVersionIsTheFileAsReadNowAndIsKeptBeforeTheWrite) {
+    setenv("VEX_KEEP_VERSIONS", "10", 1);
+    const std::vector<uint8_t> asRead(1095, 'r'), game(1095, 'g');
+    job_.path = dir_ / "VEX.CFG";
+    job_.name = "VEX.CFG";
+    job_.limit = 2000;
+    job_.read = asRead;
+    std::vector<KeptVersion> keptBeforeWrite;
+    job_.write = [&](const std::vector<uint8_t>&, const std::vector<uint8_t>&) {
+        keptBeforeWrite = ListVersions(dir_.AsStateFolder(), "VEX.CFG").kept;
+    };
+    const struct {
+        const char* what;
+        std::optional<std::vector<uint8_t>> now;  // none: gone
+        size_t kept;
+    } cases[] = {{"as read", asRead, 1}, {"the game's since", game, 2}, {"gone", std::nullopt, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dir_ / "VEX.CFG");
+        if (c.now) dir_.Write("VEX.CFG", *c.now);
+        keptBeforeWrite.clear();
+        ASSERT_EQ(SaveFile(dir_.AsStateFolder(), job_, decisions_), SaveResult::Saved);
+        ASSERT_EQ(keptBeforeWrite.size(), c.kept);
+        if (c.now) {
+            EXPECT_EQ(VersionBytes(dir_.AsStateFolder(), keptBeforeWrite.back()), *c.now);
+        }
+    }
+    setenv("VEX_KEEP_VERSIONS", "0", 1);
 }
 
 TEST_F(Pipeline, AGameWriteDuringTheMergeIsMergedAgainAndNeverWrittenOver) {

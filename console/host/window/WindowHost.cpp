@@ -108,6 +108,7 @@ void WindowHost::EnterScreenMode() {
                                    width * scale, height * scale,
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) Fail(std::string("cannot open a window: ") + SDL_GetError());
+    events_.emplace(window_.get());
     SDL_StartTextInput();
     screenMode_ = true;
     everScreenMode_ = true;
@@ -316,7 +317,7 @@ bool WindowHost::Pump(int timeoutMs, Keyboard& keys, MouseDriver& mouse) {
             wait = limited ? std::min(wait, turn) : turn;
         }
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, wait)) {
+        if (events_->Next(event, wait)) {
             std::vector<KeyEvent> pressed;
             do {
                 any = Handle(event, mouse, pressed) || any;
@@ -338,6 +339,7 @@ void WindowHost::Restore() {
     beep_.Close();
     picture_.reset();
     surface_ = nullptr;
+    events_.reset();
     window_.reset();
     looks_.clear();
     frame_ = RgbFrame{};

@@ -13,6 +13,7 @@
 
 #include "console/core/Host.h"
 #include "console/host/window/WindowBeep.h"
+#include "console/host/window/WindowEventWait.h"
 #include "console/host/window/WindowGeometry.h"
 #include "console/host/window/WindowKeys.h"
 #include "console/host/window/WindowOptions.h"
@@ -64,7 +65,8 @@ private:
 
     WindowOptions options_;
     std::unique_ptr<SDL_Window, SdlDelete<SDL_DestroyWindow>> window_;
-    SDL_Surface* surface_ = nullptr;  // the window's, which SDL owns
+    std::optional<WindowEventWait> events_;  // the window's
+    SDL_Surface* surface_ = nullptr;         // the window's, which SDL owns
     // What frame_ shows, in the surface's pixel format, at one pixel a pixel.
     std::unique_ptr<SDL_Surface, SdlDelete<SDL_FreeSurface>> picture_;
     bool shownOnce_ = false;  // the window appears with the first picture, sized to it
