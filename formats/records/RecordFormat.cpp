@@ -70,4 +70,3 @@ std::vector<size_t> RecordsInPlay(const RecordFormat& format, const std::vector<
         if (!IsDeleted(format, records[i]) && NumberIn(records[i], format.playing) != 0) playing.push_back(i);
     return playing;
 }
-

@@ -70,8 +70,10 @@ TEST_F(MenuSections, RenameAndDeleteChangeOnlyTheirSection) {
         EXPECT_EQ(Text(dir.Read(Lord("LORDTXT.DAT"))), c.txt);
         EXPECT_EQ(Text(dir.Read(Lord("LORDEXT.DAT"))), c.ext);
     }
+    // Every save of LORDTXT.DAT replaced the same bytes, which are kept once.
     const CommandResult versions = Run({"versions", "LORDTXT.DAT", "--format", "csv"});
-    EXPECT_NE(versions.out.find("\r\n5,LORDTXT.DAT,"), std::string::npos) << "each save kept the file it replaced";
+    EXPECT_NE(versions.out.find("\r\n1,LORDTXT.DAT,"), std::string::npos) << "the saves kept the file they replaced";
+    EXPECT_EQ(versions.out.find("\r\n2,LORDTXT.DAT,"), std::string::npos) << "the same bytes kept twice";
 }
 
 TEST_F(MenuSections, NamesTheDrawerRefusesAreRefused) {

@@ -160,7 +160,7 @@ TEST_F(LineListScreenTest, ASaveKeepsTheVersionBeforeIt) {
     const VersionList versions = ListVersions(State(), "NORMSAY.DAT");
     ASSERT_EQ(versions.kept.size(), 1u);
     EXPECT_TRUE(versions.refused.empty());
-    const std::vector<uint8_t> kept = editor_.Read(versions.kept[0].InStateFolder());
+    const std::vector<uint8_t> kept = VersionBytes(State(), versions.kept[0]);
     EXPECT_EQ(std::string(kept.begin(), kept.end()), kSay);
 }
 

@@ -269,7 +269,7 @@ TEST_F(DataEditorScreens, EachSaveKeepsTheVersionBeforeIt) {
         RunTool<RecordEditor>(*layout);
         const std::vector<KeptVersion> kept = ListVersions(State(), layout->format->fileName).kept;
         ASSERT_EQ(kept.size(), 1u);
-        EXPECT_EQ(editor_.Read(kept[0].InStateFolder()), before);
+        EXPECT_EQ(VersionBytes(State(), kept[0]), before);
         EXPECT_NE(FileBytes(*layout), before);
     }
     setenv("VEX_KEEP_VERSIONS", "0", 1);
