@@ -203,9 +203,10 @@ std::string WhyNotAsHeld(std::string_view body) {
     const MenuFileIndex index = IndexMenuFile(file);
     if (index.Sections.size() != 1 || BodyAsHeld(file, index.Sections.front()) != body)
         return "a line of it starts with @#, which would end the section there";
-    // LORD's own reader ends a section at an "@#" anywhere on a line.
-    if (body.find("@#") != std::string_view::npos)
-        return "a line of it holds @#, where LORD's reader would end the section";
+    // LORD's own reader ends a section at an "@#" anywhere on a line; in
+    // "`@#" the "@" is a colour code's.
+    for (size_t at = body.find("@#"); at != std::string_view::npos; at = body.find("@#", at + 1))
+        if (at == 0 || body[at - 1] != '`') return "a line of it holds @#, where LORD's reader would end the section";
     return "";
 }
 

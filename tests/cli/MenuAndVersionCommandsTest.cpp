@@ -42,27 +42,6 @@ TEST_F(MenuCommands, AnImportReplacesItsSectionThroughTheDrawersRewrite) {
               "Edited Using Vexillum 1.6\r\n");
 }
 
-// A body taken as it is must not end its section early for any reader.
-TEST_F(MenuCommands, ABodyThatWouldEndItsSectionIsRefusedAsItIs) {
-    WriteText(Lord("LORDTXT.DAT"), "@#SHOP\r\nold\r\n");
-    const struct {
-        const char* body;
-        const char* why;
-    } cases[] = {
-        {"one\r\n@#TWO\r\n", "a line of it starts with @#, which would end the section there"},
-        {"a price @# the door\r\n", "a line of it holds @#, where LORD's reader would end the section"},
-        {"x\x1Ay", "it holds a Ctrl-Z"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.body);
-        WriteText("body.txt", c.body);
-        const CommandResult result = Run({"menus", "import", "SHOP", "body.txt"});
-        EXPECT_EQ(result.code, 1);
-        EXPECT_NE(result.err.find(c.why), std::string::npos) << result.err;
-        EXPECT_EQ(Text(dir.Read(Lord("LORDTXT.DAT"))), "@#SHOP\r\nold\r\n");
-    }
-}
-
 TEST_F(MenuCommands, ArtIsDrawnAsLordWouldAndItsSauceLeftOut) {
     WriteText("art.ans",
               "\x1B[1;31mHi\x1A"
@@ -125,6 +104,9 @@ TEST_F(MenuCommands, TrainTxtIsListedExportedAndImportedAsTheMenuFilesAre) {
 TEST(MenuBodies, WhatCannotBeASectionAsItIs) {
     EXPECT_EQ(WhyNotAsHeld("`4Hi\r\n`@#red hash\r\n"), "");
     EXPECT_NE(WhyNotAsHeld("Hi\r\n@#NEXT\r\n"), "");
+    // LORD's reader ends the section at an "@#" anywhere on a line.
+    EXPECT_EQ(WhyNotAsHeld("a price @# the door\r\n"),
+              "a line of it holds @#, where LORD's reader would end the section");
     EXPECT_NE(WhyNotAsHeld("Hi\x1A"), "");
 }
 
