@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli/CommandError.h"
 #include "cli/MailTable.h"
+#include "cli/RecordFile.h"
 #include "cli/RecordKind.h"
 #include "formats/players/PlayerRecord.h"
 #include "fuzz/FuzzCheck.h"
@@ -18,15 +20,14 @@ namespace {
 constexpr const char* kTarget = "mail table";
 
 RecordFile Players() {
-    RecordFile file;
-    file.kind = &PlayerKind();
+    std::vector<uint8_t> bytes;
     for (const std::string_view handle : {"Bob", "X", "Ann", "bob"}) {
         PlayerRecord record;
         record.SetText(PlayerFields::Handle, handle);
-        file.records.emplace_back(record.bytes.begin(), record.bytes.end());
+        bytes.insert(bytes.end(), record.bytes.begin(), record.bytes.end());
     }
-    file.positions = PositionsOf(*file.kind->format, file.records);
-    return file;
+    // The records view the file's bytes, which the file holds.
+    return RecordFileOf(PlayerKind(), "PLAYER.DAT", std::move(bytes));
 }
 
 }  // namespace
