@@ -159,10 +159,9 @@ void EditMasters(PtyRunner& run) {
     Key(run, PtyRunner::kEsc);
     LeaveIfNotSaved(run, "Master 1 of 11");
     if (run.Screen().Contains("Master 1 of 11")) return;
-    Key(run, PtyRunner::kEsc);  // the small menu, which leaves the main menu on its first line
+    Key(run, PtyRunner::kEsc);  // the small menu
     if (!Gone(run, "Masters (TRAINERS.DAT)")) return;
-    Key(run, kUpKey);
-    Key(run, "\r");
+    QuitFromLine(run, 1);
 }
 
 // VEX: a message to the first player (or the second, who has no mail file
