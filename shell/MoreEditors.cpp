@@ -129,5 +129,7 @@ void OpenMoreEditors(const StateFolder& state) {
     if (MousePresent) {
         Mouse::Hide();
         PointerTo(pointerColumn, pointerRow);
+        // Noted where it is back, so the menu's next step sees no move: its line stays the one chosen by keys.
+        Mouse::Poll();
     }
 }

@@ -1,7 +1,9 @@
 // What a sysop's script relies on: the parser's words, visible output,
 // refusals that write nothing, and the output forms of list, show and export.
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
@@ -167,6 +169,45 @@ TEST_F(CommandConventions, InputTheLibrariesRefuseIsRefusedAndNothingWritten) {
         EXPECT_EQ(result.code, 1);
         EXPECT_NE(result.err.find(c.said), std::string::npos) << result.err;
         EXPECT_EQ(Players(), before);
+    }
+}
+
+// What the game's user may plant in place of a file a command saves: the
+// command refuses, never writes through a link nor waits on a FIFO, and the
+// link's target keeps its bytes.
+TEST_F(CommandConventions, NoSaveWritesThroughALinkOrWaitsOnAFifoPlantedAsItsFile) {
+    const auto bytes = [](std::string_view text) { return std::vector<uint8_t>(text.begin(), text.end()); };
+    WriteText("lines.txt", "Ow!\r\n");
+    const struct {
+        const char* file;
+        std::vector<uint8_t> bytes;
+        std::vector<std::string> command;
+    } cases[] = {
+        {"WEAPONS.DAT", FileOf(PatternShop()), {"weapons", "set", "1", "Price=5"}},
+        {"TRAINERS.DAT", FileOf(PatternMasters()), {"masters", "set", "1", "Strength=5"}},
+        {"NORMSAY.DAT", bytes("** c **\r\n1\r\nOuch\r\n"), {"lines", "import", "NORMSAY", "lines.txt"}},
+        {"TRAINTXT.DAT",
+         bytes("@#LEVEL2MALE\r\nHi\r\n"),
+         {"menus", "rename", "--in", "TRAINTXT.DAT", "LEVEL2MALE", "LVL2M"}},
+        {"mail0.dat", bytes("\r\nfor Bob``"), {"mail", "clear", "Bob"}},
+    };
+    for (const auto& c : cases) {
+        for (const bool link : {true, false}) {
+            SCOPED_TRACE(std::string(c.file) + (link ? " as a link" : " as a FIFO"));
+            const std::filesystem::path planted = dir / Lord(c.file);
+            std::filesystem::remove(planted);
+            dir.Write("target", c.bytes);
+            if (link)
+                std::filesystem::create_symlink(dir / "target", planted);
+            else
+                ASSERT_EQ(mkfifo(planted.c_str(), 0666), 0);
+            const CommandResult result = Run(c.command);
+            EXPECT_EQ(result.code, 1) << result.out;
+            EXPECT_NE(result.err.find(link ? "is a symbolic link" : "is a FIFO (named pipe)"), std::string::npos)
+                << result.err;
+            EXPECT_EQ(dir.Read("target"), c.bytes);
+            EXPECT_EQ(std::filesystem::is_symlink(planted), link);
+        }
     }
 }
 

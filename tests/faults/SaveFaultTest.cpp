@@ -3,8 +3,9 @@
 // then rewritten in place): the file is afterwards the old one byte for byte
 // or the new one complete, no temporary file is left, the program ends with
 // the right error number and the terminal is as it was. And a save killed
-// at any of its calls leaves the old file or the new one, and nothing that
-// the next save does not take away; a killed delete leaves every mail file
+// at any of its calls leaves the old file or the new one, what the game
+// wrote into a record since stays after the next start, and nothing is left
+// that the next save does not take away; a killed delete leaves every mail file
 // with its player once the next start has finished it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -93,7 +94,8 @@ std::string notSavedScreen;
 // (then afterLeave). tool is a text the tool's screen shows.
 void LeaveIfNotSaved(PtyRunner& run, std::string_view tool, std::string_view afterLeave = {}) {
     run.WaitFor([tool](const VtermScreen& s) { return s.Contains("could not be saved") || !s.Contains(tool); });
-    for (const char* name : {"PLAYER.DAT", "LENEMY.DAT", "LORDTXT.DAT", "VEX.CFG", "mail0.dat", "mail1.dat"})
+    for (const char* name :
+         {"PLAYER.DAT", "LENEMY.DAT", "TRAINERS.DAT", "LORDTXT.DAT", "VEX.CFG", "mail0.dat", "mail1.dat"})
         if (run.Screen().Contains(std::string(name) + " could not be saved")) notSavedFile = name;
     if (!run.Screen().Contains("could not be saved")) return;
     notSavedScreen = run.Screen().Text();
@@ -140,6 +142,26 @@ void EditMonsters(PtyRunner& run) {
     Key(run, kUpKey);
     Key(run, kUpKey);
     Key(run, "\r");
+}
+
+// VEX: the first master renamed in the small menu's masters editor, left with Esc.
+void EditMasters(PtyRunner& run) {
+    ASSERT_TRUE(run.WaitForText("Quit Vexillum")) << run.Screen().Text();
+    for (int i = 0; i < 4; ++i) Key(run, kDownKey);
+    Key(run, "\r");
+    ASSERT_TRUE(run.WaitForText("Masters (TRAINERS.DAT)")) << run.Screen().Text();
+    Key(run, kDownKey);
+    Key(run, kDownKey);
+    Key(run, "\r");
+    ASSERT_TRUE(run.WaitForText("Master 1 of 11")) << run.Screen().Text();
+    Key(run, "\r");
+    Key(run, "Rowan\r");
+    Key(run, PtyRunner::kEsc);
+    LeaveIfNotSaved(run, "Master 1 of 11");
+    if (run.Screen().Contains("Master 1 of 11")) return;
+    Key(run, PtyRunner::kEsc);  // the small menu
+    if (!Gone(run, "Masters (TRAINERS.DAT)")) return;
+    QuitFromLine(run, 1);
 }
 
 // VEX: a message to the first player (or the second, who has no mail file
@@ -210,6 +232,8 @@ struct SavePath {
     bool withoutDeleted = false;
     // The program's arguments (a command of the command line).
     std::vector<std::string> arguments = {};
+    // The text of import.txt in the editor's folder, for a command that reads one.
+    std::string_view importText = {};
 };
 
 const SavePath kPlayers{"PlayerFile", "VEX", "LORD/PLAYER.DAT", EditPlayers, true};
@@ -222,6 +246,28 @@ const SavePath kMail{"MailAppend", "VEX", "LORD/mail0.dat", SendMail, true};
 const SavePath kMenu{"MenuRewrite", "VEX", "LORD/LORDTXT.DAT", SaveMenu, true};
 const SavePath kSetup{"SetupConfig", "setup", "VEX.CFG", LeaveSetup, true};
 const SavePath kUpgrade{"UpgradeConfig", "upgrade", "VEX.CFG", Nothing};
+const SavePath kMasters{"MasterFile", "VEX", "LORD/TRAINERS.DAT", EditMasters, true};
+// The command line's saves of the shop, line, menu and mail files.
+const SavePath kWeaponSet{
+    "WeaponSet", "VEX", "LORD/WEAPONS.DAT", Nothing, false, false, false, {"weapons", "set", "2", "Price=5"}};
+const SavePath kLineImport{"LineImport",
+                           "VEX",
+                           "LORD/NORMSAY.DAT",
+                           Nothing,
+                           false,
+                           false,
+                           false,
+                           {"lines", "import", "NORMSAY", "import.txt"},
+                           "`2a line of the sysop's\r\nand one more\r\n"};
+const SavePath kSectionRename{"SectionRename",
+                              "VEX",
+                              "LORD/TRAINTXT.DAT",
+                              Nothing,
+                              false,
+                              false,
+                              false,
+                              {"menus", "rename", "--in", "TRAINTXT.DAT", "LEVEL2MALE", "LVL2M"}};
+const SavePath kMailClear{"MailClear", "VEX", "LORD/mail0.dat", Nothing, false, false, false, {"mail", "clear", "0"}};
 
 // How the n-th call of a save goes wrong.
 struct Fault {
@@ -322,6 +368,7 @@ private:
             players.erase(players.begin() + 4 * 236, players.begin() + 5 * 236);
             Write(dir / "LORD" / "PLAYER.DAT", players);
         }
+        if (!save_.importText.empty()) Write(dir / "import.txt", {save_.importText.begin(), save_.importText.end()});
         if (save_.moreMail) {
             for (const char* name : {"mail1.dat", "MAIL2.DAT"}) {
                 const std::string text = std::string("\r\nfor ") + name + "``";
@@ -441,10 +488,10 @@ TEST_P(SaveFaults, EachFailingCallLeavesTheOldFileOrTheNewOne) {
 std::vector<Case> AllCases() {
     std::vector<Case> cases;
     for (int error : {ENOSPC, EIO}) {
-        for (const SavePath& save : {kPlayers, kDelete, kMonsters, kMail, kMenu, kSetup, kUpgrade})
+        for (const SavePath& save : {kPlayers, kDelete, kMonsters, kMasters, kMail, kMenu, kSetup, kUpgrade})
             cases.push_back({save, error, false});
         // An append makes no new file anyway, and a delete in place waits (InPlaceRefusals).
-        for (const SavePath& save : {kPlayersKeepingPlaces, kMonsters, kMenu, kSetup, kUpgrade})
+        for (const SavePath& save : {kPlayersKeepingPlaces, kMonsters, kMasters, kMenu, kSetup, kUpgrade})
             cases.push_back({save, error, true});
     }
     return cases;
@@ -521,11 +568,23 @@ TEST(MailFaults, WhatAnotherProgramAppendedStaysWhenAFailedAppendIsTakenBack) {
     }
 }
 
+// The game's own write of one record: one pwrite at its place.
+void WriteAsTheGame(const fs::path& file, size_t at, const std::vector<uint8_t>& record) {
+    const int fd = open(file.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(pwrite(fd, record.data(), record.size(), static_cast<off_t>(at)), static_cast<ssize_t>(record.size()));
+    close(fd);
+}
+
 struct KillCase {
     SavePath save;
     bool inPlace;            // the folder takes no new file: the file is rewritten in place
     bool wholeFile = false;  // and rewritten whole, journaled (a record file goes record by record)
+    // Where the game writes into a record the save leaves alone, after the kill and before the next start.
+    std::optional<size_t> theGameWrites = std::nullopt;
 };
+
+const std::vector<uint8_t> kTheGamesBytes = {0x7E, 0x7F};
 
 // The files of VEX's own under this test program's state home whose names end so.
 std::vector<std::string> StateFiles(std::string_view suffix) {
@@ -540,28 +599,42 @@ std::vector<std::string> StateFiles(std::string_view suffix) {
 class SaveKills : public testing::TestWithParam<KillCase> {};
 
 TEST_P(SaveKills, AKilledSaveLeavesTheOldFileOrTheNewOneAfterTheNextStartAndTheNextSaveClearsUp) {
-    const SaveRuns runs(GetParam().save);
-    const bool inPlace = GetParam().inPlace;
+    const KillCase& c = GetParam();
+    const SaveRuns runs(c.save);
     const fs::path file = runs.File();
     const auto old = *Contents(file);
     const std::set<std::string> names = Names(file.parent_path());
     const std::set<std::string> editorNames = Names(file.parent_path().parent_path());
     const std::vector<uint8_t> saved = runs.CleanSave();
+    const auto withTheGames = [&c](std::vector<uint8_t> bytes) {
+        if (c.theGameWrites)
+            std::copy(kTheGamesBytes.begin(), kTheGamesBytes.end(),
+                      bytes.begin() + static_cast<std::ptrdiff_t>(*c.theGameWrites));
+        return bytes;
+    };
+    if (c.theGameWrites) {
+        ASSERT_NE(withTheGames(old), old) << "the game's write changes nothing";
+        const auto at = static_cast<std::ptrdiff_t>(*c.theGameWrites);
+        ASSERT_TRUE(std::equal(old.begin() + at, old.begin() + at + 2, saved.begin() + at))
+            << "the save changes the bytes the game writes";
+    }
     int kills = 0;
     for (int n = 1; n < 60; ++n) {
         SCOPED_TRACE("call " + std::to_string(n));
         Write(file, old);
         std::optional<PtyRunner> run;
-        const std::string killed = runs.Run(n, Fault{"KILL", inPlace}, run);
+        const std::string killed = runs.Run(n, Fault{"KILL", c.inPlace}, run);
         if (killed.empty()) break;
         ++kills;
         SCOPED_TRACE("killed at: " + killed);
         EXPECT_EQ(run->TermSignal(), SIGKILL);
-        if (inPlace) runs.RunClean(StartAndQuit);  // the next start finishes a whole-file rewrite
+        if (c.theGameWrites) WriteAsTheGame(file, *c.theGameWrites, kTheGamesBytes);
+        // The next start finishes a whole-file rewrite, and leaves what the game wrote since.
+        if (c.inPlace || c.theGameWrites) runs.RunClean(StartAndQuit);
         const auto now = Contents(file);
-        ASSERT_TRUE(now == old || now == saved) << "a torn file";
+        ASSERT_TRUE(now == withTheGames(old) || now == withTheGames(saved)) << "a torn file, or the game's write lost";
         // Every call after the file's open comes after its journal: the rewrite is finished forward.
-        if (GetParam().wholeFile) {
+        if (c.wholeFile) {
             EXPECT_EQ(now, killed == "open file" ? old : saved) << "not finished forward";
         }
         EXPECT_EQ(Names(file.parent_path().parent_path()), editorNames) << "debris in the editor's folder";
@@ -583,14 +656,6 @@ std::vector<uint8_t> MailFor(std::string_view handle) {
 std::vector<uint8_t> PlayerRecord(const std::vector<uint8_t>& file, size_t index) {
     return {file.begin() + static_cast<std::ptrdiff_t>(index * 236),
             file.begin() + static_cast<std::ptrdiff_t>((index + 1) * 236)};
-}
-
-// The game's own write of one record: one pwrite at its place.
-void WriteAsTheGame(const fs::path& file, size_t at, const std::vector<uint8_t>& record) {
-    const int fd = open(file.c_str(), O_WRONLY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(pwrite(fd, record.data(), record.size(), static_cast<off_t>(at)), static_cast<ssize_t>(record.size()));
-    close(fd);
 }
 
 // Where the record of a Handle is in a PLAYER.DAT; -1 for none.
@@ -678,9 +743,18 @@ void PrintTo(const KillCase& c, std::ostream* out) { *out << Describe(c); }
 std::string KillCaseName(const testing::TestParamInfo<KillCase>& info) { return Describe(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Saves, SaveKills,
-                         testing::Values(KillCase{kPlayers, false}, KillCase{kMenu, false},
-                                         KillCase{kPlayersKeepingPlaces, true}, KillCase{kMonsters, true},
-                                         KillCase{kMenu, true, true}),
+                         // The game writes in the sixth player, the eleventh monster, the sixth
+                         // master's experience and the seventh weapon's price.
+                         testing::Values(KillCase{kPlayers, false, false, 5 * 236 + 60}, KillCase{kMenu, false},
+                                         KillCase{kPlayersKeepingPlaces, true, false, 5 * 236 + 60},
+                                         KillCase{kMonsters, true, false, 10 * 239 + 100}, KillCase{kMenu, true, true},
+                                         KillCase{kMasters, false, false, 5 * 219 + 215},
+                                         KillCase{kMasters, true, false, 5 * 219 + 215},
+                                         KillCase{kWeaponSet, false, false, 6 * 264 + 256},
+                                         KillCase{kWeaponSet, true, false, 6 * 264 + 256}, KillCase{kLineImport, false},
+                                         KillCase{kLineImport, true, true}, KillCase{kSectionRename, false},
+                                         KillCase{kSectionRename, true, true}, KillCase{kMailClear, false},
+                                         KillCase{kMailClear, true, true}),
                          KillCaseName);
 
 // A start of a program in the folder: VEX to its main menu and out again,

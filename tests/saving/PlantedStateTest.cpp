@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,20 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kVersion = "versions/PLAYER.DAT.20261225-110300.123456";
+
+// A zstd frame of one empty block that states its size as given (none: unknown).
+std::vector<uint8_t> Frame(std::optional<uint64_t> size) {
+    std::vector<uint8_t> frame = {0x28, 0xB5, 0x2F, 0xFD};
+    if (size) {
+        frame.push_back(0xE0);  // a single segment, its size in eight bytes
+        for (int i = 0; i < 8; ++i) frame.push_back(static_cast<uint8_t>(*size >> (8 * i)));
+    } else {
+        frame.push_back(0x00);  // no size; a window of 1 KB
+        frame.push_back(0x00);
+    }
+    frame.insert(frame.end(), {0x01, 0x00, 0x00});  // the last block: raw, empty
+    return frame;
+}
 
 class PlantedState : public testing::Test {
 protected:
@@ -53,6 +68,14 @@ TEST_F(PlantedState, AVersionThatIsNotOursOrNotOfItsFilesShapeIsNamedAndNeverRes
          "is a FIFO (named pipe), not a regular file"},
         {"not whole records", [](const TestDirectory& state) { state.Write(kVersion, std::vector<uint8_t>(300, 's')); },
          "ends inside a record (300 bytes), so it is no version of PLAYER.DAT"},
+        // A zstd frame's header, its single block empty: the size it states is all it holds.
+        {"a frame that states more than any version holds",
+         [](const TestDirectory& state) { state.Write(kVersion, Frame(uint64_t{1} << 40)); },
+         "would hold more than the 67108864 bytes a version can"},
+        {"a frame that states no size", [](const TestDirectory& state) { state.Write(kVersion, Frame(std::nullopt)); },
+         "is damaged"},
+        {"a frame that holds less than it states",
+         [](const TestDirectory& state) { state.Write(kVersion, Frame(236)); }, "is damaged"},
         {"another user's",
          [](const TestDirectory& state) {
              state.Write(kVersion, std::vector<uint8_t>(236, 's'));

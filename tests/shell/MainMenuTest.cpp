@@ -178,6 +178,18 @@ TEST_F(MainMenuScreen, TheFifthLineOpensASmallMenuOfTheOtherEditors) {
     EXPECT_NO_THROW(MainMenu::Run(dir_.AsStateFolder()));
     EXPECT_EQ(HighlightedLine(), 6);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "lord/ARMOR.DAT"));
+
+    // By keys with a mouse that is not moved: Esc leaves the menu on its fifth line, Quit below.
+    Start(25, 3);
+    host_->AddExtended(kScanUp);
+    host_->AddExtended(kScanUp);
+    host_->AddKey(13);
+    host_->AddKey(27);
+    host_->AddExtended(kScanDown);
+    host_->AddKey(13);
+    MainMenu::Init(dir_ / kConfigFileName);
+    EXPECT_NO_THROW(MainMenu::Run(dir_.AsStateFolder()));
+    EXPECT_EQ(HighlightedLine(), 6);
 }
 
 TEST_F(MainMenuScreen, TheDrawerRunsOnTheUsersDisplayWithBlinkingAndGivesTheEditorsBack) {
