@@ -387,6 +387,23 @@ bool FrameWriter::Unchanged(const Display& display, const std::optional<CellPosi
            std::equal(display.cells.begin(), display.cells.begin() + shownBytes, last_.cells.begin());
 }
 
+// Only what Unchanged and the row compare read: a key that changes two rows
+// copies two rows, not the whole display.
+void FrameWriter::Remember(const Display& display) {
+    for (int row = 1; row <= rows_; ++row) {
+        if (!resolvedRows_[row - 1]) continue;
+        const auto start = static_cast<size_t>(Display::CellIndex(1, row));
+        std::copy_n(&display.cells[start], Display::kRowBytes, &last_.cells[start]);
+    }
+    last_.palette = display.palette;
+    last_.rows = display.rows;
+    last_.brightBackgrounds = display.brightBackgrounds;
+    last_.cursorX = display.cursorX;
+    last_.cursorY = display.cursorY;
+    last_.cursorTop = display.cursorTop;
+    last_.cursorBottom = display.cursorBottom;
+}
+
 std::string FrameWriter::Frame(const Display& display, std::optional<CellPosition> pointer) {
     std::string out;
     if (Unchanged(display, pointer)) return out;
@@ -412,7 +429,7 @@ std::string FrameWriter::Frame(const Display& display, std::optional<CellPositio
             want_[(row - 1) * kColumns + (column - 1)] = Resolve(display, column, row, underPointer);
         }
     }
-    last_ = display;
+    Remember(display);
     lastPointer_ = pointer;
     FindChanges();
     const std::optional<Place> cursor = CursorPlace(display);
