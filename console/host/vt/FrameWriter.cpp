@@ -409,7 +409,8 @@ std::string FrameWriter::Frame(const Display& display, std::optional<CellPositio
     if (Unchanged(display, pointer)) return out;
     int rows = std::clamp(display.rows, 1, Display::kCellBufferBytes / (kColumns * 2));
     const bool fresh = !valid_ || rows != rows_;
-    const bool coloursChanged = colours_.Update(display);
+    // The terminal's colours follow from the palette alone.
+    const bool coloursChanged = (!valid_ || display.palette != last_.palette) && colours_.Update(display);
     if (fresh) StartOver(out, rows);
     // Only rows whose bytes changed need resolving again: every other cell
     // shows what the last frame made of it.
