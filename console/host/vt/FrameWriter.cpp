@@ -245,27 +245,26 @@ void FrameWriter::MoveTo(std::string& out, Place to, const Pen* nextPen) {
 
 void FrameWriter::SetPen(std::string& out, const Pen& pen) {
     if (pen_ && *pen_ == pen) return;
-    std::string params;
-    auto add = [&params](const std::string& p) {
-        if (!params.empty()) params += ';';
-        params += p;
+    // Written straight into out: a frame sets a pen for nearly every stretch.
+    out += "\x1b[";
+    const size_t first = out.size();
+    const auto separate = [&out, first] {
+        if (out.size() > first) out += ';';
     };
     if (!pen_) {
-        add(pen.blink ? "0;5" : "0");
+        out += pen.blink ? "0;5" : "0";
     } else if (pen_->blink != pen.blink) {
-        add(pen.blink ? "5" : "25");
+        out += pen.blink ? "5" : "25";
     }
     if (!pen_ || pen_->foreground != pen.foreground) {
-        std::string p;
-        AppendColourParameters(p, depth_, pen.foreground, false);
-        add(p);
+        separate();
+        AppendColourParameters(out, depth_, pen.foreground, false);
     }
     if (!pen_ || pen_->background != pen.background) {
-        std::string p;
-        AppendColourParameters(p, depth_, pen.background, true);
-        add(p);
+        separate();
+        AppendColourParameters(out, depth_, pen.background, true);
     }
-    out += "\x1b[" + params + 'm';
+    out += 'm';
     pen_ = pen;
 }
 
