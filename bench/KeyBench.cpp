@@ -84,9 +84,14 @@ void KeysInEditor(benchmark::State& state) {
     for (int run = 0; run < state.iterations(); ++run) {
         CursesReplay curses(kTerm, traits.depth, nowhere);
         curses.Frame(frames.front());  // the screen before the first key
-        const double start = ThreadCpuSeconds();
-        for (size_t f = 1; f < frames.size(); ++f) curses.Frame(frames[f]);
-        theirs += ThreadCpuSeconds() - start;
+        // The clock read after every key, as ours is.
+        double last = ThreadCpuSeconds();
+        for (size_t f = 1; f < frames.size(); ++f) {
+            curses.Frame(frames[f]);
+            const double now = ThreadCpuSeconds();
+            theirs += now - last;
+            last = now;
+        }
     }
     std::fclose(nowhere);
     const double perKey = 1e6 / static_cast<double>(state.iterations() * keys);

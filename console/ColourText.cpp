@@ -17,19 +17,23 @@ void KeepReadable() {
 
 void SetCodeColour(int colour) { SetForeground(colour); }
 
-void WriteColoured(std::string_view text) {
-    WriteColouredWith(text, [](char ch) { PutText(std::string_view(&ch, 1)); });
-}
+void WriteColoured(std::string_view text) { WriteColouredWith(text, PutText); }
 
-void WriteColouredWith(std::string_view text, const std::function<void(char)>& put) {
-    for (size_t i = 0; i < text.size(); ++i) {
+void WriteColouredWith(std::string_view text, const std::function<void(std::string_view)>& put) {
+    // The text between two codes keeps one colour: it goes out as one run.
+    size_t run = 0;
+    const auto putRun = [&](size_t end) {
+        if (end <= run) return;
         KeepReadable();
-        int colour = text[i] == '`' && i + 1 < text.size() ? CodeColour(text[i + 1]) : -1;
-        if (colour >= 0) {
-            SetCodeColour(colour);
-            ++i;
-        } else {
-            put(text[i]);
-        }
+        put(text.substr(run, end - run));
+    };
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        const int colour = text[i] == '`' ? CodeColour(text[i + 1]) : -1;
+        if (colour < 0) continue;
+        putRun(i);
+        SetCodeColour(colour);
+        ++i;
+        run = i + 1;
     }
+    putRun(text.size());
 }

@@ -13,7 +13,7 @@
 void SetCodeColour(int colour);
 // Writes text at the teletype cursor, interpreting colour codes.
 void WriteColoured(std::string_view text);
-// WriteColoured's walk, with put drawing each character that is no code.
-// A code changes only the foreground; a foreground that equals the
-// background turns dark grey before each position.
-void WriteColouredWith(std::string_view text, const std::function<void(char)>& put);
+// WriteColoured's walk, with put drawing each run of characters between
+// codes. A code changes only the foreground; a foreground that equals the
+// background turns dark grey before each run.
+void WriteColouredWith(std::string_view text, const std::function<void(std::string_view)>& put);

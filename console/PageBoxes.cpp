@@ -1,5 +1,6 @@
 #include "console/PageBoxes.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/DropShadows.h"
@@ -15,10 +16,19 @@ constexpr uint8_t kFramedBoxTitleAttr = 0x7F;
 }  // namespace
 
 void FramedBox(int x1, int y1, int x2, int y2, std::string_view title) {
-    int inner = x2 - x1 - 1;
-    PageWrite(x1, y1, "\xDA" + RepeatChar(inner, '\xC4') + "\xBF");
-    for (int y = y1 + 1; y < y2; ++y) PageWrite(x1, y, "\xB3" + RepeatChar(inner, ' ') + "\xBA");
-    PageWrite(x1, y2, "\xC0" + RepeatChar(inner, '\xCD') + "\xD9");
+    // One row rewritten in place for the edges and the inside: a record
+    // screen draws its boxes again on every key.
+    std::string row(static_cast<size_t>(std::max(x2 - x1 - 1, 0)) + 2, ' ');
+    const auto rowOf = [&row](char left, char inside, char right) -> const std::string& {
+        std::fill(row.begin() + 1, row.end() - 1, inside);
+        row.front() = left;
+        row.back() = right;
+        return row;
+    };
+    PageWrite(x1, y1, rowOf('\xDA', '\xC4', '\xBF'));
+    rowOf('\xB3', ' ', '\xBA');
+    for (int y = y1 + 1; y < y2; ++y) PageWrite(x1, y, row);
+    PageWrite(x1, y2, rowOf('\xC0', '\xCD', '\xD9'));
     ShadeFramedBox(x1, y1, x2, y2);
 
     if (!title.empty()) FrameLabel(x1 + 1, y1, title);

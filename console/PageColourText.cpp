@@ -21,5 +21,8 @@ void PageWriteColouredAtCursor(std::string_view text) {
     // The page has no window: the cursor's absolute cell.
     int x = Console::Vga().cursorX;
     const int y = Console::Vga().cursorY;
-    WriteColouredWith(text, [&x, y](char ch) { PagePutChar(x++, y, ch); });
+    WriteColouredWith(text, [&x, y](std::string_view run) {
+        PageWrite(x, y, run);
+        x += static_cast<int>(run.size());
+    });
 }

@@ -1,5 +1,7 @@
 #include "drawer/UndoHistory.h"
 
+#include <cstring>
+
 namespace {
 
 CanvasCell& Cell(MenuCanvas& canvas, uint16_t index) {
@@ -27,11 +29,15 @@ void UndoHistory::Forget(std::deque<Step>& steps, bool oldest) {
 void UndoHistory::Record(const MenuCanvas& before, const MenuCanvas& after, const CursorPlace& where) {
     Step step{{}, settled_, where};
     for (int line = 1; line <= kCanvasLines; ++line) {
-        for (int column = 1; column <= kCanvasColumns; ++column) {
-            const CanvasCell& was = before.At(column, line);
-            const CanvasCell& now = after.At(column, line);
-            if (was != now)
-                step.changes.push_back({static_cast<uint16_t>((line - 1) * kCanvasColumns + column - 1), was, now});
+        const auto was = before.Line(line);
+        const auto now = after.Line(line);
+        // A key changes a cell or two: a line that kept its bytes is passed over whole.
+        if (std::memcmp(was.data(), now.data(), was.size_bytes()) == 0) continue;
+        for (size_t column = 0; column < was.size(); ++column) {
+            if (was[column] != now[column]) {
+                const auto index = static_cast<uint16_t>(static_cast<size_t>(line - 1) * kCanvasColumns + column);
+                step.changes.push_back({index, was[column], now[column]});
+            }
         }
     }
     if (step.changes.empty()) return;

@@ -21,9 +21,14 @@ std::optional<std::string> NotOurs(const struct stat& status) {
 }  // namespace
 
 std::optional<std::string> OwnFolderRefusal(const std::string& folder, bool make) {
-    if (make && mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return "cannot be made";
+    // Made only when missing; the checks below still run on every use.
     struct stat status {};
-    if (lstat(folder.c_str(), &status) != 0) return "cannot be examined";
+    bool found = lstat(folder.c_str(), &status) == 0;
+    if (!found && errno == ENOENT && make) {
+        if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return "cannot be made";
+        found = lstat(folder.c_str(), &status) == 0;
+    }
+    if (!found) return "cannot be examined";
     if (std::optional<std::string> why = NotOurs(status)) return why;
     if (!S_ISDIR(status.st_mode)) return "is not a folder";
     if ((status.st_mode & 0022) != 0) return "is writable by others";

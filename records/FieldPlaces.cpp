@@ -19,9 +19,16 @@ FieldPlace PlaceOf(const RecordLayout& layout, int field) {
 }
 
 std::string LabelOf(const RecordLayout& layout, int field) {
-    std::string label = " " + std::string(FieldNumbered(layout, field).name);
-    label.resize(static_cast<size_t>(layout.labelCells) - layout.labelEnd.size(), ' ');
-    return label + std::string(layout.labelEnd);
+    // Built in one string: every label is drawn again on every key.
+    const std::string_view name = FieldNumbered(layout, field).name;
+    const size_t room = static_cast<size_t>(layout.labelCells) - layout.labelEnd.size();
+    std::string label;
+    label.reserve(room + layout.labelEnd.size());
+    label += ' ';
+    label += name;
+    label.resize(room, ' ');
+    label += layout.labelEnd;
+    return label;
 }
 
 const FieldLook* LookOf(const RecordLayout& layout, const RecordField& field) {

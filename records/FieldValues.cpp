@@ -31,7 +31,11 @@ std::string PlainValue(const FieldShown& shown) { return NumberText(Number(shown
 std::string MoneyValue(const FieldShown& shown) { return "$" + GroupedValue(shown) + ".00"; }
 
 std::string ValueTextOf(const RecordLayout& layout, const FieldShown& shown) {
-    if (const FieldLook* look = LookOf(layout, shown.field); look && look->text) return look->text(shown);
+    return ValueTextAs(LookOf(layout, shown.field), shown);
+}
+
+std::string ValueTextAs(const FieldLook* look, const FieldShown& shown) {
+    if (look && look->text) return look->text(shown);
     switch (shown.field.kind) {
         case FieldKind::Text:
             return StoredText(shown);

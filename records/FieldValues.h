@@ -19,6 +19,8 @@ std::string MoneyValue(const FieldShown& shown);      // $-1,500.00
 
 // By the field's look in the layout, else by its kind.
 std::string ValueTextOf(const RecordLayout& layout, const FieldShown& shown);
+// The same with the field's look already found (none: by its kind).
+std::string ValueTextAs(const FieldLook* look, const FieldShown& shown);
 
 // A toggle flips between 0 and its yes; a cycle steps to its next value,
 // from its last (or above) to its first.

@@ -74,7 +74,7 @@ void ShowValue(const RecordLayout& layout, const FieldShown& shown, const FieldP
         look->draw(shown);
         return;
     }
-    const std::string text = ValueTextOf(layout, shown);
+    const std::string text = ValueTextAs(look, shown);
     switch (look ? look->writer : ValueWriter::Plain) {
         case ValueWriter::Plain:
             PageWrite(column, place.row, text.substr(0, static_cast<size_t>(place.column->valueCells)));

@@ -30,6 +30,21 @@ TEST_F(Page, WritesUseCurrentAttrAndLeaveTheDisplayAlone) {
     EXPECT_EQ(PageChar(80, 50), 'x');
 }
 
+TEST_F(Page, ARunStartingBeforeThePageKeepsOnlyItsCellsInside) {
+    CurrentAttr = 0x1F;
+    PageWrite(-1, 1, "abcd");  // two cells before the first
+    EXPECT_EQ(PageChar(1, 1), 'c');
+    EXPECT_EQ(PageChar(2, 1), 'd');
+    EXPECT_EQ(PageAttr(2, 1), 0x1F);
+    PageWrite(79, 0, "efgh");  // the row above the page, running into its first cells
+    EXPECT_EQ(PageChar(1, 1), 'g');
+    EXPECT_EQ(PageChar(2, 1), 'h');
+    PageWrite(1, -3, "ijk");  // wholly before it
+    PageWrite(1, 51, "lmn");  // wholly after it
+    EXPECT_EQ(PageChar(3, 1), 0);
+    EXPECT_EQ(PageChar(80, 50), 0);
+}
+
 TEST_F(Page, FillIncludesBothCornersAndClearRowBlanksEighty) {
     CurrentAttr = 0x47;
     PageFill(1, 1, 80, 2, '\xB1');

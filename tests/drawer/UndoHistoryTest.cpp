@@ -78,4 +78,25 @@ TEST(UndoHistory, EachStepPutsBackTheCursorFromBeforeAndAfterIt) {
     EXPECT_EQ(where, (CursorPlace{20, 1, 1}));
 }
 
+// A step holds exactly the cells that changed, wherever they lie: the
+// canvas's first and last cells, both ends of a line, a colour alone.
+TEST(UndoHistory, AStepHoldsEveryChangedCellAndNoOther) {
+    UndoHistory history;
+    MenuCanvas before;
+    MenuCanvas after = before;
+    after.At(1, 1).Character = 'a';
+    after.At(80, 1).Attribute = 0x1E;
+    after.At(1, 2).Character = 'b';
+    after.At(40, 50) = {'c', 0x4F};
+    after.At(80, 100).Attribute = 0x70;
+    history.Record(before, after, {});
+    EXPECT_EQ(history.ChangedCells(), 5u);
+    MenuCanvas canvas = after;
+    CursorPlace where;
+    ASSERT_TRUE(history.Undo(canvas, where));
+    EXPECT_EQ(canvas, before);
+    ASSERT_TRUE(history.Redo(canvas, where));
+    EXPECT_EQ(canvas, after);
+}
+
 }  // namespace

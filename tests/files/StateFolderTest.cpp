@@ -170,6 +170,24 @@ TEST(StateFolder, AFolderAnyoneElseCouldHaveWrittenInIsRefusedAndNothingIsWritte
     }
 }
 
+// Each use looks again: a folder removed while VEX runs is made again, and a
+// link put in its place after the first use is refused at the next.
+TEST(StateFolder, EveryUseChecksTheFolderAsItIsNow) {
+    TestDirectory home;
+    const ScopedVariable stateHome("XDG_STATE_HOME", home.Path());
+    const std::string folder = home / "vexillum/vex-9e265d7463c8de37";
+    const StateFolder state = StateFolder::ForEditorFolder("/srv/bbs/vex");
+    state.File("PLAYER.DAT.recovery");
+    fs::remove_all(home / "vexillum");
+    EXPECT_EQ(state.Refusal(), std::nullopt);
+    EXPECT_EQ(ModeOf(folder), static_cast<mode_t>(040700));
+    home.MakeDirectory("elsewhere");
+    fs::remove(folder);
+    fs::create_directory_symlink(home / "elsewhere", folder);
+    EXPECT_EQ(state.Refusal(),
+              "VEX's state folder " + folder + " is a symbolic link; VEX keeps none of its own files there");
+}
+
 // Whoever may rename what lies in a folder above it could swap the state
 // folder between its check and its use; a sticky folder (as /tmp) keeps
 // others to their own names.

@@ -245,27 +245,26 @@ void FrameWriter::MoveTo(std::string& out, Place to, const Pen* nextPen) {
 
 void FrameWriter::SetPen(std::string& out, const Pen& pen) {
     if (pen_ && *pen_ == pen) return;
-    std::string params;
-    auto add = [&params](const std::string& p) {
-        if (!params.empty()) params += ';';
-        params += p;
+    // Written straight into out: a frame sets a pen for nearly every stretch.
+    out += "\x1b[";
+    const size_t first = out.size();
+    const auto separate = [&out, first] {
+        if (out.size() > first) out += ';';
     };
     if (!pen_) {
-        add(pen.blink ? "0;5" : "0");
+        out += pen.blink ? "0;5" : "0";
     } else if (pen_->blink != pen.blink) {
-        add(pen.blink ? "5" : "25");
+        out += pen.blink ? "5" : "25";
     }
     if (!pen_ || pen_->foreground != pen.foreground) {
-        std::string p;
-        AppendColourParameters(p, depth_, pen.foreground, false);
-        add(p);
+        separate();
+        AppendColourParameters(out, depth_, pen.foreground, false);
     }
     if (!pen_ || pen_->background != pen.background) {
-        std::string p;
-        AppendColourParameters(p, depth_, pen.background, true);
-        add(p);
+        separate();
+        AppendColourParameters(out, depth_, pen.background, true);
     }
-    out += "\x1b[" + params + 'm';
+    out += 'm';
     pen_ = pen;
 }
 
@@ -387,12 +386,30 @@ bool FrameWriter::Unchanged(const Display& display, const std::optional<CellPosi
            std::equal(display.cells.begin(), display.cells.begin() + shownBytes, last_.cells.begin());
 }
 
+// Only what Unchanged and the row compare read: a key that changes two rows
+// copies two rows, not the whole display.
+void FrameWriter::Remember(const Display& display) {
+    for (int row = 1; row <= rows_; ++row) {
+        if (!resolvedRows_[row - 1]) continue;
+        const auto start = static_cast<size_t>(Display::CellIndex(1, row));
+        std::copy_n(&display.cells[start], Display::kRowBytes, &last_.cells[start]);
+    }
+    last_.palette = display.palette;
+    last_.rows = display.rows;
+    last_.brightBackgrounds = display.brightBackgrounds;
+    last_.cursorX = display.cursorX;
+    last_.cursorY = display.cursorY;
+    last_.cursorTop = display.cursorTop;
+    last_.cursorBottom = display.cursorBottom;
+}
+
 std::string FrameWriter::Frame(const Display& display, std::optional<CellPosition> pointer) {
     std::string out;
     if (Unchanged(display, pointer)) return out;
     int rows = std::clamp(display.rows, 1, Display::kCellBufferBytes / (kColumns * 2));
     const bool fresh = !valid_ || rows != rows_;
-    const bool coloursChanged = colours_.Update(display);
+    // The terminal's colours follow from the palette alone.
+    const bool coloursChanged = (!valid_ || display.palette != last_.palette) && colours_.Update(display);
     if (fresh) StartOver(out, rows);
     // Only rows whose bytes changed need resolving again: every other cell
     // shows what the last frame made of it.
@@ -412,7 +429,7 @@ std::string FrameWriter::Frame(const Display& display, std::optional<CellPositio
             want_[(row - 1) * kColumns + (column - 1)] = Resolve(display, column, row, underPointer);
         }
     }
-    last_ = display;
+    Remember(display);
     lastPointer_ = pointer;
     FindChanges();
     const std::optional<Place> cursor = CursorPlace(display);

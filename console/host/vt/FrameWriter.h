@@ -99,6 +99,7 @@ private:
     void SetPen(std::string& out, const Pen& pen);
     std::optional<Place> CursorPlace(const Display& display) const;
     void PlaceCursor(std::string& out, const Display& display);
+    void Remember(const Display& display);
 
     ColourDepth depth_;
     bool linuxCursor_;
@@ -121,6 +122,6 @@ private:
     Place place_;             // the terminal's cursor
     std::optional<bool> cursorVisible_;
     std::optional<int> cursorShape_;
-    Display last_;  // the input of the last frame: an idle loop costs one compare
+    Display last_;  // the last frame's shown rows, palette and cursor: an idle loop costs one compare
     std::optional<CellPosition> lastPointer_;
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdlib>
+#include <iterator>
 
 #include "text/AnsiColours.h"
 
@@ -21,6 +23,12 @@ int NearestCubeStep(uint8_t v) {
         if (std::abs(v - kCubeLevels[i]) < std::abs(v - kCubeLevels[best])) best = i;
     }
     return best;
+}
+
+void AppendDecimal(std::string& out, uint32_t value) {
+    char digits[10];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    out.append(std::begin(digits), end);
 }
 
 }  // namespace
@@ -125,16 +133,19 @@ void AppendColourParameters(std::string& out, ColourDepth depth, uint32_t colour
     switch (depth) {
         case ColourDepth::TrueColour:
             out += background ? "48;2;" : "38;2;";
-            out += std::to_string((colour >> 16) & 0xFF) + ';' + std::to_string((colour >> 8) & 0xFF) + ';' +
-                   std::to_string(colour & 0xFF);
+            AppendDecimal(out, (colour >> 16) & 0xFF);
+            out += ';';
+            AppendDecimal(out, (colour >> 8) & 0xFF);
+            out += ';';
+            AppendDecimal(out, colour & 0xFF);
             return;
         case ColourDepth::Xterm256:
             out += background ? "48;5;" : "38;5;";
-            out += std::to_string(colour);
+            AppendDecimal(out, colour);
             return;
         case ColourDepth::Ansi16:
             break;
     }
-    int base = colour < 8 ? (background ? 40 : 30) : (background ? 100 : 90);
-    out += std::to_string(base + static_cast<int>(colour & 7));
+    const uint32_t base = colour < 8 ? (background ? 40 : 30) : (background ? 100 : 90);
+    AppendDecimal(out, base + (colour & 7));
 }
