@@ -8,6 +8,8 @@ std::optional<std::string> WhyNotANewName(std::string_view file, std::string_vie
     if (name.size() > maxLength) return "has more than " + std::to_string(maxLength) + " characters";
     if (std::ranges::any_of(name, [](char ch) { return static_cast<uint8_t>(ch) <= ' ' || ch == 0x7F; }))
         return "holds a blank or a control character";
+    // "@#X" would head the section "@#@#X", which no reader finds.
+    if (name.find("@#") != std::string_view::npos) return "holds @#, which begins a section's header line";
     const MenuFileIndex index = IndexMenuFile(file);
     if (FindSection(index, name) != nullptr) return "is taken by a section of the file";
     return std::nullopt;

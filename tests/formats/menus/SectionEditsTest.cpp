@@ -21,9 +21,10 @@ TEST(SectionEdits, ANewNameIsShortPrintableAndNotTaken) {
         const char* name;
         bool refused;
     } cases[] = {
-        {"NEW", false},     {"A1!$%", false},  {"EIGHTCHR", false}, {"", true},      {"NINECHARS", true},
-        {"TWO WORD", true}, {"TAB\tX", true},  {"CR\rX", true},     {"Z\x1A", true}, {"main", true},
-        {"SECOND", true},   {"BEHIND", false}, {"\xC9\xCD", false},
+        {"NEW", false},      {"A1!$%", false},   {"EIGHTCHR", false}, {"", true},
+        {"NINECHARS", true}, {"TWO WORD", true}, {"TAB\tX", true},    {"CR\rX", true},
+        {"Z\x1A", true},     {"main", true},     {"SECOND", true},    {"BEHIND", false},
+        {"\xC9\xCD", false}, {"@#X", true},      {"A@#B", true},      {"A@B#", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -34,6 +35,7 @@ TEST(SectionEdits, ANewNameIsShortPrintableAndNotTaken) {
     EXPECT_EQ(WhyNotANewName(kFile, "LEVEL10FEMALE", 13), std::nullopt);
     EXPECT_EQ(WhyNotANewName(kFile, "LEVEL10FEMALES", 13), "has more than 13 characters");
     EXPECT_EQ(WhyNotANewName(kFile, "NINECHARS"), "has more than 8 characters");
+    EXPECT_EQ(WhyNotANewName(kFile, "@#X"), "holds @#, which begins a section's header line");
 }
 
 TEST(SectionEdits, ASectionRenamedMayTakeItsOwnNameInOtherLetters) {
