@@ -1,12 +1,12 @@
 #include "cli/CsvText.h"
 
 #include <csv.h>
-#include <dlfcn.h>
 
 #include <memory>
 #include <string>
 
 #include "cli/CommandError.h"
+#include "files/LateLibrary.h"
 
 namespace {
 
@@ -23,24 +23,19 @@ struct CsvCalls {
     decltype(&csv_write) write = nullptr;
 };
 
-template <typename Call>
-void Find(void* library, Call& call, const char* name) {
-    call = reinterpret_cast<Call>(dlsym(library, name));
-}
-
 const CsvCalls& Csv() {
     static const std::string name = "libcsv.so." + std::to_string(CSV_MAJOR);
     static const CsvCalls calls = [] {
         CsvCalls found;
-        if (void* library = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-            Find(library, found.init, "csv_init");
-            Find(library, found.setSpaceFunc, "csv_set_space_func");
-            Find(library, found.parse, "csv_parse");
-            Find(library, found.fini, "csv_fini");
-            Find(library, found.free, "csv_free");
-            Find(library, found.error, "csv_error");
-            Find(library, found.strerror, "csv_strerror");
-            Find(library, found.write, "csv_write");
+        if (void* library = OpenLateLibrary(name)) {
+            FindCall(library, found.init, "csv_init");
+            FindCall(library, found.setSpaceFunc, "csv_set_space_func");
+            FindCall(library, found.parse, "csv_parse");
+            FindCall(library, found.fini, "csv_fini");
+            FindCall(library, found.free, "csv_free");
+            FindCall(library, found.error, "csv_error");
+            FindCall(library, found.strerror, "csv_strerror");
+            FindCall(library, found.write, "csv_write");
         }
         return found;
     }();

@@ -29,7 +29,7 @@ std::string KeptName(const std::string& file) {
     std::string name =
         UpperText(file.substr(file.find_last_of('/') == std::string::npos ? 0 : file.find_last_of('/') + 1));
     if (KeepsVersionsOf(name)) return name;
-    throw CommandError("VEX keeps no versions of " + file + "; it keeps those of " + std::string(kVersionedFiles));
+    throw CommandError("VEX keeps no versions of " + file + "; it keeps those of " + VersionedFileNames());
 }
 
 // Newest first, so that 1 is the version the last save replaced; what is

@@ -1,10 +1,11 @@
 #include "saving/VersionCompression.h"
 
-#include <dlfcn.h>
 #include <zstd.h>
 
 #include <algorithm>
 #include <array>
+
+#include "files/LateLibrary.h"
 
 namespace {
 
@@ -36,24 +37,19 @@ struct ZstdCalls {
     }
 };
 
-template <typename Call>
-void Find(void* library, Call& call, const char* name) {
-    call = reinterpret_cast<Call>(dlsym(library, name));
-}
-
 // Nothing when the library cannot be loaded.
 const ZstdCalls* Zstd() {
     static const ZstdCalls calls = [] {
         ZstdCalls found;
-        if (void* library = dlopen(LibzstdName().c_str(), RTLD_NOW | RTLD_LOCAL)) {
-            Find(library, found.createCCtx, "ZSTD_createCCtx");
-            Find(library, found.freeCCtx, "ZSTD_freeCCtx");
-            Find(library, found.setParameter, "ZSTD_CCtx_setParameter");
-            Find(library, found.compress, "ZSTD_compress2");
-            Find(library, found.compressBound, "ZSTD_compressBound");
-            Find(library, found.contentSize, "ZSTD_getFrameContentSize");
-            Find(library, found.decompress, "ZSTD_decompress");
-            Find(library, found.isError, "ZSTD_isError");
+        if (void* library = OpenLateLibrary(LibzstdName())) {
+            FindCall(library, found.createCCtx, "ZSTD_createCCtx");
+            FindCall(library, found.freeCCtx, "ZSTD_freeCCtx");
+            FindCall(library, found.setParameter, "ZSTD_CCtx_setParameter");
+            FindCall(library, found.compress, "ZSTD_compress2");
+            FindCall(library, found.compressBound, "ZSTD_compressBound");
+            FindCall(library, found.contentSize, "ZSTD_getFrameContentSize");
+            FindCall(library, found.decompress, "ZSTD_decompress");
+            FindCall(library, found.isError, "ZSTD_isError");
         }
         return found;
     }();

@@ -56,6 +56,14 @@ bool IsMailFileName(std::string_view file) {
 
 }  // namespace
 
+std::string VersionedFileNames() {
+    std::string names;
+    for (const RecordFormat* format : kRecordFormats) names += std::string(format->fileName) + ", ";
+    for (const MenuFileKind& menu : kMenuFiles) names += std::string(menu.Name) + ", ";
+    for (const LineFileType& type : LineFileTypes()) names += std::string(type.fileName) + ", ";
+    return names + "the mail files and " + std::string(kConfigFileName);
+}
+
 bool KeepsVersionsOf(std::string_view file) {
     return RecordFormatNamed(file) != nullptr || MenuSourceNamed(file) || file == kConfigFileName ||
            IsLineFileName(file) || IsMailFileName(file);

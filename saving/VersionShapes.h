@@ -11,9 +11,7 @@
 // Whether saves of the file ("PLAYER.DAT", "mail3.dat") keep versions.
 bool KeepsVersionsOf(std::string_view file);
 // The files whose saves keep versions, in words for the sysop.
-inline constexpr std::string_view kVersionedFiles =
-    "PLAYER.DAT, LENEMY.DAT, WEAPONS.DAT, ARMOR.DAT, TRAINERS.DAT, LORDTXT.DAT, LORDEXT.DAT, TRAINTXT.DAT, "
-    "NORMSAY.DAT, GOODSAY.DAT, BADSAY.DAT, MLOOKS.DAT, FLOOKS.DAT, the mail files and VEX.CFG";
+std::string VersionedFileNames();
 
 // Why bytes are no version of file ("PLAYER.DAT"), in words that follow
 // the version's name; nothing when they are.

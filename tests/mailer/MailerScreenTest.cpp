@@ -53,6 +53,10 @@ protected:
         const auto bytes = dir_.Read("mail" + std::to_string(recipient) + ".dat");
         return {bytes.begin(), bytes.end()};
     }
+    // The keys choose a player of handles, Enter takes them, and "Hi" sent
+    // with Ctrl-Z lands in that position's mail file, which then goes.
+    void ExpectChosenAndSent(const std::vector<std::string>& handles, const std::function<void(HeadlessHost&)>& keys,
+                             int recipient);
 };
 
 TEST_F(MailerScreen, NoOneToWriteToShowsABoxAndWritesNothing) {
@@ -163,6 +167,19 @@ void Type(HeadlessHost& h, std::string_view text) {
     h.AddKey('\r');
     h.AddKeys(text);
     h.AddKey('\r');
+}
+
+void MailerScreen::ExpectChosenAndSent(const std::vector<std::string>& handles,
+                                       const std::function<void(HeadlessHost&)>& keys, int recipient) {
+    Start();
+    Players(handles);
+    keys(*host_);
+    host_->AddKey('\r');
+    Type(*host_, "Hi");
+    host_->AddKey(kKeyCtrlZ);
+    RunMailer();
+    EXPECT_EQ(Mail(recipient), kHead + "`.`2Hi\r\n``");
+    std::filesystem::remove(dir_ / ("mail" + std::to_string(recipient) + ".dat"));
 }
 
 TEST_F(MailerScreen, KeysMakeTheLinesThatCtrlZSaves) {
@@ -300,15 +317,7 @@ TEST_F(MailerScreen, ListGoesToANumberAPageAndANameAndWritesToThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Start();
-        Players(handles);
-        c.keys(*host_);
-        host_->AddKey('\r');
-        Type(*host_, "Hi");
-        host_->AddKey(kKeyCtrlZ);
-        RunMailer();
-        EXPECT_EQ(Mail(c.recipient), kHead + "`.`2Hi\r\n``");
-        std::filesystem::remove(dir_ / ("mail" + std::to_string(c.recipient) + ".dat"));
+        ExpectChosenAndSent(handles, c.keys, c.recipient);
     }
     Start();
     Players(handles);
@@ -330,15 +339,7 @@ TEST_F(MailerScreen, AGameOfThousandsListsEveryPlayer) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Start();
-        Players(handles);
-        c.keys(*host_);
-        host_->AddKey('\r');
-        Type(*host_, "Hi");
-        host_->AddKey(kKeyCtrlZ);
-        RunMailer();
-        EXPECT_EQ(Mail(c.recipient), kHead + "`.`2Hi\r\n``");
-        std::filesystem::remove(dir_ / ("mail" + std::to_string(c.recipient) + ".dat"));
+        ExpectChosenAndSent(handles, c.keys, c.recipient);
     }
 }
 

@@ -25,6 +25,12 @@ constexpr uint8_t kHighlight = 0x7F, kPlain = 0x1F;
 
 class MainMenuScreen : public ToolScreenTest {
 protected:
+    // Each pass of the menu's loop pumps input twice (the pointer poll and
+    // the key check), so a state meant for one whole pass is scripted twice.
+    void Pass(int column, int row, uint8_t buttons) const {
+        host_->AddPointer(column, row, buttons);
+        host_->AddPointer(column, row, buttons);
+    }
     void SetUp() override {
         dir_.Enter();
         config_ = ConfigRecord::NewDefault();
@@ -219,16 +225,10 @@ TEST_F(MainMenuScreen, TheDrawerRunsOnTheUsersDisplayWithBlinkingAndGivesTheEdit
     EXPECT_EQ(HighlightedLine(), 3);
 }
 
-// Each pass of the menu's loop pumps input twice (the pointer poll and the
-// key check), so a state meant for one whole pass is scripted twice.
 TEST_F(MainMenuScreen, PointerPicksTheLineUnderItAndAHeldButtonStartsOneTool) {
-    auto pass = [this](int column, int row, uint8_t buttons) {
-        host_->AddPointer(column, row, buttons);
-        host_->AddPointer(column, row, buttons);
-    };
     Start(25, 3);
-    pass(10, 4, 0);  // line 3
-    pass(60, 4, 0);  // sideways only
+    Pass(10, 4, 0);  // line 3
+    Pass(60, 4, 0);  // sideways only
     RunUntilScriptEnds();
     EXPECT_EQ(HighlightedLine(), 3);
 
@@ -236,10 +236,10 @@ TEST_F(MainMenuScreen, PointerPicksTheLineUnderItAndAHeldButtonStartsOneTool) {
     host_->AddPointer(10, 2, 1);  // line 1, pressed: the player editor's box
     host_->AddKey('x');
     host_->AddPointer(10, 2, 1);
-    pass(10, 2, 1);  // still held
-    pass(10, 7, 1);  // held onto Quit: nothing yet
-    pass(10, 7, 0);
-    pass(10, 7, 1);  // pressed on Quit
+    Pass(10, 2, 1);  // still held
+    Pass(10, 7, 1);  // held onto Quit: nothing yet
+    Pass(10, 7, 0);
+    Pass(10, 7, 1);  // pressed on Quit
     MainMenu::Init(dir_ / kConfigFileName);
     EXPECT_NO_THROW(MainMenu::Run(dir_.AsStateFolder()));
     EXPECT_EQ(host_->ScriptLeft(), 0u);
@@ -247,18 +247,14 @@ TEST_F(MainMenuScreen, PointerPicksTheLineUnderItAndAHeldButtonStartsOneTool) {
 }
 
 TEST_F(MainMenuScreen, ThePointerChoosesInTheSmallMenuAndTheMenuKeepsItsLine) {
-    auto pass = [this](int column, int row, uint8_t buttons) {
-        host_->AddPointer(column, row, buttons);
-        host_->AddPointer(column, row, buttons);
-    };
     Start(25, 3);
-    pass(10, 6, 0);   // line 5
-    pass(10, 6, 1);   // pressed: the small menu
-    pass(30, 11, 1);  // still held, onto Armour
-    pass(30, 11, 0);
-    pass(30, 11, 1);  // pressed: no ARMOR.DAT, so its box
+    Pass(10, 6, 0);   // line 5
+    Pass(10, 6, 1);   // pressed: the small menu
+    Pass(30, 11, 1);  // still held, onto Armour
+    Pass(30, 11, 0);
+    Pass(30, 11, 1);  // pressed: no ARMOR.DAT, so its box
     host_->AddKey('x');
-    pass(30, 11, 0);
+    Pass(30, 11, 0);
     host_->AddKey(27);
     RunUntilScriptEnds();
     EXPECT_EQ(HighlightedLine(), 5);
@@ -268,9 +264,9 @@ TEST_F(MainMenuScreen, ThePointerChoosesInTheSmallMenuAndTheMenuKeepsItsLine) {
     // An editor chosen from below its fields starts on its first, not on the nearest.
     Start(25, 3);
     dir_.Write("lord/WEAPONS.DAT", std::vector<uint8_t>(15 * 264, 0));
-    pass(10, 6, 1);
-    pass(30, 10, 0);
-    pass(30, 10, 1);     // Weapons
+    Pass(10, 6, 1);
+    Pass(30, 10, 0);
+    Pass(30, 10, 1);     // Weapons
     host_->AddKey('z');  // a key the editor ignores: a pass of its loop, the pointer left alone
     RunUntilScriptEnds();
     EXPECT_EQ(Text(3, 3, 5), " Name");
